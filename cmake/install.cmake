@@ -1,0 +1,21 @@
+# Installs the libraries, the headers under include/qj_divo/, a CMake package and qj_divo.pc.
+include(CMakePackageConfigHelpers)
+
+install(TARGETS qj_headers qj_util qj_device qj_draw qj_divo EXPORT qj_divoTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/qj_divo/ ${PROJECT_SOURCE_DIR}/platform/qj_divo/
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
+
+set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
+install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/qj_divoConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake INSTALL_DESTINATION ${QJ_CMAKE_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake ${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
+        DESTINATION ${QJ_CMAKE_DIR})
+
+configure_file(${PROJECT_SOURCE_DIR}/cmake/qj_divo.pc.in ${PROJECT_BINARY_DIR}/qj_divo.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/qj_divo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,96 @@
+// The device context: the small set of drawing primitives every output device implements.
+#pragma once
+
+#include <cstddef>
+
+#include "qj_divo/drawing/qj_loc.h"
+
+// Pen style codes.
+inline constexpr int QJ_PEN_SOLID = 0;
+inline constexpr int QJ_PEN_DASH = 1;
+inline constexpr int QJ_PEN_DOT = 2;
+inline constexpr int QJ_PEN_DASHDOT = 3;
+inline constexpr int QJ_PEN_DASHDOTDOT = 4;
+inline constexpr int QJ_PEN_NULL = 5;
+
+// Brush style codes: -1 solid, 0 to 5 hatch patterns.
+inline constexpr int QJ_BRUSH_SOLID = -1;
+inline constexpr int QJ_HATCH_HORIZONTAL = 0;
+inline constexpr int QJ_HATCH_VERTICAL = 1;
+inline constexpr int QJ_HATCH_FDIAGONAL = 2;
+inline constexpr int QJ_HATCH_BDIAGONAL = 3;
+inline constexpr int QJ_HATCH_CROSS = 4;
+inline constexpr int QJ_HATCH_DIAGCROSS = 5;
+
+// Text justification codes: along the writing direction, then across it.
+inline constexpr int QJ_TEXT_START = 0;
+inline constexpr int QJ_TEXT_CENTER = 1;
+inline constexpr int QJ_TEXT_END = 2;
+inline constexpr int QJ_TEXT_TOP = 3;
+inline constexpr int QJ_TEXT_MIDDLE = 4;
+inline constexpr int QJ_TEXT_BOTTOM = 5;
+
+// A pen as the device sees it: COLORREF (0x00BBGGRR), style code, width in pixels.
+struct QJ_Pen {
+    unsigned long color = 0;
+    int style = QJ_PEN_SOLID;
+    int width = 1;
+    friend bool operator==(const QJ_Pen &, const QJ_Pen &) = default;
+};
+
+// A brush: COLORREF and style code.
+struct QJ_Brush {
+    unsigned long color = 0xFFFFFF;
+    int style = QJ_BRUSH_SOLID;
+    friend bool operator==(const QJ_Brush &, const QJ_Brush &) = default;
+};
+
+// A font request: face name, height in pixels, weight (400 normal, 700 bold), and whether the
+// text runs horizontally (1) or vertically, reading bottom to top (0).
+struct QJ_Font {
+    static constexpr std::size_t faceCapacity = 32;
+    char face[faceCapacity] = "Courier New";
+    int height = 14;
+    int weight = 400;
+    int horizontal = 1;
+};
+
+// The device context behind a QJ_GDI. Each primitive of the drawing object is one call here.
+// Points are handed over as the caller's array, never copied by the caller.
+class QJ_DeviceContext {
+public:
+    QJ_DeviceContext() = default;
+    QJ_DeviceContext(const QJ_DeviceContext &) = delete;
+    QJ_DeviceContext &operator=(const QJ_DeviceContext &) = delete;
+    virtual ~QJ_DeviceContext() = default;
+
+    // The pixel (x, y) in the given COLORREF.
+    virtual void SetPixel(int x, int y, unsigned long color) = 0;
+    // Moves the current position without drawing.
+    virtual void MoveTo(int x, int y) = 0;
+    // A line in the current pen from the current position to (x, y), which becomes current.
+    virtual void LineTo(int x, int y) = 0;
+    // Open polyline through count points in the current pen.
+    virtual void Polyline(const loc *points, int count) = 0;
+    // Closed polygon: filled with the current brush and outlined with the current pen.
+    virtual void Polygon(const loc *points, int count) = 0;
+    // polygonCount polygons, polygon i having pointCounts[i] consecutive points of points.
+    virtual void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) = 0;
+    // Cubic Bézier curves: a start point, then three points per curve.
+    virtual void PolyBezier(const loc *points, int count) = 0;
+    // The current position.
+    virtual loc CurrentPosition() const = 0;
+
+    virtual void SelectPen(const QJ_Pen &pen) = 0;
+    virtual void SelectBrush(const QJ_Brush &brush) = 0;
+    virtual void SelectFont(const QJ_Font &font) = 0;
+    virtual void SetTextJustify(int along, int across) = 0;
+    // length bytes of text at (x, y), justified as set, in the current font and pen colour.
+    virtual void TextOut(int x, int y, const char *text, std::size_t length) = 0;
+    // Line height of the current font in pixels.
+    virtual int TextHeight() = 0;
+    // Advance width of length bytes of text in the current font, in pixels.
+    virtual int TextWidth(const char *text, std::size_t length) = 0;
+    // Hands everything batched so far to the output.
+    virtual void Flush() {}
+};

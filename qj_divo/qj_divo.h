@@ -1,0 +1,16 @@
+// QJ_divo: the whole public interface of the charting library in one header.
+#pragma once
+
+#include "qj_divo/axes/qj_axe.h"
+#include "qj_divo/axes/qj_axes.h"
+#include "qj_divo/chart/qj_chart.h"
+#include "qj_divo/companion/qj_calendar.h"
+#include "qj_divo/companion/qj_list.h"
+#include "qj_divo/device/device_context.h"
+#include "qj_divo/device/recording_device.h"
+#include "qj_divo/drawing/qj_gdi.h"
+#include "qj_divo/drawing/qj_loc.h"
+#include "qj_divo/drawing/qj_palette.h"
+#include "qj_divo/drawing/qj_trigonometry.h"
+#include "qj_divo/markers/qj_connector.h"
+#include "qj_divo/markers/qj_marker.h"
