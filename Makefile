@@ -1,10 +1,12 @@
 # The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test test-normal test-sanitize clean
+.PHONY: all deps build demo test test-normal test-sanitize fuzz-build fuzz test-fuzz clean
 
 all: build
 
@@ -28,5 +30,19 @@ test-sanitize: deps
 
 test: test-normal test-sanitize
 
+# The libFuzzer targets, built with clang under ASan and UBSan. make fuzz runs each for FUZZ_SECONDS
+# and prints its number of executions; make test-fuzz only replays the seeds and regression inputs.
+fuzz-build:
+	scripts/install-deps.sh clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQJ_WERROR=ON \
+		-DQJ_BUILD_FUZZ=ON -DQJ_BUILD_TESTS=OFF -DQJ_BUILD_DEMO=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-fuzz: fuzz-build
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) 0
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) out

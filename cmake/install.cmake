@@ -1,6 +1,8 @@
 # Installs the libraries, the headers under include/qj_divo/, a CMake package and qj_divo.pc.
 include(CMakePackageConfigHelpers)
 
+# The installed libraries find each other where they lie, wherever the prefix is.
+set_target_properties(qj_util qj_device qj_draw qj_divo PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS qj_headers qj_util qj_device qj_draw qj_divo EXPORT qj_divoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -17,5 +19,17 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake ${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
         DESTINATION ${QJ_CMAKE_DIR})
 
+# The .pc file finds the prefix from its own place, so the package works wherever it is installed
+# (cmake --install --prefix, DESTDIR, a moved tree). Absolute install directories stay as given.
+file(RELATIVE_PATH QJ_PC_UP "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" QJ_PC_UP "${QJ_PC_UP}")
+set(QJ_PC_PREFIX "\${pcfiledir}/${QJ_PC_UP}")
+foreach(dir LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+        set(QJ_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+        set(QJ_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+endforeach()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/qj_divo.pc.in ${PROJECT_BINARY_DIR}/qj_divo.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/qj_divo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,6 +1,7 @@
 // The device context: the small set of drawing primitives every output device implements.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 
 #include "qj_divo/drawing/qj_loc.h"
@@ -55,8 +56,41 @@ struct QJ_Font {
     int horizontal = 1;
 };
 
+// The number of points a PolyPolygon call reads: the sum of the first polygonCount point counts,
+// or -1 when the call is refused (no polygon, a null array, a negative count, or a total beyond
+// the int range). A device draws nothing when the result is 0 or less.
+inline int QJ_PolyPolygonPointTotal(const loc *points, const int *pointCounts, int polygonCount)
+{
+    if (points == nullptr || pointCounts == nullptr || polygonCount <= 0) {
+        return -1;
+    }
+    long long total = 0;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (pointCounts[i] < 0) {
+            return -1;
+        }
+        total += pointCounts[i];
+        if (total > INT_MAX) {
+            return -1;
+        }
+    }
+    return static_cast<int>(total);
+}
+
 // The device context behind a QJ_GDI. Each primitive of the drawing object is one call here.
 // Points are handed over as the caller's array, never copied by the caller.
+//
+// What every device guarantees, whatever the caller passes:
+// - a count of 0 or less, or a null array, draws nothing and reads nothing; so does a PolyPolygon
+//   with a negative point count or more points in total than an int holds;
+// - a null text, or a length of 0, draws nothing; a text is never read past length bytes;
+// - every int coordinate is accepted: what lies on the surface is drawn, nothing else appears;
+// - pen style codes outside 0 to 5 and brush style codes outside -1 to 5 act as solid;
+// - a new device has the default QJ_Pen, QJ_Brush and QJ_Font selected, justification
+//   QJ_TEXT_START / QJ_TEXT_TOP, and the current position (0, 0);
+// - only MoveTo and LineTo move the current position.
+// Hatched brushes draw their lines in the brush colour and leave the rest of the figure unpainted.
+// Vertical text (QJ_Font::horizontal 0) is turned a quarter turn and reads bottom to top.
 class QJ_DeviceContext {
 public:
     QJ_DeviceContext() = default;

@@ -1,0 +1,265 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the fuzz targets into fuzz/corpus/<target>/.
+
+Each seed is a short program of calls, encoded the way fuzz/fuzz_input.h reads bytes, so the seeds
+start the search from charts, axes, lists and dates that mean something. Run it again after a
+change to the order in which a target reads its input.
+"""
+
+import math
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent
+
+
+class Seed:
+    """Bytes in the layout QJ_FuzzInput reads."""
+
+    def __init__(self):
+        self.data = bytearray()
+
+    def byte(self, value):
+        self.data.append(value & 0xFF)
+        return self
+
+    def bool(self, value):
+        return self.byte(1 if value else 0)
+
+    def raw_int(self, value):
+        self.data += struct.pack(">I", value & 0xFFFFFFFF)
+        return self
+
+    def int_in(self, lo, hi, value):
+        assert lo <= value <= hi
+        if hi - lo + 1 <= 256:
+            return self.byte(value - lo)
+        return self.raw_int(value - lo)
+
+    def any_int(self, value):
+        return self.byte(3).raw_int(value)
+
+    def any_double(self, value):
+        return self.byte(5).data.extend(struct.pack(">d", value)) or self
+
+    def day_number(self, value):
+        whole = math.floor(value)
+        return self.int_in(-2, 3652062, whole).byte(int((value - whole) * 256))
+
+    def text(self, value, max_length):
+        encoded = value.encode()
+        assert len(encoded) <= max_length
+        self.byte(len(encoded))
+        self.data += encoded
+        return self
+
+
+def write(target, name, seed):
+    folder = CORPUS / target
+    folder.mkdir(exist_ok=True)
+    (folder / name).write_bytes(bytes(seed.data))
+
+
+# Day numbers of some dates (day 1 is 1 January of year 1).
+DAY_1995_03_15 = 728367
+DAY_1999_02_10 = 729795
+DAY_1999_12_10 = 730098
+
+
+def calendar_seeds():
+    def day(seed, number):
+        return seed.bool(True).byte(0).int_in(-1, 3652061, number)
+
+    def date_text(seed, text):
+        return seed.bool(True).byte(2).text(text, 16)
+
+    def month_text(seed, text):
+        return seed.bool(True).byte(3).text(text, 6)
+
+    write("calendar", "days", day(day(day(Seed(), 1), 719163), 3652059))
+    write("calendar", "texts", date_text(date_text(date_text(Seed(), "29-Feb-2000"), "31-Apr-2000"), "05-Mar-999"))
+    write("calendar", "months", month_text(month_text(Seed(), "Dec"), "jan"))
+    write("calendar", "month_lengths", Seed().bool(True).byte(4).bool(True).int_in(-1, 12, 1).bool(True)
+          .int_in(-1, 10001, 1900))
+    write("calendar", "other_format", Seed().bool(False).any_int(2).byte(2).text("01-Jan-2000", 16))
+
+
+def list_seeds():
+    def add_int(seed, slot, value):
+        return seed.byte(0).byte(slot).byte(0).any_int(value)
+
+    def add_text(seed, slot, text):
+        return seed.byte(3).byte(slot).byte(0).byte(1).text(text, 40)
+
+    ints = add_int(add_int(add_int(Seed(), 0, 1), 0, -7), 0, 2147483647)
+    write("list", "ints", ints)
+    write("list", "texts", add_text(add_text(Seed(), 1, "Jan"), 1, "2000"))
+    # Copy, assign, self-assign, then clean.
+    copies = add_text(add_int(Seed(), 0, 5), 1, "five")
+    copies.byte(6).byte(0).byte(1).byte(7).byte(2).byte(1).byte(7).byte(1).byte(1).byte(5).byte(0).byte(0)
+    write("list", "copies", copies)
+    # A list made with initial ints and a growth step of 1, then one more element.
+    made = Seed().byte(8).byte(2).byte(0).byte(0).int_in(-3, 24, 3).byte(1).bool(True).int_in(-2, 300, 1)
+    for value in (4, 5, 6):
+        made.any_int(value).text("", 12).byte(1)
+    write("list", "constructed", add_int(made, 2, 9))
+
+
+def drawing(seed):
+    """The recording device's text metrics (14 high, 8 wide) and a text scale divisor of 1."""
+    return seed.int_in(-2, 40, 14).int_in(-2, 20, 8).int_in(-1, 4, 1)
+
+
+def draw_axis(seed, vertical, side, vertical_text):
+    seed.int_in(-1, 2, vertical).int_in(-1, 2, side).int_in(-1, 2, vertical_text)
+    seed.bool(True).int_in(-100, 1000, 40).bool(True).int_in(-100, 1000, 200)
+    seed.any_int(0).any_int(7).int_in(-2, 8, 1).bool(True).int_in(-10, 10, 4).int_in(-1, 2, 0)
+    return seed
+
+
+def numeric_axis_seeds():
+    cases = {
+        "zero_to_ten": (300, 0.0, 10.0, 2),
+        "three_to_97": (400, 3.0, 97.0, 1),
+        "negative": (400, -250.0, -20.0, 5),
+        "mixed_signs": (200, -1.0, 1.0, 2),
+        "tenths": (300, 0.0, 0.3, 1),
+        "huge_range": (500, -1e308, 1e308, 1),
+        "denormal": (100, 0.0, 5e-324, 1),
+        "reversed": (300, 10.0, 0.0, 1),
+        "nan": (300, math.nan, 1.0, 1),
+    }
+    for name, (length, low, high, per_mark) in cases.items():
+        seed = drawing(Seed()).bool(True).int_in(-2, 2000, length).any_double(low).any_double(high)
+        seed.bool(True).int_in(-2, 10, per_mark).byte(1)
+        seed.bool(False)
+        write("numeric_axis", name, draw_axis(seed, 1, 0, 0))
+
+
+def date_axis_seeds():
+    cases = {
+        "years": (450, DAY_1995_03_15, 2, 8),
+        "months": (300, DAY_1999_02_10, 1, 160),
+        "days": (400, DAY_1999_12_10, 0, 41),
+    }
+    for name, (length, first, span_kind, span) in cases.items():
+        seed = drawing(Seed()).bool(True).int_in(-2, 2000, length).bool(True).day_number(first)
+        if span_kind == 0:
+            seed.byte(0).int_in(-2, 70, span).byte(0)
+        elif span_kind == 1:
+            seed.byte(2).int_in(0, 800, span)
+        else:
+            seed.byte(4).int_in(0, 300, span)
+        seed.any_int(1)
+        write("date_axis", name, draw_axis(seed, 0, 0, 0))
+    write("date_axis", "one_day", drawing(Seed()).bool(True).int_in(-2, 2000, 200).bool(True)
+          .day_number(1000.0).byte(0).int_in(-2, 70, 0).byte(128).any_int(1))
+    write("date_axis", "negative", drawing(Seed()).bool(True).int_in(-2, 2000, 200).bool(False)
+          .any_double(-1.0).byte(2).int_in(0, 800, 30).any_int(1))
+
+
+def chart_seeds():
+    def start(seed, points):
+        return seed.int_in(-1, 4, 1).int_in(0, 48, points)
+
+    def clip(seed, left, top, width, height):
+        return seed.byte(0).bool(True).int_in(-20, 60, left).int_in(-20, 60, top) \
+            .bool(True).int_in(-3, 80, width).bool(True).int_in(-3, 60, height)
+
+    def set_colors(seed, marker_type, connector_type, marker_size):
+        return seed.byte(2).int_in(0, 1, 0).bool(True).int_in(-1, 40, 15).bool(True).int_in(-1, 19, marker_type) \
+            .int_in(-1, 2, connector_type).bool(True).int_in(-4, 30, marker_size).int_in(0, 1, 1) \
+            .bool(True).int_in(-2, 8, 1)
+
+    def small_values(seed, values):
+        seed.byte(1).any_double(0.0)
+        for value in values:
+            seed.int_in(-20, 20, value)
+        return seed
+
+    def calc_scale(seed, values, dimension, reset, pad, stacked):
+        seed.byte(7).int_in(-1, 48, len(values))
+        small_values(seed, values)
+        return seed.int_in(-1, 2, dimension).int_in(0, 2, reset).int_in(-1, 2, pad).bool(stacked)
+
+    def axis(seed, axis_type, label_kind):
+        return seed.byte(9).bool(True).int_in(0, 3, axis_type).bool(True).int_in(-1, 5, 1).int_in(-1, 2, 0) \
+            .int_in(-1, 2, label_kind)
+
+    def draw_axes(seed, grid_style):
+        return seed.byte(10).bool(True).int_in(-1, 40, 0).bool(True).int_in(-1, 40, 0) \
+            .bool(True).int_in(-1, 6, grid_style).bool(True).int_in(-1, 40, 7).int_in(-2, 6, 1) \
+            .bool(True).int_in(-2, 10, 3).bool(True).int_in(0, 15, 15).int_in(-1, 2, 0)
+
+    def plot(seed, series, xs, ys, gaps=()):
+        seed.byte(11).bool(True).int_in(-1, 45, series).int_in(-1, 48, len(xs))
+        small_values(seed, xs)
+        if gaps:
+            seed.byte(2).any_double(ys[0]).any_double(1.0)
+            for i in range(len(ys)):
+                seed.byte(0 if i in gaps else 200)
+        else:
+            small_values(seed, ys)
+        return seed.byte(1).byte(1)
+
+    xs = [0, 1, 2, 3, 4, 5]
+    ys = [3, -2, 5, 1, 0, 4]
+
+    line = start(Seed(), 6)
+    clip(line, 10, 4, 80, 50)
+    set_colors(line, 1, 1, 6)
+    calc_scale(line, xs, 0, 1, 0, False)
+    calc_scale(line, ys, 1, 1, 0, False)
+    axis(line, 0, 0)
+    axis(line, 1, 0)
+    draw_axes(line, 2)
+    plot(line, 0, xs, ys)
+    line.byte(13).bool(True).int_in(-1, 40, 12).int_in(-2, 6, 1)
+    write("chart", "line_with_axes", line)
+
+    bars = start(Seed(), 6)
+    clip(bars, 10, 4, 80, 50)
+    set_colors(bars, 15, 0, 8)
+    calc_scale(bars, xs, 0, 1, 0, False)
+    calc_scale(bars, ys, 1, 1, 1, False)
+    calc_scale(bars, [-1, 1, 2, -3, 0, 2], 1, 0, 1, False)
+    axis(bars, 0, 0)
+    axis(bars, 1, 0)
+    draw_axes(bars, -1)
+    plot(bars, 0, xs, ys)
+    plot(bars, 1, xs, [-1, 1, 2, -3, 0, 2])
+    write("chart", "clustered_3d_bars", bars)
+
+    stacked = start(Seed(), 6)
+    clip(stacked, 10, 4, 80, 50)
+    set_colors(stacked, 16, 0, 8)
+    calc_scale(stacked, xs, 0, 1, 0, False)
+    calc_scale(stacked, ys, 1, 1, 0, True)
+    stacked.byte(8).int_in(-1, 48, 6)
+    small_values(stacked, ys)
+    calc_scale(stacked, [2, 2, -1, 3, 1, -2], 1, 0, 0, True)
+    plot(stacked, 0, xs, ys)
+    plot(stacked, 1, xs, [2, 2, -1, 3, 1, -2])
+    write("chart", "stacked_bars", stacked)
+
+    gaps = start(Seed(), 6)
+    clip(gaps, 10, 4, 80, 50)
+    set_colors(gaps, 2, 1, 6)
+    gaps.byte(1).any_double(0.0).any_double(0.0).any_double(6.0).any_double(8.0)
+    plot(gaps, 3, xs, [1.0] * 6, gaps=(2, 4))
+    write("chart", "nonfinite_gaps", gaps)
+
+    empty = start(Seed(), 3)
+    clip(empty, 20, 20, -1, 10)
+    set_colors(empty, 18, 1, 4)
+    calc_scale(empty, [1, 2, 3], 1, 1, 0, False)
+    plot(empty, 0, [0, 1, 2], [1, 2, 3])
+    write("chart", "empty_plot_area", empty)
+
+
+if __name__ == "__main__":
+    calendar_seeds()
+    list_seeds()
+    numeric_axis_seeds()
+    date_axis_seeds()
+    chart_seeds()

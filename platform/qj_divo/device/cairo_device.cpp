@@ -1,0 +1,352 @@
+// The cairo device: context state, batching, pixels and straight lines.
+#include "qj_divo/device/cairo_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr unsigned long unknownColor = 0xFFFFFFFFUL;
+constexpr unsigned long colorMask = 0xFFFFFFUL;
+
+// Half-size, in device units, of the square around the origin that geometry may reach: well
+// inside cairo's fixed-point range even after the widest pen is added.
+constexpr double deviceLimit = 2097152.0;
+// How far beyond the visible area geometry is kept, so that clipped ends, caps and dashes moved
+// back for their phase stay out of sight.
+constexpr double clipMargin = QJ_CairoDevice::maxPenWidth + 16.0;
+
+// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
+struct DashTable {
+    int count;
+    double lengths[6];
+};
+
+const DashTable &PaintedDashes(int style)
+{
+    static const DashTable none = {0, {}};
+    static const DashTable dash = {2, {6, 3}};
+    static const DashTable dot = {2, {1, 2}};
+    static const DashTable dashDot = {4, {6, 2, 1, 2}};
+    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
+    switch (style) {
+    case QJ_PEN_DASH:
+        return dash;
+    case QJ_PEN_DOT:
+        return dot;
+    case QJ_PEN_DASHDOT:
+        return dashDot;
+    case QJ_PEN_DASHDOTDOT:
+        return dashDotDot;
+    default:
+        return none;
+    }
+}
+
+cairo_antialias_t CairoAntialias(QJ_Antialias antialias)
+{
+    return antialias == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT;
+}
+
+void SetSourceColor(cairo_t *context, unsigned long color)
+{
+    cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
+                         static_cast<double>((color >> 8) & 0xFF) / 255.0,
+                         static_cast<double>((color >> 16) & 0xFF) / 255.0);
+}
+
+} // namespace
+
+QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias)
+    : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
+      antialias_(antialias),
+      appliedColor_(unknownColor)
+{
+    cairo_set_antialias(context_, CairoAntialias(antialias_));
+    ReadVisibleArea();
+    RebuildFont();
+}
+
+QJ_CairoDevice::~QJ_CairoDevice()
+{
+    FlushBatch();
+    for (cairo_pattern_t *hatch : hatches_) {
+        if (hatch != nullptr) {
+            cairo_pattern_destroy(hatch);
+        }
+    }
+    cairo_destroy(context_);
+}
+
+void QJ_CairoDevice::ReadVisibleArea()
+{
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
+    visible_ = {x1, y1, x2, y2};
+
+    // The user-space box of the device square that cairo can take.
+    QJ_ClipBox safe = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    const double corners[4][2] = {
+        {-deviceLimit, -deviceLimit}, {deviceLimit, -deviceLimit}, {-deviceLimit, deviceLimit}, {deviceLimit, deviceLimit}};
+    for (const auto &corner : corners) {
+        double x = corner[0];
+        double y = corner[1];
+        cairo_device_to_user(context_, &x, &y);
+        safe.left = std::min(safe.left, x);
+        safe.top = std::min(safe.top, y);
+        safe.right = std::max(safe.right, x);
+        safe.bottom = std::max(safe.bottom, y);
+    }
+    geometry_ = {std::max(x1 - clipMargin, safe.left), std::max(y1 - clipMargin, safe.top),
+                 std::min(x2 + clipMargin, safe.right), std::min(y2 + clipMargin, safe.bottom)};
+}
+
+void QJ_CairoDevice::Flush()
+{
+    FlushBatch();
+}
+
+void QJ_CairoDevice::Resynchronize()
+{
+    FlushBatch();
+    appliedColor_ = unknownColor;
+    lineSettingsApplied_ = false;
+    fillRuleApplied_ = false;
+    fontApplied_ = false;
+    cairo_set_antialias(context_, CairoAntialias(antialias_));
+    ReadVisibleArea();
+}
+
+void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
+{
+    if (antialias == antialias_) {
+        return;
+    }
+    FlushBatch();
+    antialias_ = antialias;
+    cairo_set_antialias(context_, CairoAntialias(antialias_));
+    RebuildFont();
+}
+
+void QJ_CairoDevice::FlushBatch()
+{
+    switch (batch_) {
+    case Batch::Lines:
+        ApplySource(pen_.color);
+        ApplyLineSettings(0);
+        cairo_stroke(context_);
+        break;
+    case Batch::Pixels:
+        // Winding, so that a pixel set twice in one batch stays painted.
+        ApplySource(pixelColor_);
+        ApplyFillRule(CAIRO_FILL_RULE_WINDING);
+        cairo_fill(context_);
+        break;
+    case Batch::Nothing:
+        break;
+    }
+    batch_ = Batch::Nothing;
+    batchCount_ = 0;
+}
+
+void QJ_CairoDevice::StartLines()
+{
+    if (batch_ != Batch::Lines) {
+        FlushBatch();
+        batch_ = Batch::Lines;
+    }
+}
+
+void QJ_CairoDevice::CountLine(int segments)
+{
+    batchCount_ += segments;
+    if (batchCount_ >= lineBatchSize) {
+        FlushBatch();
+    }
+}
+
+void QJ_CairoDevice::ApplySource(unsigned long color)
+{
+    if (appliedColor_ != color) {
+        SetSourceColor(context_, color);
+        appliedColor_ = color;
+    }
+}
+
+void QJ_CairoDevice::ApplyFillRule(cairo_fill_rule_t rule)
+{
+    if (!fillRuleApplied_ || appliedFillRule_ != rule) {
+        cairo_set_fill_rule(context_, rule);
+        appliedFillRule_ = rule;
+        fillRuleApplied_ = true;
+    }
+}
+
+void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
+{
+    if (lineSettingsApplied_ && dashOffset == 0 && appliedWidth_ == pen_.width && appliedStyle_ == pen_.style) {
+        return;
+    }
+    const double width = pen_.width;
+    cairo_set_line_width(context_, width);
+    // Width 1 uses butt ends placed half a pixel beyond the end centres (see AddSegment), which
+    // paints whole end pixels; wider pens have GDI's round ends and joins.
+    cairo_set_line_cap(context_, pen_.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context_, pen_.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+    const DashTable &painted = PaintedDashes(pen_.style);
+    double dashes[6];
+    for (int i = 0; i < painted.count; ++i) {
+        // Round ends add half a width to both ends of every dash.
+        const bool on = i % 2 == 0;
+        const double round = pen_.width == 1 ? 0 : (on ? -1 : 1);
+        dashes[i] = (painted.lengths[i] + round) * width;
+    }
+    cairo_set_dash(context_, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
+    lineSettingsApplied_ = dashOffset == 0;
+    appliedWidth_ = pen_.width;
+    appliedStyle_ = pen_.style;
+}
+
+double QJ_CairoDevice::DashPeriod() const
+{
+    const DashTable &painted = PaintedDashes(pen_.style);
+    double period = 0;
+    for (int i = 0; i < painted.count; ++i) {
+        period += painted.lengths[i];
+    }
+    return period * pen_.width;
+}
+
+void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
+{
+    const double left = x;
+    const double top = y;
+    if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
+        return;
+    }
+    color &= colorMask;
+    if (batch_ != Batch::Pixels || pixelColor_ != color) {
+        FlushBatch();
+        batch_ = Batch::Pixels;
+        pixelColor_ = color;
+    }
+    cairo_rectangle(context_, left, top, 1, 1);
+    if (++batchCount_ >= pixelBatchSize) {
+        FlushBatch();
+    }
+}
+
+void QJ_CairoDevice::MoveTo(int x, int y)
+{
+    position_ = loc(x, y);
+}
+
+void QJ_CairoDevice::LineTo(int x, int y)
+{
+    const loc from = position_;
+    position_ = loc(x, y);
+    if (PenVisible()) {
+        AddSegment(from, position_);
+    }
+}
+
+void QJ_CairoDevice::Polyline(const loc *points, int count)
+{
+    if (points == nullptr || count <= 0 || !PenVisible()) {
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        AddSegment(points[i - 1], points[i]);
+    }
+}
+
+loc QJ_CairoDevice::CurrentPosition() const
+{
+    return position_;
+}
+
+void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
+{
+    QJ_Pen normal;
+    normal.color = pen.color & colorMask;
+    normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
+    normal.width = std::clamp(pen.width, 1, maxPenWidth);
+    if (normal == pen_) {
+        return;
+    }
+    if (batch_ == Batch::Lines) {
+        FlushBatch();
+    }
+    pen_ = normal;
+}
+
+void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
+{
+    brush_.color = brush.color & colorMask;
+    brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+}
+
+double QJ_CairoDevice::LineOffset() const
+{
+    return pen_.width % 2 == 1 ? 0.5 : 0.0;
+}
+
+void QJ_CairoDevice::AddSegment(loc from, loc to)
+{
+    const double offset = LineOffset();
+    QJ_PointD a = {from.x + offset, from.y + offset};
+    QJ_PointD b = {to.x + offset, to.y + offset};
+    if (pen_.width == 1) {
+        // Butt ends half a pixel beyond the centres: both end pixels are whole, and a segment of
+        // no length is its pixel's square.
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
+        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
+        a = {a.x - ux, a.y - uy};
+        b = {b.x + ux, b.y + uy};
+    }
+    QJ_PointD start = a;
+    QJ_PointD end = b;
+    double dashOffset = 0;
+    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
+        double t0 = 0;
+        double t1 = 1;
+        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
+            return;
+        }
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        start = {a.x + t0 * dx, a.y + t0 * dy};
+        end = {a.x + t1 * dx, a.y + t1 * dy};
+        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
+            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
+        }
+    }
+    // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
+    // drawing them together paints what drawing them one by one does. cairo's aliased
+    // rasteriser paints stray pixels where slanted lines of one path cross.
+    const bool wholePixels = pen_.width == 1 && (from.x == to.x || from.y == to.y);
+    if (!wholePixels || dashOffset != 0) {
+        StrokeAlone(start, end, dashOffset);
+        return;
+    }
+    StartLines();
+    cairo_move_to(context_, start.x, start.y);
+    cairo_line_to(context_, end.x, end.y);
+    CountLine(1);
+}
+
+void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
+{
+    FlushBatch();
+    ApplySource(pen_.color);
+    ApplyLineSettings(dashOffset);
+    cairo_move_to(context_, start.x, start.y);
+    cairo_line_to(context_, end.x, end.y);
+    cairo_stroke(context_);
+}

@@ -1,0 +1,189 @@
+// A device context that draws on a cairo context: PNG, SVG and PDF files, print, or a window.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "qj_divo/device/cairo_clip.h"
+#include "qj_divo/device/cairo_font.h"
+#include "qj_divo/device/device_context.h"
+
+// How the cairo device renders edges.
+enum class QJ_Antialias {
+    // Aliased: every pixel is either left alone or painted in the full colour, for lines, fills
+    // and text alike. The output is pixel-exact and the same on every run.
+    None,
+    // cairo's default antialiasing: smooth edges for slanted lines, curves and text. Lines and
+    // fill edges along pixel rows and columns stay crisp, since they fall on pixel boundaries.
+    Default,
+};
+
+// Draws on a cairo context given by the application. The device keeps a reference to the
+// context (cairo_reference) for its life, so the application may drop its own reference
+// whenever it likes; a null context gives a device that draws nothing.
+//
+// Pixels. A device coordinate is a cairo user coordinate; pixel (x, y) is the square
+// [x, x + 1) x [y, y + 1). SetPixel fills exactly that square.
+//
+// Lines (LineTo, Polyline, outlines, PolyBezier). A line of odd width runs through the centres
+// of its pixels, one of even width through their top-left corners, so lines along rows and
+// columns cover whole pixels: a horizontal line of width w at row y covers rows y - w/2 to
+// y + (w - 1)/2. A line of width 1 covers both of its end pixels (unlike GDI, LineTo paints
+// its end point): a line looks the same whichever way it is drawn, outlines close without a
+// gap, and a line from a point to itself is that one pixel. Wider lines have round ends, so
+// consecutive segments join smoothly. Widths of 0 or less are 1, widths above maxPenWidth are
+// maxPenWidth. Pen styles: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none (draws
+// nothing), any other code solid. In multiples of the width, a dash is 6 long and a dot 1; a
+// dash is followed by a gap of 3 in style 1 and 2 otherwise, a dot by a gap of 2. Every line
+// segment starts its pattern anew at its first pixel; a Bézier chain runs its pattern along
+// the whole chain.
+//
+// Figures (Polygon, PolyPolygon). The figure is filled with the brush by the even-odd rule
+// (so the inner polygons of a PolyPolygon cut holes) and then every edge, the closing one
+// included, is drawn with the pen. With a visible pen the fill runs to the centre line of the
+// outline; with the null pen the vertices are pixel corners and the fill covers the pixels
+// inside them, so a rectangle with corners (l, t) and (r, b) fills columns l to r - 1 and rows
+// t to b - 1, as GDI does. Brush style -1 is solid; 0 to 5 are the hatches of
+// QJ_HatchCovers (cairo_hatch.h), lines one pixel wide in the brush colour, aligned to device
+// pixel (0, 0), with the rest of the figure left unpainted; any other code is solid. A
+// polygon of fewer than three points is only its outline.
+//
+// Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
+// where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
+//
+// Text. SelectFont picks the face through fontconfig (cairo_font.h); the height is the pixel
+// height of the text cell (ascent plus descent), clamped to 1 to maxFontHeight; weight 700 or
+// more is bold; horizontal 0 turns the text a quarter turn to read bottom to top. TextOut draws
+// in the pen colour, whatever the pen style. The justification places the text cell (advance
+// width by ascent plus descent) at pixel (x, y): along the writing direction 0 puts the cell's
+// first pixel on the point, 1 centres the cell on the pixel, 2 puts its last pixel on the point;
+// across it 3 puts the cell's top (ascender side) on the point, 4 centres it, 5 puts its bottom
+// (descender side) on it. For vertical text "along" runs upward (0: the text starts at row y and
+// rises) and the top of the cell faces left. Codes outside 0 to 2 act as 0, outside 3 to 5 as 3.
+// Texts are read up to length bytes, stopping at a zero byte, and at most maxTextLength bytes;
+// bytes that are not valid UTF-8 stand for Latin-1 characters. TextHeight is the cell height;
+// TextWidth the advance width, rounded to whole pixels.
+//
+// Bad input. Every int coordinate is safe: before geometry reaches cairo (whose fixed-point
+// range is far smaller than an int's) it is clipped to the visible area enlarged by a margin
+// wider than any pen, so what lies on the surface is drawn as the exact figure would be and
+// nothing else appears. A line clipped at its start keeps its dash phase. The one approximation:
+// a dashed Bézier chain that leaves the margin and comes back restarts its pattern there.
+//
+// Speed. Pen, brush, font and line settings are given to cairo only when they change.
+// One-pixel lines along rows and columns (axes, ticks, grids, box outlines) are gathered into
+// one cairo path per pen, up to lineBatchSize segments, and pixels of one colour into another,
+// up to pixelBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and
+// on Flush. These pieces cover whole pixels, so the output is the same pixel for pixel as
+// drawing each on its own. Other lines are stroked a segment at a time: where slanted lines of
+// one cairo path cross, cairo's aliased rasteriser paints pixels that neither line covers on
+// its own. Nothing is allocated per call once the internal buffers have grown to the largest
+// figure and text.
+//
+// The cairo context. The device sets the context's source, line settings, fill rule,
+// antialiasing, font and path, and takes the visible area from its clip extents and
+// transformation when it is made. An application that draws on the context itself, or changes
+// its transformation or clip, between calls of the device calls Flush before and Resynchronize
+// after.
+class QJ_CairoDevice : public QJ_DeviceContext {
+public:
+    static constexpr int maxPenWidth = 4096;
+    static constexpr int maxFontHeight = 2048;
+    static constexpr std::size_t maxTextLength = 4096;
+    static constexpr int lineBatchSize = 2048;
+    static constexpr int pixelBatchSize = 4096;
+
+    explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None);
+    // Draws what is batched, then releases the context.
+    ~QJ_CairoDevice() override;
+
+    void SetPixel(int x, int y, unsigned long color) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polyline(const loc *points, int count) override;
+    void Polygon(const loc *points, int count) override;
+    void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
+    void PolyBezier(const loc *points, int count) override;
+    loc CurrentPosition() const override;
+    void SelectPen(const QJ_Pen &pen) override;
+    void SelectBrush(const QJ_Brush &brush) override;
+    void SelectFont(const QJ_Font &font) override;
+    void SetTextJustify(int along, int across) override;
+    void TextOut(int x, int y, const char *text, std::size_t length) override;
+    int TextHeight() override;
+    int TextWidth(const char *text, std::size_t length) override;
+    void Flush() override;
+
+    void SetAntialias(QJ_Antialias antialias);
+    QJ_Antialias Antialias() const { return antialias_; }
+    // Draws what is batched, forgets what the device has set on the context, and reads the
+    // visible area again.
+    void Resynchronize();
+    cairo_t *Context() const { return context_; }
+
+private:
+    enum class Batch { Nothing, Lines, Pixels };
+
+    void FlushBatch();
+    void StartLines();
+    void CountLine(int segments);
+    void ApplySource(unsigned long color);
+    void ApplyLineSettings(double dashOffset);
+    void ApplyFillRule(cairo_fill_rule_t rule);
+    void ReadVisibleArea();
+    bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
+    // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
+    double LineOffset() const;
+
+    // Lines.
+    void AddSegment(loc from, loc to);
+    void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
+    double DashPeriod() const;
+
+    // Figures.
+    bool AppendPolygonPath(const loc *points, int count, double offset);
+    void FillPath();
+    void OutlinePolygon(const loc *points, int count);
+
+    // Curves.
+    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
+    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
+
+    // Text.
+    void RebuildFont();
+    bool PrepareText(const char *text, std::size_t length);
+
+    cairo_t *context_;
+    QJ_Antialias antialias_;
+    QJ_ClipBox visible_;  // what the surface shows, in user coordinates
+    QJ_ClipBox geometry_; // visible_ enlarged by the margin, within cairo's range
+
+    loc position_;
+    QJ_Pen pen_;
+    QJ_Brush brush_;
+    QJ_Font font_;
+    int along_ = QJ_TEXT_START;
+    int across_ = QJ_TEXT_TOP;
+    QJ_CairoFont cairoFont_;
+
+    Batch batch_ = Batch::Nothing;
+    int batchCount_ = 0;
+    unsigned long pixelColor_ = 0;
+
+    // What is set on the context; a colour above 0xFFFFFF means "unknown".
+    unsigned long appliedColor_;
+    bool lineSettingsApplied_ = false;
+    int appliedWidth_ = 0;
+    int appliedStyle_ = 0;
+    bool fillRuleApplied_ = false;
+    cairo_fill_rule_t appliedFillRule_ = CAIRO_FILL_RULE_WINDING;
+    bool fontApplied_ = false;
+
+    cairo_pattern_t *hatches_[6] = {};
+    std::vector<QJ_PointD> clipped_;
+    std::vector<QJ_PointD> clipScratch_;
+    std::string utf8_;
+};

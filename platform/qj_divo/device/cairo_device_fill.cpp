@@ -1,0 +1,103 @@
+// The cairo device: filled and outlined polygons.
+#include "qj_divo/device/cairo_device.h"
+
+#include "qj_divo/device/cairo_hatch.h"
+
+void QJ_CairoDevice::Polygon(const loc *points, int count)
+{
+    if (points == nullptr || count <= 0) {
+        return;
+    }
+    if (count >= 3) {
+        FlushBatch();
+        if (AppendPolygonPath(points, count, PenVisible() ? LineOffset() : 0.0)) {
+            FillPath();
+        }
+    }
+    OutlinePolygon(points, count);
+}
+
+void QJ_CairoDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
+{
+    if (QJ_PolyPolygonPointTotal(points, pointCounts, polygonCount) <= 0) {
+        return;
+    }
+    FlushBatch();
+    const double offset = PenVisible() ? LineOffset() : 0.0;
+    bool appended = false;
+    const loc *polygon = points;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (pointCounts[i] >= 3 && AppendPolygonPath(polygon, pointCounts[i], offset)) {
+            appended = true;
+        }
+        polygon += pointCounts[i];
+    }
+    if (appended) {
+        FillPath();
+    }
+    polygon = points;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (pointCounts[i] > 0) {
+            OutlinePolygon(polygon, pointCounts[i]);
+        }
+        polygon += pointCounts[i];
+    }
+}
+
+bool QJ_CairoDevice::AppendPolygonPath(const loc *points, int count, double offset)
+{
+    bool inside = true;
+    for (int i = 0; i < count && inside; ++i) {
+        inside = geometry_.Contains({points[i].x + offset, points[i].y + offset});
+    }
+    if (inside) {
+        cairo_move_to(context_, points[0].x + offset, points[0].y + offset);
+        for (int i = 1; i < count; ++i) {
+            cairo_line_to(context_, points[i].x + offset, points[i].y + offset);
+        }
+        cairo_close_path(context_);
+        return true;
+    }
+    QJ_ClipPolygon(geometry_, points, count, offset, clipped_, clipScratch_);
+    if (clipped_.size() < 3) {
+        return false;
+    }
+    cairo_move_to(context_, clipped_[0].x, clipped_[0].y);
+    for (std::size_t i = 1; i < clipped_.size(); ++i) {
+        cairo_line_to(context_, clipped_[i].x, clipped_[i].y);
+    }
+    cairo_close_path(context_);
+    return true;
+}
+
+void QJ_CairoDevice::FillPath()
+{
+    ApplyFillRule(CAIRO_FILL_RULE_EVEN_ODD);
+    if (brush_.style == QJ_BRUSH_SOLID) {
+        ApplySource(brush_.color);
+        cairo_fill(context_);
+        return;
+    }
+    cairo_pattern_t *&hatch = hatches_[brush_.style];
+    if (hatch == nullptr) {
+        hatch = QJ_CreateHatchPattern(brush_.style);
+    }
+    // The hatch is the brush colour painted through the tile mask, inside the figure only.
+    cairo_save(context_);
+    cairo_clip(context_);
+    cairo_set_source_rgb(context_, static_cast<double>(brush_.color & 0xFF) / 255.0,
+                         static_cast<double>((brush_.color >> 8) & 0xFF) / 255.0,
+                         static_cast<double>((brush_.color >> 16) & 0xFF) / 255.0);
+    cairo_mask(context_, hatch);
+    cairo_restore(context_);
+}
+
+void QJ_CairoDevice::OutlinePolygon(const loc *points, int count)
+{
+    if (!PenVisible()) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        AddSegment(points[i], points[(i + 1) % count]);
+    }
+}

@@ -1,0 +1,149 @@
+// The cairo device: fonts, text placement and measuring.
+#include "qj_divo/device/cairo_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "qj_divo/device/cairo_utf8.h"
+
+namespace {
+
+constexpr const char *defaultFace = "Courier New";
+
+// Length of a face name, which is read no further than the capacity of QJ_Font::face.
+std::size_t FaceLength(const char *face, std::size_t capacity)
+{
+    return static_cast<std::size_t>(std::find(face, face + capacity, '\0') - face);
+}
+
+bool IsBold(int weight)
+{
+    return weight >= 700;
+}
+
+double Round(double value)
+{
+    return std::floor(value + 0.5);
+}
+
+} // namespace
+
+void QJ_CairoDevice::SelectFont(const QJ_Font &font)
+{
+    QJ_Font normal;
+    const std::size_t faceLength = FaceLength(font.face, QJ_Font::faceCapacity - 1);
+    std::memcpy(normal.face, font.face, faceLength);
+    normal.face[faceLength] = '\0';
+    normal.height = std::clamp(font.height, 1, maxFontHeight);
+    normal.weight = font.weight;
+    normal.horizontal = font.horizontal != 0 ? 1 : 0;
+    const bool sameFace = std::strcmp(normal.face, font_.face) == 0 && normal.height == font_.height &&
+                          IsBold(normal.weight) == IsBold(font_.weight);
+    font_ = normal;
+    if (!sameFace) {
+        RebuildFont();
+    }
+}
+
+void QJ_CairoDevice::RebuildFont()
+{
+    QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), utf8_);
+    const char *face = utf8_.empty() ? defaultFace : utf8_.c_str();
+    cairoFont_.Select(face, font_.height, IsBold(font_.weight),
+                      antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+    fontApplied_ = false;
+}
+
+void QJ_CairoDevice::SetTextJustify(int along, int across)
+{
+    along_ = along >= QJ_TEXT_START && along <= QJ_TEXT_END ? along : QJ_TEXT_START;
+    across_ = across >= QJ_TEXT_TOP && across <= QJ_TEXT_BOTTOM ? across : QJ_TEXT_TOP;
+}
+
+bool QJ_CairoDevice::PrepareText(const char *text, std::size_t length)
+{
+    if (text == nullptr || length == 0 || !cairoFont_.Valid()) {
+        return false;
+    }
+    QJ_ToValidUtf8(text, std::min(length, maxTextLength), utf8_);
+    return !utf8_.empty();
+}
+
+void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
+{
+    if (!PrepareText(text, length)) {
+        return;
+    }
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(cairoFont_.Scaled(), utf8_.c_str(), &extents);
+    const double advance = extents.x_advance;
+    const double ascent = cairoFont_.Ascent();
+    const double descent = cairoFont_.Descent();
+
+    // Offsets of the baseline origin from the pixel's top-left corner (see the class comment).
+    double acrossShift = ascent;
+    if (across_ == QJ_TEXT_MIDDLE) {
+        acrossShift = 0.5 + (ascent - descent) / 2;
+    } else if (across_ == QJ_TEXT_BOTTOM) {
+        acrossShift = 1 - descent;
+    }
+    const bool horizontal = font_.horizontal != 0;
+    double alongShift = 0;
+    if (horizontal) {
+        alongShift = along_ == QJ_TEXT_CENTER ? 0.5 - advance / 2 : along_ == QJ_TEXT_END ? 1 - advance : 0;
+    } else {
+        alongShift = along_ == QJ_TEXT_CENTER ? 0.5 + advance / 2 : along_ == QJ_TEXT_END ? advance : 1;
+    }
+    const double originX = Round(x + (horizontal ? alongShift : acrossShift));
+    const double originY = Round(y + (horizontal ? acrossShift : alongShift));
+
+    // Skip text far from the visible area; the slack covers ink outside the cell.
+    const double slack = ascent + descent;
+    const bool seen = horizontal
+        ? visible_.Meets(originX - slack, originY - ascent - slack, originX + advance + slack, originY + descent + slack)
+        : visible_.Meets(originX - ascent - slack, originY - advance - slack, originX + descent + slack, originY + slack);
+    if (!seen) {
+        return;
+    }
+
+    FlushBatch();
+    ApplySource(pen_.color);
+    if (!fontApplied_) {
+        cairo_set_scaled_font(context_, cairoFont_.Scaled());
+        fontApplied_ = true;
+    }
+    if (horizontal) {
+        cairo_move_to(context_, originX, originY);
+        cairo_show_text(context_, utf8_.c_str());
+    } else {
+        // A quarter turn counter-clockwise about the origin: the text reads bottom to top.
+        cairo_matrix_t saved;
+        cairo_matrix_t turn;
+        cairo_get_matrix(context_, &saved);
+        cairo_matrix_init(&turn, 0, -1, 1, 0, originX, originY);
+        cairo_transform(context_, &turn);
+        cairo_move_to(context_, 0, 0);
+        cairo_show_text(context_, utf8_.c_str());
+        cairo_set_matrix(context_, &saved);
+    }
+    cairo_new_path(context_);
+}
+
+int QJ_CairoDevice::TextHeight()
+{
+    if (!cairoFont_.Valid()) {
+        return font_.height;
+    }
+    return static_cast<int>(std::lround(cairoFont_.Ascent() + cairoFont_.Descent()));
+}
+
+int QJ_CairoDevice::TextWidth(const char *text, std::size_t length)
+{
+    if (!PrepareText(text, length)) {
+        return 0;
+    }
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(cairoFont_.Scaled(), utf8_.c_str(), &extents);
+    return static_cast<int>(std::lround(extents.x_advance));
+}

@@ -1,0 +1,178 @@
+// PNG, SVG and PDF outputs: surface, context and device with their lifetimes tied together.
+#include "qj_divo/device/cairo_output.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool ValidSize(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= QJ_CairoOutput::maxSize && height <= QJ_CairoOutput::maxSize;
+}
+
+// A surface already in cairo's error state: drawing on it does nothing and every write fails.
+cairo_surface_t *FailedSurface()
+{
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, -1, -1);
+}
+
+unsigned Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
+{
+    return static_cast<unsigned>((channel * 255 + alpha / 2) / alpha);
+}
+
+} // namespace
+
+QJ_CairoOutput::QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias)
+    : kind_(kind),
+      width_(cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? width : 0),
+      height_(cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? height : 0),
+      surface_(surface),
+      context_(cairo_create(surface)),
+      device_(std::make_unique<QJ_CairoDevice>(context_.get(), antialias))
+{
+}
+
+QJ_CairoOutput::QJ_CairoOutput(QJ_CairoOutput &&other) noexcept
+    : kind_(other.kind_),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      surface_(std::move(other.surface_)),
+      context_(std::move(other.context_)),
+      device_(std::move(other.device_))
+{
+}
+
+QJ_CairoOutput &QJ_CairoOutput::operator=(QJ_CairoOutput &&other) noexcept
+{
+    if (this != &other) {
+        Release();
+        kind_ = other.kind_;
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        surface_ = std::move(other.surface_);
+        context_ = std::move(other.context_);
+        device_ = std::move(other.device_);
+    }
+    return *this;
+}
+
+QJ_CairoOutput::~QJ_CairoOutput()
+{
+    Release();
+}
+
+// The device goes first, drawing what it has batched, then the context, then the surface,
+// whose destruction completes an SVG or PDF file.
+void QJ_CairoOutput::Release()
+{
+    device_.reset();
+    context_.reset();
+    surface_.reset();
+}
+
+QJ_CairoDevice &QJ_CairoOutput::Device()
+{
+    if (device_ == nullptr) {
+        static QJ_CairoDevice nothing(nullptr);
+        return nothing;
+    }
+    return *device_;
+}
+
+QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias)
+{
+    cairo_surface_t *surface =
+        ValidSize(width, height) ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height) : FailedSurface();
+    return QJ_CairoOutput(Kind::Png, surface, width, height, antialias);
+}
+
+QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias)
+{
+    cairo_surface_t *surface =
+        ValidSize(width, height) ? cairo_svg_surface_create(path.c_str(), width, height) : FailedSurface();
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    return QJ_CairoOutput(Kind::Svg, surface, width, height, antialias);
+}
+
+QJ_CairoOutput QJ_CairoOutput::Pdf(const std::string &path, int width, int height, QJ_Antialias antialias)
+{
+    cairo_surface_t *surface =
+        ValidSize(width, height) ? cairo_pdf_surface_create(path.c_str(), width, height) : FailedSurface();
+    return QJ_CairoOutput(Kind::Pdf, surface, width, height, antialias);
+}
+
+bool QJ_CairoOutput::Ok() const
+{
+    return device_ != nullptr && cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS &&
+           cairo_status(context_.get()) == CAIRO_STATUS_SUCCESS;
+}
+
+void QJ_CairoOutput::Clear(unsigned long color)
+{
+    if (device_ == nullptr) {
+        return;
+    }
+    device_->Flush();
+    cairo_t *context = context_.get();
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
+                         static_cast<double>((color >> 8) & 0xFF) / 255.0,
+                         static_cast<double>((color >> 16) & 0xFF) / 255.0);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
+bool QJ_CairoOutput::WritePng(const std::string &path)
+{
+    if (kind_ != Kind::Png || !Ok()) {
+        return false;
+    }
+    device_->Flush();
+    return cairo_surface_write_to_png(surface_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS && Ok();
+}
+
+bool QJ_CairoOutput::Finish()
+{
+    if (device_ == nullptr) {
+        return false;
+    }
+    device_->Flush();
+    if (kind_ == Kind::Png) {
+        cairo_surface_flush(surface_.get());
+    } else {
+        cairo_surface_finish(surface_.get());
+    }
+    return Ok();
+}
+
+unsigned long QJ_CairoOutput::PixelAt(int x, int y)
+{
+    if (kind_ != Kind::Png || !Ok() || x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return noPixel;
+    }
+    device_->Flush();
+    cairo_surface_flush(surface_.get());
+    const unsigned char *data = cairo_image_surface_get_data(surface_.get());
+    if (data == nullptr) {
+        return noPixel;
+    }
+    const int stride = cairo_image_surface_get_stride(surface_.get());
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0) {
+        return 0;
+    }
+    const unsigned red = Unpremultiply((argb >> 16) & 0xFF, alpha);
+    const unsigned green = Unpremultiply((argb >> 8) & 0xFF, alpha);
+    const unsigned blue = Unpremultiply(argb & 0xFF, alpha);
+    return red | (green << 8) | (static_cast<unsigned long>(blue) << 16);
+}

@@ -1,0 +1,12 @@
+// Turning the bytes of a device text into the valid UTF-8 that cairo requires.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Replaces out with the text of at most length bytes, stopping at a zero byte. Valid UTF-8
+// sequences are kept; every other byte stands for the Latin-1 character of its value, so
+// invalid input is drawn rather than refused (cairo puts a context into an error state for
+// good on invalid UTF-8). out keeps its capacity, so repeated calls do not allocate once it has
+// grown. A null text gives an empty string.
+void QJ_ToValidUtf8(const char *text, std::size_t length, std::string &out);

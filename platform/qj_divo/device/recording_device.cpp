@@ -1,0 +1,332 @@
+// The recording device: every call kept as a QJ_Call, readable formatting, and replay.
+#include "qj_divo/device/recording_device.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+int ColorInt(unsigned long color)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(color));
+}
+
+unsigned long ColorFromInt(int value)
+{
+    return static_cast<unsigned long>(static_cast<std::uint32_t>(value));
+}
+
+bool CarriesText(QJ_CallKind kind)
+{
+    return kind == QJ_CallKind::Font || kind == QJ_CallKind::TextOut || kind == QJ_CallKind::TextWidth;
+}
+
+void AppendQuoted(std::string &out, const std::string &text)
+{
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte > 0x7E) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(byte));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// The points of a recorded call, starting at ints[first], as an array of loc.
+std::vector<loc> PointsOf(const std::vector<int> &ints, std::size_t first)
+{
+    std::vector<loc> points;
+    points.reserve((ints.size() - first) / 2);
+    for (std::size_t i = first; i + 1 < ints.size(); i += 2) {
+        points.emplace_back(ints[i], ints[i + 1]);
+    }
+    return points;
+}
+
+int PointCount(const std::vector<loc> &points)
+{
+    return static_cast<int>(std::min<std::size_t>(points.size(), INT_MAX));
+}
+
+// Plays one call back. Calls are recorded only by this device, so each has the ints its kind needs.
+void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
+{
+    const std::vector<int> &a = call.ints;
+    switch (call.kind) {
+    case QJ_CallKind::SetPixel:
+        target.SetPixel(a[0], a[1], ColorFromInt(a[2]));
+        break;
+    case QJ_CallKind::MoveTo:
+        target.MoveTo(a[0], a[1]);
+        break;
+    case QJ_CallKind::LineTo:
+        target.LineTo(a[0], a[1]);
+        break;
+    case QJ_CallKind::Polyline: {
+        const std::vector<loc> points = PointsOf(a, 0);
+        target.Polyline(points.data(), PointCount(points));
+        break;
+    }
+    case QJ_CallKind::Polygon: {
+        const std::vector<loc> points = PointsOf(a, 0);
+        target.Polygon(points.data(), PointCount(points));
+        break;
+    }
+    case QJ_CallKind::PolyPolygon: {
+        const int polygonCount = a[0];
+        const auto countsEnd = a.begin() + 1 + polygonCount;
+        const std::vector<int> counts(a.begin() + 1, countsEnd);
+        const std::vector<loc> points = PointsOf(a, static_cast<std::size_t>(countsEnd - a.begin()));
+        target.PolyPolygon(points.data(), counts.data(), polygonCount);
+        break;
+    }
+    case QJ_CallKind::PolyBezier: {
+        const std::vector<loc> points = PointsOf(a, 0);
+        target.PolyBezier(points.data(), PointCount(points));
+        break;
+    }
+    case QJ_CallKind::Pen:
+        target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2]});
+        break;
+    case QJ_CallKind::Brush:
+        target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1]});
+        break;
+    case QJ_CallKind::Font: {
+        QJ_Font font;
+        const std::size_t faceLength = std::min(call.text.size(), QJ_Font::faceCapacity - 1);
+        std::copy_n(call.text.data(), faceLength, font.face);
+        font.face[faceLength] = '\0';
+        font.height = a[0];
+        font.weight = a[1];
+        font.horizontal = a[2];
+        target.SelectFont(font);
+        break;
+    }
+    case QJ_CallKind::TextJustify:
+        target.SetTextJustify(a[0], a[1]);
+        break;
+    case QJ_CallKind::TextOut:
+        target.TextOut(a[0], a[1], call.text.data(), call.text.size());
+        break;
+    case QJ_CallKind::TextHeight:
+    case QJ_CallKind::TextWidth:
+        break;
+    }
+}
+
+}  // namespace
+
+const char *QJ_CallKindName(QJ_CallKind kind)
+{
+    switch (kind) {
+    case QJ_CallKind::SetPixel: return "SetPixel";
+    case QJ_CallKind::MoveTo: return "MoveTo";
+    case QJ_CallKind::LineTo: return "LineTo";
+    case QJ_CallKind::Polyline: return "Polyline";
+    case QJ_CallKind::Polygon: return "Polygon";
+    case QJ_CallKind::PolyPolygon: return "PolyPolygon";
+    case QJ_CallKind::PolyBezier: return "PolyBezier";
+    case QJ_CallKind::Pen: return "Pen";
+    case QJ_CallKind::Brush: return "Brush";
+    case QJ_CallKind::Font: return "Font";
+    case QJ_CallKind::TextJustify: return "TextJustify";
+    case QJ_CallKind::TextOut: return "TextOut";
+    case QJ_CallKind::TextHeight: return "TextHeight";
+    case QJ_CallKind::TextWidth: return "TextWidth";
+    }
+    return "Unknown";
+}
+
+std::string QJ_FormatCall(const QJ_Call &call)
+{
+    std::string line = QJ_CallKindName(call.kind);
+    for (const int value : call.ints) {
+        line += ' ';
+        line += std::to_string(value);
+    }
+    if (CarriesText(call.kind)) {
+        line += ' ';
+        AppendQuoted(line, call.text);
+    }
+    return line;
+}
+
+std::string QJ_FormatCalls(const std::vector<QJ_Call> &calls)
+{
+    std::string text;
+    for (const QJ_Call &call : calls) {
+        text += QJ_FormatCall(call);
+        text += '\n';
+    }
+    return text;
+}
+
+void PrintTo(const QJ_Call &call, std::ostream *out)
+{
+    *out << QJ_FormatCall(call);
+}
+
+QJ_RecordingDevice::QJ_RecordingDevice(int textHeight, int charWidth)
+    : textHeight_(textHeight), charWidth_(charWidth)
+{
+}
+
+void QJ_RecordingDevice::Record(QJ_CallKind kind, std::vector<int> ints, std::string text)
+{
+    calls_.push_back(QJ_Call{kind, std::move(ints), std::move(text)});
+}
+
+void QJ_RecordingDevice::RecordPoints(QJ_CallKind kind, const loc *points, int count)
+{
+    if (points == nullptr || count <= 0) {
+        return;
+    }
+    std::vector<int> ints;
+    ints.reserve(2 * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ints.push_back(points[i].x);
+        ints.push_back(points[i].y);
+    }
+    Record(kind, std::move(ints));
+}
+
+void QJ_RecordingDevice::SetPixel(int x, int y, unsigned long color)
+{
+    Record(QJ_CallKind::SetPixel, {x, y, ColorInt(color)});
+}
+
+void QJ_RecordingDevice::MoveTo(int x, int y)
+{
+    position_ = loc(x, y);
+    Record(QJ_CallKind::MoveTo, {x, y});
+}
+
+void QJ_RecordingDevice::LineTo(int x, int y)
+{
+    position_ = loc(x, y);
+    Record(QJ_CallKind::LineTo, {x, y});
+}
+
+void QJ_RecordingDevice::Polyline(const loc *points, int count)
+{
+    RecordPoints(QJ_CallKind::Polyline, points, count);
+}
+
+void QJ_RecordingDevice::Polygon(const loc *points, int count)
+{
+    RecordPoints(QJ_CallKind::Polygon, points, count);
+}
+
+void QJ_RecordingDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
+{
+    const int total = QJ_PolyPolygonPointTotal(points, pointCounts, polygonCount);
+    if (total <= 0) {
+        return;
+    }
+    std::vector<int> ints;
+    ints.reserve(1 + static_cast<std::size_t>(polygonCount) + 2 * static_cast<std::size_t>(total));
+    ints.push_back(polygonCount);
+    ints.insert(ints.end(), pointCounts, pointCounts + polygonCount);
+    for (int i = 0; i < total; ++i) {
+        ints.push_back(points[i].x);
+        ints.push_back(points[i].y);
+    }
+    Record(QJ_CallKind::PolyPolygon, std::move(ints));
+}
+
+void QJ_RecordingDevice::PolyBezier(const loc *points, int count)
+{
+    RecordPoints(QJ_CallKind::PolyBezier, points, count);
+}
+
+loc QJ_RecordingDevice::CurrentPosition() const
+{
+    return position_;
+}
+
+void QJ_RecordingDevice::SelectPen(const QJ_Pen &pen)
+{
+    pen_ = pen;
+    Record(QJ_CallKind::Pen, {ColorInt(pen.color), pen.style, pen.width});
+}
+
+void QJ_RecordingDevice::SelectBrush(const QJ_Brush &brush)
+{
+    brush_ = brush;
+    Record(QJ_CallKind::Brush, {ColorInt(brush.color), brush.style});
+}
+
+void QJ_RecordingDevice::SelectFont(const QJ_Font &font)
+{
+    font_ = font;
+    font_.face[QJ_Font::faceCapacity - 1] = '\0';
+    Record(QJ_CallKind::Font, {font.height, font.weight, font.horizontal}, font_.face);
+}
+
+void QJ_RecordingDevice::SetTextJustify(int along, int across)
+{
+    Record(QJ_CallKind::TextJustify, {along, across});
+}
+
+void QJ_RecordingDevice::TextOut(int x, int y, const char *text, std::size_t length)
+{
+    if (text == nullptr || length == 0) {
+        return;
+    }
+    Record(QJ_CallKind::TextOut, {x, y}, std::string(text, length));
+}
+
+int QJ_RecordingDevice::TextHeight()
+{
+    Record(QJ_CallKind::TextHeight, {textHeight_});
+    return textHeight_;
+}
+
+int QJ_RecordingDevice::TextWidth(const char *text, std::size_t length)
+{
+    const std::size_t measured = text == nullptr ? 0 : length;
+    const long long width = static_cast<long long>(std::min<std::size_t>(measured, INT_MAX)) * charWidth_;
+    const int result = static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
+    Record(QJ_CallKind::TextWidth, {result}, text == nullptr ? std::string() : std::string(text, length));
+    return result;
+}
+
+std::vector<QJ_Call> QJ_RecordingDevice::CallsOf(QJ_CallKind kind) const
+{
+    return CallsOf({kind});
+}
+
+std::vector<QJ_Call> QJ_RecordingDevice::CallsOf(std::initializer_list<QJ_CallKind> kinds) const
+{
+    std::vector<QJ_Call> selected;
+    for (const QJ_Call &call : calls_) {
+        if (std::find(kinds.begin(), kinds.end(), call.kind) != kinds.end()) {
+            selected.push_back(call);
+        }
+    }
+    return selected;
+}
+
+void QJ_RecordingDevice::Clear()
+{
+    calls_.clear();
+}
+
+void QJ_RecordingDevice::Replay(QJ_DeviceContext &target) const
+{
+    for (const QJ_Call &call : calls_) {
+        ReplayCall(call, target);
+    }
+}

@@ -1,0 +1,130 @@
+// One axis: construction, copying, setup of its range and labels, and the rounded tick interval.
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "qj_divo/axes/decimal_exponent.h"
+#include "qj_divo/axes/numeric_scale.h"
+#include "qj_divo/axes/qj_axe.h"
+
+namespace {
+
+constexpr int kListGrowStep = 100;
+
+QJ_List *NewList(QJ_LIST_TYPE type)
+{
+    return new QJ_List(type, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, kListGrowStep);
+}
+
+std::unique_ptr<QJ_List> CopyList(const QJ_List *list)
+{
+    return list == nullptr ? nullptr : std::make_unique<QJ_List>(*list);
+}
+
+}  // namespace
+
+QJ_Axe::QJ_Axe(QJ_GDI *drawingObject)
+    : errorCode(0),
+      gdi(drawingObject),
+      initFlag(1),
+      vertical(0),
+      side(0),
+      verticalText(0),
+      length(100),
+      marks(nullptr),
+      submarks(nullptr),
+      labels(nullptr)
+{
+    std::unique_ptr<QJ_List> newMarks(NewList(LIST_TYPE_INT));
+    std::unique_ptr<QJ_List> newSubmarks(NewList(LIST_TYPE_INT));
+    labels = NewList(LIST_TYPE_STRING);
+    marks = newMarks.release();
+    submarks = newSubmarks.release();
+}
+
+QJ_Axe::QJ_Axe(const QJ_Axe &other)
+    : errorCode(other.errorCode),
+      gdi(other.gdi),
+      initFlag(other.initFlag),
+      vertical(other.vertical),
+      side(other.side),
+      verticalText(other.verticalText),
+      length(other.length),
+      marks(nullptr),
+      submarks(nullptr),
+      labels(nullptr)
+{
+    std::unique_ptr<QJ_List> newMarks = CopyList(other.marks);
+    std::unique_ptr<QJ_List> newSubmarks = CopyList(other.submarks);
+    labels = CopyList(other.labels).release();
+    marks = newMarks.release();
+    submarks = newSubmarks.release();
+}
+
+QJ_Axe &QJ_Axe::operator=(const QJ_Axe &other)
+{
+    if (this == &other) return *this;
+    QJ_Axe copy(other);
+    std::swap(errorCode, copy.errorCode);
+    std::swap(gdi, copy.gdi);
+    std::swap(initFlag, copy.initFlag);
+    std::swap(vertical, copy.vertical);
+    std::swap(side, copy.side);
+    std::swap(verticalText, copy.verticalText);
+    std::swap(length, copy.length);
+    std::swap(marks, copy.marks);
+    std::swap(submarks, copy.submarks);
+    std::swap(labels, copy.labels);
+    return *this;
+}
+
+QJ_Axe::~QJ_Axe()
+{
+    delete marks;
+    delete submarks;
+    delete labels;
+}
+
+int QJ_Axe::SetAxe(int newLength, double &min, double &max, int submarksPerMark, int labelKind)
+{
+    // A comparison with NaN is false, so NaN bounds fail the first test.
+    const bool usableRange = min < max && std::isfinite(min) && std::isfinite(max);
+    const bool drawableNumbers =
+        labelKind != LABELS_NUMERIC || QJ_RoundOutToTicks(min, max, GetMarkInterval(min, max)).has_value();
+    if (!usableRange || newLength <= 0 || !drawableNumbers) {
+        errorCode = ERROR_BAD_RANGE;
+        return -1;
+    }
+    length = newLength;
+    if (labelKind == LABELS_NUMERIC) {
+        CalcLabels(min, max, submarksPerMark);
+        return 0;
+    }
+    if (labelKind == LABELS_DATE) return CalcDateLabels(min, max);
+    return 0;
+}
+
+void QJ_Axe::SetAxeType(int newVertical, int newSide, int newVerticalText)
+{
+    vertical = newVertical;
+    side = newSide;
+    verticalText = newVerticalText;
+}
+
+int QJ_Axe::GetLength()
+{
+    return length;
+}
+
+double QJ_Axe::GetMarkInterval(double min, double max)
+{
+    const double range = max - min;
+    if (!(range > 0.0) || !std::isfinite(range)) return 0.0;
+    const double decade = std::pow(10.0, QJ_TruncatedDecimalExponent(range));
+    const double r = range / decade;
+    if (r < 0.5) return decade * 0.05;
+    if (r < 1.0) return decade * 0.1;
+    if (r < 2.0) return decade * 0.2;
+    if (r < 3.0) return decade * 0.5;
+    return decade;
+}

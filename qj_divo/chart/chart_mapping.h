@@ -1,0 +1,61 @@
+// The chart's data-to-pixel mapping and its zero row and column, shared by plotting and the zero cross.
+#pragma once
+
+#include <cstdint>
+
+// trunc(value) as an int: rounds toward zero and saturates at the ends of the int range; NaN gives 0.
+int QJ_TruncToInt(double value);
+
+// value clamped into the int range.
+int QJ_ClampToInt(std::int64_t value);
+
+// Maps data values onto the pixels of a plot area (inclusive on all four sides):
+//   column of x = clipLeft + trunc((x - xMin) * xScale),   xScale = plot width / (xMax - xMin)
+//   row of y    = clipBottom - trunc((y - yMin) * yScale), yScale = plot height / (yMax - yMin)
+// so xMin falls on clipLeft, yMin on clipBottom, xMax on clipRight + 1 and yMax on clipTop - 1.
+// Every result is defined: offsets and pixels saturate at the ends of the int range instead of
+// overflowing, and plot sizes are formed without int overflow.
+class QJ_ChartMapping {
+public:
+    QJ_ChartMapping(int clipLeft, int clipTop, int clipRight, int clipBottom, double xMin, double yMin, double xMax,
+                    double yMax);
+
+    // clipRight - clipLeft + 1 and clipBottom - clipTop + 1, exact.
+    static std::int64_t PlotWidth(int clipLeft, int clipRight);
+    static std::int64_t PlotHeight(int clipTop, int clipBottom);
+
+    // True when both ranges have finite, distinct ends and both scale factors are finite and not 0.
+    // Nothing is drawn over a mapping that is not usable.
+    bool Usable() const;
+
+    // A point is drawn only when both its values are finite.
+    static bool Present(double x, double y);
+
+    // trunc((x - xMin) * xScale) and trunc((y - yMin) * yScale), saturated.
+    int ColumnOffset(double x) const;
+    int RowOffset(double y) const;
+    // clipLeft + column offset and clipBottom - row offset, saturated.
+    int Column(double x) const;
+    int Row(double y) const;
+
+    // The column of x = 0 when 0 lies in the x range, else the plot edge nearest to 0:
+    // clipRight if xMax < 0, clipLeft if xMin > 0, else clipLeft - trunc(width * xMin / (xMax - xMin)),
+    // the product formed first (the quotient first where the product would overflow).
+    int ZeroColumn() const;
+    // Likewise: clipTop if yMax < 0, clipBottom if yMin > 0, else clipBottom + trunc(height * yMin / (yMax - yMin)).
+    int ZeroRow() const;
+
+private:
+    int clipLeft_;
+    int clipTop_;
+    int clipRight_;
+    int clipBottom_;
+    double xMin_;
+    double yMin_;
+    double xMax_;
+    double yMax_;
+    double width_;
+    double height_;
+    double xScale_;
+    double yScale_;
+};

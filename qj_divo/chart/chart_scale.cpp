@@ -1,0 +1,112 @@
+// The chart's data range computed from series: extents, stacked totals and room for side-by-side bars.
+#include <cmath>
+
+#include "qj_divo/chart/chart_mapping.h"
+#include "qj_divo/chart/qj_chart.h"
+
+namespace {
+
+// The smallest and largest finite candidate seen so far.
+struct Extent {
+    bool found = false;
+    double lo = 0;
+    double hi = 0;
+
+    void Widen(double low, double high)
+    {
+        if (std::isfinite(low) && low < lo) {
+            lo = low;
+        }
+        if (std::isfinite(high) && high > hi) {
+            hi = high;
+        }
+    }
+};
+
+// The extent of the values, or of their stacked extents (value + negative total, value + positive
+// total). It starts at the first finite value, as a plain value; non-finite values are skipped.
+Extent ExtentOf(const double *values, int count, const double *stacked)
+{
+    Extent extent;
+    for (int i = 0; i < count; ++i) {
+        const double v = values[i];
+        if (!std::isfinite(v)) {
+            continue;
+        }
+        if (!extent.found) {
+            extent = {true, v, v};
+        }
+        if (stacked == nullptr) {
+            extent.Widen(v, v);
+        } else {
+            extent.Widen(v + stacked[2 * static_cast<long>(i)], v + stacked[2 * static_cast<long>(i) + 1]);
+        }
+    }
+    return extent;
+}
+
+// Replaces the range by the extent, or widens it to include the extent. A range that was never set
+// (NaN) takes the extent.
+void Store(const Extent &extent, int reset, double &min, double &max)
+{
+    if (reset != 0) {
+        min = extent.lo;
+        max = extent.hi;
+        return;
+    }
+    if (std::isnan(min) || extent.lo < min) {
+        min = extent.lo;
+    }
+    if (std::isnan(max) || extent.hi > max) {
+        max = extent.hi;
+    }
+}
+
+}  // namespace
+
+void QJ_Chart::CalcScale(const double *values, int dimension, int reset, int count, int padForBars,
+                         const double *stacked)
+{
+    const std::int64_t width = QJ_ChartMapping::PlotWidth(clipLeft, clipRight);
+    if (width == 0 || QJ_ChartMapping::PlotHeight(clipTop, clipBottom) == 0) {
+        errorCode = ERROR_BAD_RANGE;
+        return;
+    }
+    if (count <= 0 || values == nullptr) {
+        return;
+    }
+    const Extent extent = ExtentOf(values, count, stacked);
+
+    if (padForBars == 1 && dimension == 1) {
+        // The length of 2 * markerSize pixels in x units, at the ends whose bars reach beyond the data.
+        const double barSize = marker != nullptr ? marker->markerSize : 0;
+        const double pad = (2.0 * barSize / static_cast<double>(width)) * (xMax - xMin);
+        const double lowPad = values[0] < 0 ? pad : 0;
+        const double highPad = values[count - 1] > 0 ? pad : 0;
+        xMin -= lowPad;
+        xMax += highPad;
+    }
+
+    if (!extent.found) {
+        return;
+    }
+    if (dimension == 1) {
+        Store(extent, reset, yMin, yMax);
+    } else {
+        Store(extent, reset, xMin, xMax);
+    }
+}
+
+void QJ_Chart::GetStacked(const double *values, int count, double *stacked)
+{
+    if (values == nullptr || stacked == nullptr) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double v = values[i];
+        if (!std::isfinite(v)) {
+            continue;
+        }
+        stacked[2 * static_cast<long>(i) + (v < 0 ? 0 : 1)] += v;
+    }
+}

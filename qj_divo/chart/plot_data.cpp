@@ -1,0 +1,112 @@
+// Series plotting: connectors between consecutive points, markers with clustered and stacked bars,
+// and the zero cross.
+#include "qj_divo/chart/chart_mapping.h"
+#include "qj_divo/chart/qj_chart.h"
+
+namespace {
+
+// Everything one PlotData call hands to its marker and connector.
+struct SeriesPass {
+    const QJ_ChartMapping &mapping;
+    int clipLeft;
+    int clipBottom;
+    int series;
+    const double *xValues;
+    const double *yValues;
+    int count;
+    QJ_List *pointColors;
+
+    // With per-point colours every call gets the point's index, else the series index.
+    int StyleIndex(int point) const { return pointColors != nullptr ? point : series; }
+    bool Present(int point) const { return QJ_ChartMapping::Present(xValues[point], yValues[point]); }
+};
+
+// One connector call per present point, from the previous point; a point whose predecessor is
+// missing (or the first point) is joined to itself.
+void DrawConnectors(const SeriesPass &pass, QJ_Connector &connector)
+{
+    bool joined = false;
+    loc previous;
+    for (int i = 0; i < pass.count; ++i) {
+        if (!pass.Present(i)) {
+            joined = false;
+            continue;
+        }
+        const loc current(pass.mapping.Column(pass.xValues[i]), pass.mapping.Row(pass.yValues[i]));
+        connector.DrawConnector(joined ? previous : current, current, pass.StyleIndex(i), pass.pointColors);
+        previous = current;
+        joined = true;
+    }
+}
+
+// One marker call per present point. Bars of clustered series move sideways by what is already placed
+// at the point on their side; bars of stacked series are lifted by what is already stacked there.
+// barOffsets holds two ints per point (negative side, side at or above zero); without it every bar
+// is placed as the first one at its point.
+void DrawMarkers(const SeriesPass &pass, QJ_Marker &marker, int *barOffsets)
+{
+    const std::int64_t size = marker.markerSize;
+    const std::int64_t half = size / 2;
+    const std::int64_t zeroRow = pass.mapping.ZeroRow();
+    rect bar;
+    for (int i = 0; i < pass.count; ++i) {
+        if (!pass.Present(i)) {
+            continue;
+        }
+        std::int64_t dx = pass.mapping.ColumnOffset(pass.xValues[i]);
+        std::int64_t dy = pass.mapping.RowOffset(pass.yValues[i]);
+        const int seriesType = marker.GetSeriesType(pass.series);
+        const bool below = pass.yValues[i] < 0;
+        int *side = barOffsets != nullptr ? barOffsets + 2 * static_cast<std::ptrdiff_t>(i) + (below ? 0 : 1) : nullptr;
+        const std::int64_t placed = side != nullptr ? *side : 0;
+
+        if (seriesType == SERIES_CLUSTERED) {
+            const std::int64_t shift = half + placed * size;
+            bar = {below ? -1 : 1, below && placed != 0 ? 0 : 1, 1, static_cast<int>(zeroRow)};
+            dx += below ? -shift : shift;
+            if (side != nullptr) {
+                *side = QJ_ClampToInt(placed + 1);
+            }
+        } else if (seriesType == SERIES_STACKED) {
+            const std::int64_t length = zeroRow - (pass.clipBottom - dy);
+            bar = {below ? -1 : 1, 1, below && placed != 0 ? 0 : 1, QJ_ClampToInt(zeroRow - placed)};
+            dx += below ? -half : half;
+            dy += placed;
+            if (side != nullptr) {
+                *side = QJ_ClampToInt(placed + length);
+            }
+        }
+        const loc where(QJ_ClampToInt(pass.clipLeft + dx), QJ_ClampToInt(pass.clipBottom - dy));
+        marker.DrawMarker(where, pass.StyleIndex(i), bar, pass.pointColors);
+    }
+}
+
+}  // namespace
+
+void QJ_Chart::PlotData(int series, const double *xValues, const double *yValues, int count, int *barOffsets)
+{
+    if (count > 0 && xValues != nullptr && yValues != nullptr && marker != nullptr && connector != nullptr) {
+        const QJ_ChartMapping mapping(clipLeft, clipTop, clipRight, clipBottom, xMin, yMin, xMax, yMax);
+        if (mapping.Usable()) {
+            const SeriesPass pass{mapping, clipLeft, clipBottom, series, xValues, yValues, count, pointColors};
+            DrawConnectors(pass, *connector);
+            DrawMarkers(pass, *marker, barOffsets);
+        }
+    }
+    pointColors = nullptr;
+}
+
+void QJ_Chart::DrawCross(int color, int width)
+{
+    const QJ_ChartMapping mapping(clipLeft, clipTop, clipRight, clipBottom, xMin, yMin, xMax, yMax);
+    if (gdi == nullptr || !mapping.Usable()) {
+        return;
+    }
+    gdi->SetPen16(color, 0, width);
+    const int zeroColumn = mapping.ZeroColumn();
+    const int zeroRow = mapping.ZeroRow();
+    gdi->MoveTo(clipLeft, zeroRow);
+    gdi->LineTo(clipRight, zeroRow);
+    gdi->MoveTo(zeroColumn, clipTop);
+    gdi->LineTo(zeroColumn, clipBottom);
+}

@@ -1,0 +1,54 @@
+// The built-in marker: a colour triple per series, and the series type that each marker type implies.
+#include <memory>
+
+#include "qj_divo/markers/qj_marker.h"
+#include "qj_divo/markers/style_lists.h"
+
+QJ_StandardMarker::QJ_StandardMarker(QJ_GDI *drawing) : QJ_Marker(drawing), markerColors(qj_markers::NewStyleList()) {}
+
+QJ_StandardMarker::QJ_StandardMarker(const QJ_StandardMarker &other)
+    : QJ_Marker(other), markerColors(qj_markers::CopyOf(other.markerColors))
+{
+}
+
+QJ_StandardMarker &QJ_StandardMarker::operator=(const QJ_StandardMarker &other)
+{
+    if (this != &other) {
+        std::unique_ptr<QJ_List> colors(qj_markers::CopyOf(other.markerColors));
+        QJ_Marker::operator=(other);
+        delete markerColors;
+        markerColors = colors.release();
+    }
+    return *this;
+}
+
+QJ_StandardMarker::~QJ_StandardMarker()
+{
+    delete markerColors;
+}
+
+void QJ_StandardMarker::SetColor(int penColor, int brushColor, int brushStyle)
+{
+    qj_markers::Append(markerColors, penColor);
+    qj_markers::Append(markerColors, brushColor);
+    qj_markers::Append(markerColors, brushStyle);
+}
+
+void QJ_StandardMarker::SetColor16(int penIndex, int brushIndex, int brushStyle)
+{
+    SetColor(static_cast<int>(QJ_PaletteColor(penIndex)), static_cast<int>(QJ_PaletteColor(brushIndex)), brushStyle);
+}
+
+int QJ_StandardMarker::GetSeriesType(int index)
+{
+    switch (qj_markers::TypeOf(markerTypes, index)) {
+        case MARKER_BAR:
+        case MARKER_BAR3D:
+            return SERIES_CLUSTERED;
+        case MARKER_STACKED_BAR:
+        case MARKER_STACKED_BAR3D:
+            return SERIES_STACKED;
+        default:
+            return SERIES_PLAIN;
+    }
+}

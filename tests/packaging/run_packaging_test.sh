@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and builds the outside program against it twice, through
+# find_package(qj_divo) and through pkg-config; each build must draw a chart to a PNG file.
+# Usage: run_packaging_test.sh <build dir> <this folder> <work dir> <c++ compiler> [extra compile flags]
+set -euo pipefail
+
+build_dir=$1
+source_dir=$2
+work_dir=$3
+cxx=$4
+extra_flags=${5:-}
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+prefix="$work_dir/prefix"
+
+cmake --install "$build_dir" --prefix "$prefix" > "$work_dir/install.log"
+
+# Only the installed tree may be used: neither the sources nor the build tree are on any path.
+expect_png() {
+    local file=$1
+    if [ ! -s "$file" ] || [ "$(head -c 8 "$file" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+        echo "not a PNG file: $file" >&2
+        exit 1
+    fi
+    echo "drew $file"
+}
+
+cmake -S "$source_dir" -B "$work_dir/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_CXX_FLAGS="$extra_flags" -DCMAKE_EXE_LINKER_FLAGS="$extra_flags" > "$work_dir/cmake-configure.log"
+cmake --build "$work_dir/cmake-build" > "$work_dir/cmake-build.log"
+"$work_dir/cmake-build/draw_chart" "$work_dir/through-cmake.png"
+expect_png "$work_dir/through-cmake.png"
+
+pc_file=$(find "$prefix" -name qj_divo.pc -print -quit)
+[ -n "$pc_file" ] || { echo "qj_divo.pc was not installed" >&2; exit 1; }
+export PKG_CONFIG_PATH
+PKG_CONFIG_PATH=$(dirname "$pc_file")
+libdir=$(pkg-config --variable=libdir qj_divo)
+# shellcheck disable=SC2046,SC2086
+"$cxx" $extra_flags "$source_dir/draw_chart.cpp" $(pkg-config --cflags --libs qj_divo) -o "$work_dir/draw_chart_pc"
+LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$work_dir/draw_chart_pc" "$work_dir/through-pkg-config.png"
+expect_png "$work_dir/through-pkg-config.png"
