@@ -1,6 +1,7 @@
 // The workload charts, drawn with QJ_Chart as an application would.
 #include "workload_chart.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -53,20 +54,16 @@ void DrawBars(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, bool stack
     const auto types = IntList({markerType, markerType, markerType});
     chart.SetColors(colors.get(), types.get(), CONNECTOR_NONE, stacked ? stackedBarSize : clusteredBarSize, nullptr,
                     nullptr);
+    // The categories fill the x range [0, count] exactly, so the axis keeps it and the bars of
+    // each category stay inside their category's pixels.
     const int count = static_cast<int>(data.x.size());
+    chart.SetDivoScale(0, 0, count, 1);
     std::vector<double> totals(2 * data.x.size());
-    if (stacked) {
-        chart.SetDivoScale(-1, 0, count, 1);  // a category's width of room at both ends
-    } else {
-        chart.CalcScale(data.x.data(), 0, 1, count, 0, nullptr);  // the bar padding below widens it
-    }
     for (int s = 0; s < barSeriesCount; ++s) {
         const double *values = data.series[s].data();
+        chart.CalcScale(values, 1, s == 0, count, 0, stacked ? totals.data() : nullptr);
         if (stacked) {
-            chart.CalcScale(values, 1, s == 0, count, 0, totals.data());
             chart.GetStacked(values, count, totals.data());
-        } else {
-            chart.CalcScale(values, 1, s == 0, count, 1, nullptr);
         }
     }
     DrawNumericAxes(gdi, chart);

@@ -9,11 +9,12 @@ constexpr std::mt19937_64::result_type lineSeed = 1;
 constexpr std::mt19937_64::result_type scatterSeed = 2;
 constexpr std::mt19937_64::result_type barSeed = 3;
 
-std::vector<double> Indices(int count)
+// first, first + 1, ..., first + count - 1.
+std::vector<double> Steps(int count, double first)
 {
     std::vector<double> values(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = static_cast<double>(i);
+        values[i] = first + static_cast<double>(i);
     }
     return values;
 }
@@ -49,7 +50,7 @@ WorkloadData MakeWorkloadData(const Workload &workload)
         case WorkloadKind::Line: {
             std::mt19937_64 random(lineSeed);
             std::normal_distribution<double> step;
-            data.x = Indices(workload.count);
+            data.x = Steps(workload.count, 0);
             data.y.resize(count);
             double walk = 0;
             for (double &y : data.y) {
@@ -73,7 +74,7 @@ WorkloadData MakeWorkloadData(const Workload &workload)
         case WorkloadKind::Stacked: {
             std::mt19937_64 random(barSeed);
             std::uniform_real_distribution<double> uniform(-50.0, 100.0);
-            data.x = Indices(workload.count);
+            data.x = Steps(workload.count, 0.5);
             data.series.assign(barSeriesCount, std::vector<double>(count));
             for (std::vector<double> &values : data.series) {
                 for (double &value : values) {

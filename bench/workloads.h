@@ -18,7 +18,7 @@ const std::vector<Workload> &AllWorkloads();
 std::optional<Workload> FindWorkload(const std::string &name);
 
 // What a workload plots. Line and Scatter: one series (x, y). Bars and Stacked: x holds the
-// category positions 0 .. count - 1 and series the barSeriesCount value arrays.
+// category centres 0.5, 1.5, ..., count - 0.5 and series the barSeriesCount value arrays.
 struct WorkloadData {
     std::vector<double> x;
     std::vector<double> y;

@@ -7,7 +7,7 @@
 
 // One picture of the gallery, drawn on a white canvas of width x height pixels.
 struct GalleryChart {
-    const char *name;     // file name without extension
+    const char *name;  // file name without extension
     const char *title;
     const char *caption;  // one sentence for the index page
     int width;

@@ -88,7 +88,8 @@ void DrawClusteredBars(QJ_GDI &gdi, int width, int height)
     DrawBarPanel(gdi, {width / 2 + 60, 80, width - 40, bottom, "3-D bars", MARKER_BAR3D}, values, 4, false,
                  QuarterName);
     DrawTitle(gdi, width, "Clustered bars");
-    DrawLegend(gdi, 80, height - 28, {{"north", seriesColors[0]}, {"south", seriesColors[1]}, {"west", seriesColors[2]}});
+    DrawLegend(gdi, 80, height - 28,
+               {{"north", seriesColors[0]}, {"south", seriesColors[1]}, {"west", seriesColors[2]}});
 }
 
 void DrawStackedBars(QJ_GDI &gdi, int width, int height)
@@ -100,5 +101,6 @@ void DrawStackedBars(QJ_GDI &gdi, int width, int height)
     DrawBarPanel(gdi, {width / 2 + 60, 80, width - 40, bottom, "3-D stacked bars", MARKER_STACKED_BAR3D}, values, 5,
                  true, YearName);
     DrawTitle(gdi, width, "Stacked bars");
-    DrawLegend(gdi, 80, height - 28, {{"sales", seriesColors[0]}, {"services", seriesColors[1]}, {"licences", seriesColors[2]}});
+    DrawLegend(gdi, 80, height - 28,
+               {{"sales", seriesColors[0]}, {"services", seriesColors[1]}, {"licences", seriesColors[2]}});
 }

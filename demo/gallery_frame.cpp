@@ -13,8 +13,8 @@ constexpr const char *textFace = "Liberation Sans";
 
 }  // namespace
 
-void DrawText(QJ_GDI &gdi, int x, int y, const std::string &text, int along, int across, int height,
-              int paletteColor, bool bold)
+void DrawText(QJ_GDI &gdi, int x, int y, const std::string &text, int along, int across, int height, int paletteColor,
+              bool bold)
 {
     gdi.CreateFontA(textFace, height, 0, bold ? 700 : 400, 1);
     gdi.SetPen16(paletteColor, 0, 1);

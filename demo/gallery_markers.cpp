@@ -9,9 +9,9 @@
 namespace {
 
 constexpr const char *markerNames[] = {
-    "square",        "hexagon",     "triangle",   "star",       "six-pointed star", "plus",
-    "cross",         "diamond",     "open triangle", "open square", "open hexagon",  "arrow up",
-    "arrow down",    "bar",         "3-D bar",    "stacked bar", "stacked 3-D bar", "pixel",
+    "square",     "hexagon", "triangle",      "star",        "six-pointed star", "plus",
+    "cross",      "diamond", "open triangle", "open square", "open hexagon",     "arrow up",
+    "arrow down", "bar",     "3-D bar",       "stacked bar", "stacked 3-D bar",  "pixel",
 };
 constexpr int markerCount = 18;
 constexpr int rowColors[] = {BLUE, RED, GREEN, ORANGE, PURPLE, TEAL, MAGENTA, NAVY, GOLD};

@@ -35,7 +35,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // one to four year digits, end of text, a date of the years 1 to 9999), or QJ_DATE_ERROR.
 int ExpectedDayOfText(const std::string &text)
 {
-    if (text.size() < 9 || text.size() > 11 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '-' ||
+    if (text.size() < 8 || text.size() > 11 || !IsDigit(text[0]) || !IsDigit(text[1]) || text[2] != '-' ||
         text[6] != '-') {
         return QJ_DATE_ERROR;
     }

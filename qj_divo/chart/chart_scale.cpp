@@ -1,5 +1,6 @@
 // The chart's data range computed from series: extents, stacked totals and room for side-by-side bars.
 #include <cmath>
+#include <cstddef>
 
 #include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/chart/qj_chart.h"
@@ -39,7 +40,8 @@ Extent ExtentOf(const double *values, int count, const double *stacked)
         if (stacked == nullptr) {
             extent.Widen(v, v);
         } else {
-            extent.Widen(v + stacked[2 * static_cast<long>(i)], v + stacked[2 * static_cast<long>(i) + 1]);
+            const std::ptrdiff_t point = 2 * static_cast<std::ptrdiff_t>(i);
+            extent.Widen(v + stacked[point], v + stacked[point + 1]);
         }
     }
     return extent;
@@ -107,6 +109,6 @@ void QJ_Chart::GetStacked(const double *values, int count, double *stacked)
         if (!std::isfinite(v)) {
             continue;
         }
-        stacked[2 * static_cast<long>(i) + (v < 0 ? 0 : 1)] += v;
+        stacked[2 * static_cast<std::ptrdiff_t>(i) + (v < 0 ? 0 : 1)] += v;
     }
 }

@@ -1,5 +1,8 @@
 // Series plotting: connectors between consecutive points, markers with clustered and stacked bars,
 // and the zero cross.
+#include <cstddef>
+#include <cstdint>
+
 #include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/chart/qj_chart.h"
 

@@ -52,8 +52,8 @@ private:
 
 }  // namespace
 
-void QJ_Chart::SetColors(int blackPen, int skippedColor, int markerType, int connectorType, int markerSize,
-                         int filled, int lineWidth)
+void QJ_Chart::SetColors(int blackPen, int skippedColor, int markerType, int connectorType, int markerSize, int filled,
+                         int lineWidth)
 {
     SeriesStyles styles(*this, markerSize, lineWidth);
     const int black = PaletteColor(0);

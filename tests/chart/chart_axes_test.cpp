@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "qj_divo/chart/qj_chart.h"
@@ -113,12 +114,8 @@ TEST_F(ChartAxes, DrawsTheGridAtTheMinorTicksThenTheAxes)
     chart.DrawAxes(0, 1, QJ_PEN_DOT, 7, 1, 4, 3, 0);
 
     std::vector<QJ_Call> expected = {
-        Pen(7, QJ_PEN_DOT, 1),
-        MoveTo(200, 50), LineTo(200, 349),
-        MoveTo(300, 50), LineTo(300, 349),
-        MoveTo(400, 50), LineTo(400, 349),
-        MoveTo(100, 290), LineTo(499, 290),
-        MoveTo(100, 230), LineTo(499, 230),
+        Pen(7, QJ_PEN_DOT, 1), MoveTo(200, 50),  LineTo(200, 349), MoveTo(300, 50),  LineTo(300, 349), MoveTo(400, 50),
+        LineTo(400, 349),      MoveTo(100, 290), LineTo(499, 290), MoveTo(100, 230), LineTo(499, 230),
     };
     expected.insert(expected.end(), axes.begin(), axes.end());
     EXPECT_EQ(device.Calls(), expected) << QJ_FormatCalls(device.Calls());
@@ -172,6 +169,22 @@ TEST_F(ChartAxes, WithoutABottomOrLeftAxisTheOthersAreDrawnWithoutGrid)
         EXPECT_NE(std::find(lines.begin(), lines.end(), MoveTo(100, 50)), lines.end());
         EXPECT_NE(std::find(lines.begin(), lines.end(), MoveTo(500, 350)), lines.end());
     }
+}
+
+TEST_F(ChartAxes, GridPositionsSaturateAtTheEndOfTheIntRange)
+{
+    constexpr int intMax = std::numeric_limits<int>::max();
+    chart.SetAxe(AXIS_BOTTOM, 1, 0, LABELS_NUMERIC);
+    chart.SetAxe(AXIS_LEFT, 1, 0, LABELS_NUMERIC);
+    SetSubmarks(*chart.bottomAxis, {0, 5, 100});
+    SetSubmarks(*chart.leftAxis, {0, -intMax});
+    chart.SetDivoClip(intMax - 10, 50, intMax, 349);
+    chart.DrawAxes(0, 1, QJ_PEN_DOT, 7, 1, 4, 0, 0);
+    const std::vector<QJ_Call> expected = {
+        Pen(7, QJ_PEN_DOT, 1), MoveTo(intMax - 5, 50),      LineTo(intMax - 5, 349), MoveTo(intMax, 50),
+        LineTo(intMax, 349),   MoveTo(intMax - 10, intMax), LineTo(intMax, intMax),
+    };
+    EXPECT_EQ(device.Calls(), expected) << QJ_FormatCalls(device.Calls());
 }
 
 TEST_F(ChartAxes, WithoutAnyAxisNothingIsDrawn)

@@ -1,8 +1,7 @@
 // A whole chart drawn on a cairo image surface: bars and points in their series colours at the
 // pixels the mapping gives, the zero line under the bars, and the background beyond them.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
@@ -16,9 +15,9 @@
 namespace {
 
 constexpr unsigned long white = 0xFFFFFF;
-constexpr unsigned long red = 0x0000FF;    // palette entry 12
-constexpr unsigned long blue = 0xFF0000;   // palette entry 9
-constexpr unsigned long grey = 0x808080;   // palette entry 7
+constexpr unsigned long red = 0x0000FF;   // palette entry 12
+constexpr unsigned long blue = 0xFF0000;  // palette entry 9
+constexpr unsigned long grey = 0x808080;  // palette entry 7
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t *surface) const { cairo_surface_destroy(surface); }

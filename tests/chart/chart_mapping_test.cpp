@@ -1,10 +1,10 @@
 // The chart's data-to-pixel mapping, zero row and column, and the saturating conversions behind them.
+#include "qj_divo/chart/chart_mapping.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "qj_divo/chart/chart_mapping.h"
 
 namespace {
 
@@ -97,13 +97,13 @@ TEST(ChartMapping, ZeroRowAndColumnFollowTheRange)
         double xMin, yMin, xMax, yMax;
         int zeroColumn, zeroRow;
     } cases[] = {
-        {-10, -50, 30, 100, 200, 249},    // zero inside both ranges
-        {-10, 20, 30, 100, 200, 349},     // y range above zero: the bottom edge
-        {-10, -100, 30, -20, 200, 50},    // y range below zero: the top edge
-        {-30, -50, -10, 100, 499, 249},   // x range below zero: the right edge
-        {5, -50, 30, 100, 100, 249},      // x range above zero: the left edge
-        {0, 0, 30, 100, 100, 349},        // zero at the low ends
-        {-30, -100, 0, 0, 500, 49},       // zero at the high ends lies one pixel outside
+        {-10, -50, 30, 100, 200, 249},         // zero inside both ranges
+        {-10, 20, 30, 100, 200, 349},          // y range above zero: the bottom edge
+        {-10, -100, 30, -20, 200, 50},         // y range below zero: the top edge
+        {-30, -50, -10, 100, 499, 249},        // x range below zero: the right edge
+        {5, -50, 30, 100, 100, 249},           // x range above zero: the left edge
+        {0, 0, 30, 100, 100, 349},             // zero at the low ends
+        {-30, -100, 0, 0, 500, 49},            // zero at the high ends lies one pixel outside
         {-1e308, -50, 1e-300, 100, 500, 249},  // the product overflows: the quotient is formed first
     };
     for (const auto &c : cases) {

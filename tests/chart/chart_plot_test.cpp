@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "chart_test_support.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 constexpr int intMax = std::numeric_limits<int>::max();
@@ -34,10 +34,7 @@ protected:
     }
 
     // Plots one point of series at (x, y) with the shared bar offsets.
-    void PlotPoint(int series, double x, double y)
-    {
-        chart.PlotData(series, &x, &y, 1, barOffsets);
-    }
+    void PlotPoint(int series, double x, double y) { chart.PlotData(series, &x, &y, 1, barOffsets); }
 
     QJ_RecordingDevice device;
     QJ_GDI gdi{&device};
@@ -56,8 +53,9 @@ TEST_F(ChartPlot, PlainSeriesJoinsConsecutivePointsThenMarksEach)
     EXPECT_THAT(connector->calls, ElementsAre(ConnectorCall{{200, 249}, {200, 249}, 3, nullptr},
                                               ConnectorCall{{200, 249}, {250, 199}, 3, nullptr},
                                               ConnectorCall{{250, 199}, {300, 149}, 3, nullptr}));
-    EXPECT_THAT(marker->calls, ElementsAre(MarkerCall{{200, 249}, 3, {}, nullptr}, MarkerCall{{250, 199}, 3, {}, nullptr},
-                                           MarkerCall{{300, 149}, 3, {}, nullptr}));
+    EXPECT_THAT(marker->calls,
+                ElementsAre(MarkerCall{{200, 249}, 3, {}, nullptr}, MarkerCall{{250, 199}, 3, {}, nullptr},
+                            MarkerCall{{300, 149}, 3, {}, nullptr}));
     EXPECT_THAT(marker->typeQueries, ElementsAre(3, 3, 3));
     EXPECT_EQ(marker->shortFormCalls, 0);
     EXPECT_THAT(device.Calls(), IsEmpty()) << "the chart itself sets no pen and draws nothing";
@@ -65,8 +63,9 @@ TEST_F(ChartPlot, PlainSeriesJoinsConsecutivePointsThenMarksEach)
 
 class ChartPlotBars : public ChartPlot {
 protected:
-    ChartPlotBars() : ChartPlot({SERIES_CLUSTERED, SERIES_CLUSTERED, SERIES_CLUSTERED, SERIES_STACKED, SERIES_STACKED,
-                                 SERIES_STACKED, SERIES_STACKED})
+    ChartPlotBars()
+        : ChartPlot({SERIES_CLUSTERED, SERIES_CLUSTERED, SERIES_CLUSTERED, SERIES_STACKED, SERIES_STACKED,
+                     SERIES_STACKED, SERIES_STACKED})
     {
     }
 };
@@ -168,8 +167,9 @@ TEST_F(ChartPlot, PointColorsGiveEveryCallThePointIndexForOneCall)
     EXPECT_THAT(connector->calls, ElementsAre(ConnectorCall{{200, 249}, {200, 249}, 0, &colors},
                                               ConnectorCall{{200, 249}, {250, 199}, 1, &colors},
                                               ConnectorCall{{250, 199}, {300, 149}, 2, &colors}));
-    EXPECT_THAT(marker->calls, ElementsAre(MarkerCall{{200, 249}, 0, {}, &colors}, MarkerCall{{250, 199}, 1, {}, &colors},
-                                           MarkerCall{{300, 149}, 2, {}, &colors}));
+    EXPECT_THAT(marker->calls,
+                ElementsAre(MarkerCall{{200, 249}, 0, {}, &colors}, MarkerCall{{250, 199}, 1, {}, &colors},
+                            MarkerCall{{300, 149}, 2, {}, &colors}));
     EXPECT_THAT(marker->typeQueries, ElementsAre(4, 4, 4)) << "the series type is asked for the series";
 
     chart.PlotData(4, x, y, 1, nullptr);
@@ -273,8 +273,9 @@ TEST_F(ChartPlot, NonFinitePointsAreMissingAndBreakTheLine)
                                               ConnectorCall{{250, 199}, {250, 199}, 1, nullptr},
                                               ConnectorCall{{350, 149}, {350, 149}, 1, nullptr},
                                               ConnectorCall{{350, 149}, {400, 99}, 1, nullptr}));
-    EXPECT_THAT(marker->calls, ElementsAre(MarkerCall{{200, 249}, 1, {}, nullptr}, MarkerCall{{250, 199}, 1, {}, nullptr},
-                                           MarkerCall{{350, 149}, 1, {}, nullptr}, MarkerCall{{400, 99}, 1, {}, nullptr}));
+    EXPECT_THAT(marker->calls,
+                ElementsAre(MarkerCall{{200, 249}, 1, {}, nullptr}, MarkerCall{{250, 199}, 1, {}, nullptr},
+                            MarkerCall{{350, 149}, 1, {}, nullptr}, MarkerCall{{400, 99}, 1, {}, nullptr}));
 }
 
 TEST_F(ChartPlot, MissingPointsKeepTheirIndexForPointColors)
@@ -286,7 +287,8 @@ TEST_F(ChartPlot, MissingPointsKeepTheirIndexForPointColors)
     chart.PlotData(0, x, y, 3, nullptr);
     EXPECT_THAT(connector->calls, ElementsAre(ConnectorCall{{250, 199}, {250, 199}, 1, &colors},
                                               ConnectorCall{{250, 199}, {300, 149}, 2, &colors}));
-    EXPECT_THAT(marker->calls, ElementsAre(MarkerCall{{250, 199}, 1, {}, &colors}, MarkerCall{{300, 149}, 2, {}, &colors}));
+    EXPECT_THAT(marker->calls,
+                ElementsAre(MarkerCall{{250, 199}, 1, {}, &colors}, MarkerCall{{300, 149}, 2, {}, &colors}));
 }
 
 TEST_F(ChartPlotBars, MissingBarPointsLeaveTheirOffsets)
@@ -306,8 +308,9 @@ TEST_F(ChartPlot, FarPointsAreClampedIntoTheIntRange)
     chart.PlotData(0, x, y, 3, nullptr);
     const loc far(intMax, intMax);
     const loc farOther(intMin + 100, 349 - intMax);
-    EXPECT_THAT(connector->calls, ElementsAre(ConnectorCall{far, far, 0, nullptr}, ConnectorCall{far, farOther, 0, nullptr},
-                                              ConnectorCall{farOther, {250, 199}, 0, nullptr}));
+    EXPECT_THAT(connector->calls,
+                ElementsAre(ConnectorCall{far, far, 0, nullptr}, ConnectorCall{far, farOther, 0, nullptr},
+                            ConnectorCall{farOther, {250, 199}, 0, nullptr}));
     EXPECT_THAT(marker->calls, ElementsAre(MarkerCall{far, 0, {}, nullptr}, MarkerCall{farOther, 0, {}, nullptr},
                                            MarkerCall{{250, 199}, 0, {}, nullptr}));
 }
@@ -399,6 +402,9 @@ TEST(ChartInstall, ReplacingDestroysTheOldObjectOnce)
     EXPECT_EQ(secondConnectorGone, 1) << "the chart destroys its connector";
 }
 
+// A chart owns its marker, connector and axes, so it is never copied.
+static_assert(!std::is_copy_constructible_v<QJ_Chart> && !std::is_copy_assignable_v<QJ_Chart>);
+
 TEST(ChartInstall, InstallingNullDestroysAndLeavesNone)
 {
     QJ_RecordingDevice device;
@@ -454,8 +460,9 @@ TEST(ChartInstall, AddSeriesStyleAppendsToWhatIsInstalled)
     chart.AddSeriesStyle(3, 0);
     chart.AddSeriesStyle(-7, 9);
 
-    EXPECT_THAT(std::vector<int>(marker->markerTypes->intItems, marker->markerTypes->intItems + marker->markerTypes->itemCount),
-                ElementsAre(14, 3, -7));
+    EXPECT_THAT(
+        std::vector<int>(marker->markerTypes->intItems, marker->markerTypes->intItems + marker->markerTypes->itemCount),
+        ElementsAre(14, 3, -7));
     EXPECT_THAT(std::vector<int>(connector->connectorTypes->intItems,
                                  connector->connectorTypes->intItems + connector->connectorTypes->itemCount),
                 ElementsAre(0, 9));

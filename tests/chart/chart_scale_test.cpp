@@ -180,11 +180,8 @@ TEST_F(ChartScaleBars, PadsTheEndsWhoseBarsReachBeyondTheData)
         double first, middle, last;
         double xMin, xMax;
     } cases[] = {
-        {-1, 2, 4, -pad, 10 + pad},
-        {1, 2, 0, 0, 10},
-        {0, -5, -1, 0, 10},
-        {-1, 5, -2, -pad, 10},
-        {1, -5, 3, 0, 10 + pad},
+        {-1, 2, 4, -pad, 10 + pad}, {1, 2, 0, 0, 10},        {0, -5, -1, 0, 10},
+        {-1, 5, -2, -pad, 10},      {1, -5, 3, 0, 10 + pad},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << " " << c.middle << " " << c.last);

@@ -76,7 +76,8 @@ private:
 
 class RecordingConnector : public QJ_Connector {
 public:
-    explicit RecordingConnector(QJ_GDI *drawing, int *destroyed = nullptr) : QJ_Connector(drawing), destroyed_(destroyed)
+    explicit RecordingConnector(QJ_GDI *drawing, int *destroyed = nullptr)
+        : QJ_Connector(drawing), destroyed_(destroyed)
     {
     }
     ~RecordingConnector() override

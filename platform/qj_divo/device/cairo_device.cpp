@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr unsigned long unknownColor = 0xFFFFFFFFUL;
 constexpr unsigned long colorMask = 0xFFFFFFUL;
 
 // Half-size, in device units, of the square around the origin that geometry may reach: well
@@ -59,8 +58,7 @@ void SetSourceColor(cairo_t *context, unsigned long color)
 
 QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias)
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
-      antialias_(antialias),
-      appliedColor_(unknownColor)
+      antialias_(antialias)
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
@@ -70,9 +68,9 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias)
 QJ_CairoDevice::~QJ_CairoDevice()
 {
     FlushBatch();
-    for (cairo_pattern_t *hatch : hatches_) {
-        if (hatch != nullptr) {
-            cairo_pattern_destroy(hatch);
+    for (cairo_pattern_t *tile : hatchTiles_) {
+        if (tile != nullptr) {
+            cairo_pattern_destroy(tile);
         }
     }
     cairo_destroy(context_);
@@ -86,6 +84,18 @@ void QJ_CairoDevice::ReadVisibleArea()
     double y2 = 0;
     cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
     visible_ = {x1, y1, x2, y2};
+    switch (cairo_surface_get_type(cairo_get_target(context_))) {
+    case CAIRO_SURFACE_TYPE_PDF:
+    case CAIRO_SURFACE_TYPE_PS:
+    case CAIRO_SURFACE_TYPE_SVG:
+    case CAIRO_SURFACE_TYPE_RECORDING:
+    case CAIRO_SURFACE_TYPE_SCRIPT:
+        vectorTarget_ = true;
+        break;
+    default:
+        vectorTarget_ = false;
+        break;
+    }
 
     // The user-space box of the device square that cairo can take.
     QJ_ClipBox safe = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -112,7 +122,7 @@ void QJ_CairoDevice::Flush()
 void QJ_CairoDevice::Resynchronize()
 {
     FlushBatch();
-    appliedColor_ = unknownColor;
+    appliedColor_ = unknownSource;
     lineSettingsApplied_ = false;
     fillRuleApplied_ = false;
     fontApplied_ = false;

@@ -46,9 +46,11 @@ enum class QJ_Antialias {
 // included, is drawn with the pen. With a visible pen the fill runs to the centre line of the
 // outline; with the null pen the vertices are pixel corners and the fill covers the pixels
 // inside them, so a rectangle with corners (l, t) and (r, b) fills columns l to r - 1 and rows
-// t to b - 1, as GDI does. Brush style -1 is solid; 0 to 5 are the hatches of
-// QJ_HatchCovers (cairo_hatch.h), lines one pixel wide in the brush colour, aligned to device
-// pixel (0, 0), with the rest of the figure left unpainted; any other code is solid. A
+// t to b - 1, as GDI does. Brush style -1 is solid, any code outside -1 to 5 too. Styles 0 to 5
+// are hatches: lines one pixel wide in the brush colour, 8 pixels apart and aligned to device
+// pixel (0, 0), with the rest of the figure left unpainted: 0 horizontal (rows y % 8 == 0),
+// 1 vertical (columns x % 8 == 0), 2 forward diagonal "\" (x - y a multiple of 8), 3 backward
+// diagonal "/" (x + y + 1 a multiple of 8), 4 cross (0 and 1), 5 diagonal cross (2 and 3). A
 // polygon of fewer than three points is only its outline.
 //
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
@@ -146,6 +148,7 @@ private:
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);
     void FillPath();
+    void FillHatched();
     void OutlinePolygon(const loc *points, int count);
 
     // Curves.
@@ -173,8 +176,9 @@ private:
     int batchCount_ = 0;
     unsigned long pixelColor_ = 0;
 
-    // What is set on the context; a colour above 0xFFFFFF means "unknown".
-    unsigned long appliedColor_;
+    // The colour set as the context's source; unknownSource when it is something else.
+    static constexpr unsigned long unknownSource = 0xFFFFFFFFUL;
+    unsigned long appliedColor_ = unknownSource;
     bool lineSettingsApplied_ = false;
     int appliedWidth_ = 0;
     int appliedStyle_ = 0;
@@ -182,7 +186,9 @@ private:
     cairo_fill_rule_t appliedFillRule_ = CAIRO_FILL_RULE_WINDING;
     bool fontApplied_ = false;
 
-    cairo_pattern_t *hatches_[6] = {};
+    bool vectorTarget_ = false; // the context draws on a PDF, SVG, PostScript or recording surface
+    cairo_pattern_t *hatchTiles_[6] = {};
+    unsigned long hatchColors_[6] = {};
     std::vector<QJ_PointD> clipped_;
     std::vector<QJ_PointD> clipScratch_;
     std::string utf8_;

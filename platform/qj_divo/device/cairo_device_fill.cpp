@@ -1,8 +1,6 @@
 // The cairo device: filled and outlined polygons.
 #include "qj_divo/device/cairo_device.h"
 
-#include "qj_divo/device/cairo_hatch.h"
-
 void QJ_CairoDevice::Polygon(const loc *points, int count)
 {
     if (points == nullptr || count <= 0) {
@@ -78,18 +76,7 @@ void QJ_CairoDevice::FillPath()
         cairo_fill(context_);
         return;
     }
-    cairo_pattern_t *&hatch = hatches_[brush_.style];
-    if (hatch == nullptr) {
-        hatch = QJ_CreateHatchPattern(brush_.style);
-    }
-    // The hatch is the brush colour painted through the tile mask, inside the figure only.
-    cairo_save(context_);
-    cairo_clip(context_);
-    cairo_set_source_rgb(context_, static_cast<double>(brush_.color & 0xFF) / 255.0,
-                         static_cast<double>((brush_.color >> 8) & 0xFF) / 255.0,
-                         static_cast<double>((brush_.color >> 16) & 0xFF) / 255.0);
-    cairo_mask(context_, hatch);
-    cairo_restore(context_);
+    FillHatched();
 }
 
 void QJ_CairoDevice::OutlinePolygon(const loc *points, int count)

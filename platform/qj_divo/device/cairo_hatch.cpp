@@ -1,24 +1,26 @@
-// Hatch tiles: which pixels each hatch style covers, and the repeating cairo mask built from it.
+// Hatch patterns: the pixels each style covers, and the repeating tile built from them.
 #include "qj_divo/device/cairo_hatch.h"
+
+#include <cstdint>
+#include <cstring>
 
 #include "qj_divo/device/device_context.h"
 
 namespace {
 
-int Modulo(long long value)
+bool OnGrid(long long value)
 {
-    const long long r = value % QJ_HATCH_TILE;
-    return static_cast<int>(r < 0 ? r + QJ_HATCH_TILE : r);
+    return value % QJ_HATCH_SPACING == 0;
 }
 
 } // namespace
 
 bool QJ_HatchCovers(int style, int x, int y)
 {
-    const bool row = Modulo(y) == 0;
-    const bool column = Modulo(x) == 0;
-    const bool forward = Modulo(static_cast<long long>(x) - y) == 0;
-    const bool backward = Modulo(static_cast<long long>(x) + y + 1) == 0;
+    const bool row = OnGrid(y);
+    const bool column = OnGrid(x);
+    const bool forward = OnGrid(static_cast<long long>(x) - y);
+    const bool backward = OnGrid(static_cast<long long>(x) + y + 1);
     switch (style) {
     case QJ_HATCH_HORIZONTAL:
         return row;
@@ -37,16 +39,21 @@ bool QJ_HatchCovers(int style, int x, int y)
     }
 }
 
-cairo_pattern_t *QJ_CreateHatchPattern(int style)
+cairo_pattern_t *QJ_CreateHatchTile(int style, unsigned long color)
 {
-    cairo_surface_t *tile = cairo_image_surface_create(CAIRO_FORMAT_A8, QJ_HATCH_TILE, QJ_HATCH_TILE);
+    cairo_surface_t *tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, QJ_HATCH_SPACING, QJ_HATCH_SPACING);
     cairo_surface_flush(tile);
     unsigned char *data = cairo_image_surface_get_data(tile);
     if (data != nullptr) {
+        // Opaque ARGB32 is 0xFFRRGGBB; a COLORREF is 0x00BBGGRR.
+        const std::uint32_t opaque = 0xFF000000U | (static_cast<std::uint32_t>(color & 0xFF) << 16) |
+                                     static_cast<std::uint32_t>(color & 0xFF00) |
+                                     static_cast<std::uint32_t>((color >> 16) & 0xFF);
         const int stride = cairo_image_surface_get_stride(tile);
-        for (int y = 0; y < QJ_HATCH_TILE; ++y) {
-            for (int x = 0; x < QJ_HATCH_TILE; ++x) {
-                data[y * stride + x] = QJ_HatchCovers(style, x, y) ? 0xFF : 0x00;
+        for (int y = 0; y < QJ_HATCH_SPACING; ++y) {
+            for (int x = 0; x < QJ_HATCH_SPACING; ++x) {
+                const std::uint32_t pixel = QJ_HatchCovers(style, x, y) ? opaque : 0;
+                std::memcpy(data + y * stride + 4 * x, &pixel, sizeof pixel);
             }
         }
         cairo_surface_mark_dirty(tile);

@@ -23,7 +23,8 @@ struct Direction {
     double cos;
     double sin;
 
-    // Exact for whole quarter turns, so circles drawn from 0 degrees need no trigonometry.
+    // Exact for whole quarter turns: circles drawn from 0 degrees need no trigonometry, and four
+    // quarter turns bring a whole ellipse back exactly to its first point.
     static Direction OfDegrees(double degrees)
     {
         const double quarters = degrees / 90;
@@ -97,9 +98,7 @@ void QJ_Paint::Ellipse(int left, int top, int right, int bottom, int startAngle,
         curve[count++] = frame.Point(to);
         from = to;
     }
-    if (whole) {
-        curve[count - 1] = curve[0];
-    } else if (closed != 0) {
+    if (!whole && closed != 0) {
         const loc end = curve[count - 1];
         const loc begin = curve[0];
         const double chordX = static_cast<double>(begin.x) - end.x;

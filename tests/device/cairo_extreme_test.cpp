@@ -1,0 +1,218 @@
+// Pixel tests of the cairo device with coordinates anywhere in the int range.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cairo_test_support.h"
+
+namespace {
+
+using namespace cairo_test;
+
+constexpr int size = 40;
+
+struct FarLine {
+    const char *name;
+    loc from;
+    loc to;
+    PixelSet expected;
+};
+
+PixelSet MainDiagonal()
+{
+    PixelSet pixels;
+    for (int i = 0; i < size; ++i) {
+        pixels.insert({i, i});
+    }
+    return pixels;
+}
+
+TEST(CairoExtremes, LinesWithFarEndsDrawTheirVisiblePartOnly)
+{
+    const std::vector<FarLine> cases = {
+        {"row across the int range", {INT_MIN, 10}, {INT_MAX, 10}, Block(0, 10, size - 1, 10)},
+        {"column across the int range", {7, INT_MAX}, {7, INT_MIN}, Block(7, 0, 7, size - 1)},
+        {"diagonal across the int range", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, MainDiagonal()},
+        {"from far left to a visible point", {INT_MIN, 5}, {10, 5}, Block(0, 5, 10, 5)},
+        {"from a visible point far down", {20, 30}, {20, INT_MAX}, Block(20, 30, 20, size - 1)},
+        {"entirely off the surface", {INT_MIN, -5}, {INT_MAX, -5}, {}},
+        {"far off, crossing nothing", {INT_MIN, INT_MAX}, {INT_MIN + 1, INT_MIN}, {}},
+    };
+    for (const FarLine &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJ_CairoOutput output = WhiteImage(size, size);
+        QJ_CairoDevice &device = output.Device();
+        device.SelectPen({red, QJ_PEN_SOLID, 1});
+        device.MoveTo(c.from.x, c.from.y);
+        device.LineTo(c.to.x, c.to.y);
+        ExpectExactly(output, c.expected, red);
+        EXPECT_EQ(device.CurrentPosition(), c.to);
+    }
+}
+
+TEST(CairoExtremes, AFarSlantedLineMatchesItsNearPart)
+{
+    // The same slope 1/2 from the same start, once ending just past the surface, once at the
+    // edge of the int range.
+    QJ_CairoOutput nearEnd = WhiteImage(size, size);
+    QJ_CairoOutput farEnd = WhiteImage(size, size);
+    for (QJ_CairoOutput *output : {&nearEnd, &farEnd}) {
+        output->Device().SelectPen({red, QJ_PEN_SOLID, 1});
+        output->Device().MoveTo(3, 2);
+    }
+    nearEnd.Device().LineTo(3 + 2 * 60, 2 + 60);
+    farEnd.Device().LineTo(3 + 2 * 1073741800, 2 + 1073741800);
+    EXPECT_EQ(PaintedPixels(farEnd), PaintedPixels(nearEnd)) << Picture(farEnd) << "\n" << Picture(nearEnd);
+    EXPECT_GT(PaintedPixels(nearEnd).size(), 30U);
+}
+
+TEST(CairoExtremes, ClippedDashedLinesKeepTheirPhase)
+{
+    for (const int style : {QJ_PEN_DASH, QJ_PEN_DOT, QJ_PEN_DASHDOT, QJ_PEN_DASHDOTDOT}) {
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE("style " + std::to_string(style) + ", width " + std::to_string(width));
+            const int periods[] = {0, 9, 3, 11, 14};
+            const int period = periods[style] * width;
+            // A start near the surface in the same phase as INT_MIN.
+            const int nearStart = INT_MIN % period;
+            QJ_CairoOutput far = WhiteImage(60, 9);
+            QJ_CairoOutput near = WhiteImage(60, 9);
+            for (QJ_CairoOutput *output : {&far, &near}) {
+                output->Device().SelectPen({red, style, width});
+            }
+            far.Device().MoveTo(INT_MIN, 4);
+            far.Device().LineTo(55, 4);
+            near.Device().MoveTo(nearStart, 4);
+            near.Device().LineTo(55, 4);
+            EXPECT_EQ(PaintedPixels(far), PaintedPixels(near)) << Picture(far) << "\n" << Picture(near);
+            EXPECT_LT(CountColor(far, red), 60 * width) << "the pattern has gaps";
+            EXPECT_GT(CountColor(far, red), 10 * width);
+        }
+    }
+}
+
+TEST(CairoExtremes, HugeFiguresFillTheirVisiblePart)
+{
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    device.SelectPen({red, QJ_PEN_NULL, 1});
+    device.SelectBrush({blue, QJ_BRUSH_SOLID});
+    const loc band[4] = {{INT_MIN, 5}, {INT_MAX, 5}, {INT_MAX, 15}, {INT_MIN, 15}};
+    device.Polygon(band, 4);
+    ExpectExactly(output, Block(0, 5, size - 1, 14), blue);
+}
+
+TEST(CairoExtremes, AHugeTriangleKeepsItsEdgeWhereItCrossesTheSurface)
+{
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    device.SelectPen({red, QJ_PEN_NULL, 1});
+    device.SelectBrush({blue, QJ_BRUSH_SOLID});
+    // Corners far away; the edge from (INT_MIN, INT_MIN) to (INT_MAX, INT_MAX) is the line x = y.
+    const loc triangle[3] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}};
+    device.Polygon(triangle, 3);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (x != y) {
+                ASSERT_EQ(output.PixelAt(x, y), y > x ? blue : white) << "at (" << x << "," << y << ")\n" << Picture(output);
+            }
+        }
+    }
+}
+
+TEST(CairoExtremes, HugeOutlinedBoxShowsItsVisibleEdges)
+{
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    device.SelectPen({red, QJ_PEN_SOLID, 1});
+    device.SelectBrush({blue, QJ_BRUSH_SOLID});
+    const loc box[4] = {{-1000000000, 3}, {1000000000, 3}, {1000000000, 12}, {-1000000000, 12}};
+    device.Polygon(box, 4);
+    for (int y = 0; y < size; ++y) {
+        const unsigned long expected = (y == 3 || y == 12) ? red : (y > 3 && y < 12 ? blue : white);
+        for (int x = 0; x < size; ++x) {
+            ASSERT_EQ(output.PixelAt(x, y), expected) << "at (" << x << "," << y << ")";
+        }
+    }
+}
+
+TEST(CairoExtremes, TheWidestPenCoversTheSurface)
+{
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    device.SelectPen({red, QJ_PEN_SOLID, INT_MAX});
+    device.MoveTo(10, 10);
+    device.LineTo(20, 10);
+    EXPECT_EQ(CountColor(output, red), size * size);
+}
+
+TEST(CairoExtremes, AFarStraightCurveDrawsItsRow)
+{
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    device.SelectPen({red, QJ_PEN_SOLID, 1});
+    const loc curve[4] = {{INT_MIN, 10}, {INT_MIN / 2, 10}, {INT_MAX / 2, 10}, {INT_MAX, 10}};
+    device.PolyBezier(curve, 4);
+    ExpectExactly(output, Block(0, 10, size - 1, 10), red);
+}
+
+TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
+{
+    const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608, -5, 0, 7, 39, 8388608, 1000000000, INT_MAX - 1, INT_MAX};
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(values)) - 1);
+    std::uniform_int_distribution<int> what(0, 7);
+    std::uniform_int_distribution<int> style(-1, 6);
+    QJ_CairoOutput output = WhiteImage(size, size);
+    QJ_CairoDevice &device = output.Device();
+    for (int i = 0; i < 600; ++i) {
+        loc points[7];
+        for (loc &p : points) {
+            p = loc(values[pick(random)], values[pick(random)]);
+        }
+        switch (what(random)) {
+        case 0:
+            device.SelectPen({0x204080, style(random), values[pick(random)]});
+            device.SelectBrush({0x804020, style(random)});
+            break;
+        case 1:
+            device.LineTo(points[0].x, points[0].y);
+            break;
+        case 2:
+            device.Polyline(points, 3);
+            break;
+        case 3:
+            device.Polygon(points, 5);
+            break;
+        case 4: {
+            const int counts[2] = {3, 4};
+            device.PolyPolygon(points, counts, 2);
+            break;
+        }
+        case 5:
+            device.PolyBezier(points, 7);
+            break;
+        case 6:
+            device.SetPixel(points[0].x, points[0].y, 0x112233);
+            break;
+        default:
+            device.SetTextJustify(i % 3, 3 + i % 3);
+            device.TextOut(points[0].x, points[0].y, "far", 3);
+            break;
+        }
+    }
+    device.Flush();
+    EXPECT_TRUE(output.Ok());
+    // Still drawing normally afterwards.
+    device.SelectPen({red, QJ_PEN_SOLID, 1});
+    device.SelectBrush({blue, QJ_BRUSH_SOLID});
+    const loc box[4] = {{5, 5}, {30, 5}, {30, 30}, {5, 30}};
+    device.Polygon(box, 4);
+    EXPECT_EQ(output.PixelAt(5, 17), red);
+    EXPECT_EQ(output.PixelAt(17, 17), blue);
+}
+
+} // namespace
