@@ -1,12 +1,14 @@
-# The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized).
+# The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized),
+# make bench (the benchmarks against other charting tools, on a Release build).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test test-normal test-sanitize fuzz-build fuzz test-fuzz clean
+.PHONY: all deps build demo test test-normal test-sanitize bench fuzz-build fuzz test-fuzz clean
 
 all: build
 
@@ -29,6 +31,12 @@ test-sanitize: deps
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-normal test-sanitize
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_BENCH=ON -DQJ_BUILD_TESTS=OFF \
+		-DQJ_BUILD_DEMO=OFF -DQJ_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run.sh $(BENCH_BUILD)
 
 # The libFuzzer targets, built with clang under ASan and UBSan. make fuzz runs each for FUZZ_SECONDS
 # and prints its number of executions; make test-fuzz only replays the seeds and regression inputs.

@@ -21,6 +21,7 @@
 //   arithmetic (offsets, bar shifts, stacked lengths) saturates instead of overflowing.
 // - The data range is NaN until it is first set: PlotData and DrawCross draw nothing over it, and a
 //   widening CalcScale (reset 0) takes the extent of the data.
+// - A chart made without a drawing object draws no grid, axes or zero cross.
 class QJ_Chart : public QJ_Axes {
 public:
     // Per-point colours (three ints per point) for the next PlotData only; not owned. The application

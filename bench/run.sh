@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs every benchmark of `make bench` on a Release build with benchmarks (default build-bench):
+# installs the tools we compare with, then measures and prints the table (bench/run_bench.py).
+# Further arguments go to run_bench.py (for example --repetitions 3).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build-bench}"
+[ $# -gt 0 ] && shift
+
+# Not dependencies of the library: only the comparison needs them.
+"$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy
+
+exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"
