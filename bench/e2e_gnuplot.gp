@@ -28,7 +28,7 @@ if (kind eq 'line') {
     plot datafile @xy using 1:2 with lines lw 1 lc rgb blue
 }
 if (kind eq 'scatter') {
-    plot datafile @xy using 1:2 with points pt 5 ps 0.6 lc rgb blue
+    plot datafile @xy using 1:2 with points pt 5 ps 0.75 lc rgb blue
 }
 if (kind eq 'bars') {
     w = 0.8 / 3

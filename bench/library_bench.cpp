@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "qj_divo/axes/qj_axe.h"
@@ -17,15 +15,6 @@
 namespace {
 
 constexpr int axisLength = plotRight - plotLeft + 1;
-
-std::unique_ptr<QJ_List> IntList(std::initializer_list<int> values)
-{
-    auto list = std::make_unique<QJ_List>(LIST_TYPE_INT, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
-    for (const int value : values) {
-        list->Add(value);
-    }
-    return list;
-}
 
 // Reports the time per point: items for items_per_second, and the inverted rate as seconds per point.
 void CountPoints(benchmark::State &state, std::int64_t pointsPerIteration)

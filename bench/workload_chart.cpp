@@ -1,8 +1,6 @@
 // The workload charts, drawn with QJ_Chart as an application would.
 #include "workload_chart.h"
 
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "qj_divo/axes/qj_axe.h"
@@ -12,30 +10,20 @@ namespace {
 
 constexpr int black = 0;
 constexpr int noGrid = -1;
-constexpr int clusteredBarSize = 1;     // three clustered bars share a category of about 3.5 pixels
-constexpr int stackedBarSize = 3;  // one stacked bar per category
+constexpr int noMarker = 0;
+constexpr int clusteredBarSize = 1;  // three clustered bars share a category of about 3.5 pixels
+constexpr int stackedBarSize = 3;    // one stacked bar per category
 constexpr int squareSize = 6;
 
-std::unique_ptr<QJ_List> IntList(std::initializer_list<int> values)
-{
-    auto list = std::make_unique<QJ_List>(LIST_TYPE_INT, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
-    for (const int value : values) {
-        list->Add(value);
-    }
-    return list;
-}
-
-void DrawNumericAxes(QJ_GDI &gdi, QJ_Chart &chart)
+void DrawNumericAxes(QJ_Chart &chart)
 {
     chart.SetAxe(AXIS_BOTTOM, 2, 0, LABELS_NUMERIC);
     chart.SetAxe(AXIS_LEFT, 2, 0, LABELS_NUMERIC);
-    gdi.CreateFontA("Liberation Sans", 13, 0, 400, 1);
     chart.DrawAxes(black, black, noGrid, 0, 1, 5, AXIS_BOTTOM | AXIS_LEFT, 0);
 }
 
 // One series of count points: a connector of type connectorType and markers of markerType.
-void DrawSeries(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, int markerType, int connectorType,
-                int markerSize)
+void DrawSeries(QJ_Chart &chart, const WorkloadData &data, int markerType, int connectorType, int markerSize)
 {
     const auto colors = IntList({seriesPalette[0]});
     const auto types = IntList({markerType});
@@ -43,11 +31,12 @@ void DrawSeries(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, int mark
     const int count = static_cast<int>(data.x.size());
     chart.CalcScale(data.x.data(), 0, 1, count, 0, nullptr);
     chart.CalcScale(data.y.data(), 1, 1, count, 0, nullptr);
-    DrawNumericAxes(gdi, chart);
+    DrawNumericAxes(chart);
     chart.PlotData(0, data.x.data(), data.y.data(), count, nullptr);
 }
 
-void DrawBars(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, bool stacked)
+// Three series of flat bars, side by side or stacked (negative values below the zero row).
+void DrawBars(QJ_Chart &chart, const WorkloadData &data, bool stacked)
 {
     const int markerType = stacked ? MARKER_STACKED_BAR : MARKER_BAR;
     const auto colors = IntList({seriesPalette[0], seriesPalette[1], seriesPalette[2]});
@@ -66,7 +55,7 @@ void DrawBars(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, bool stack
             chart.GetStacked(values, count, totals.data());
         }
     }
-    DrawNumericAxes(gdi, chart);
+    DrawNumericAxes(chart);
     std::vector<int> offsets(2 * data.x.size());
     for (int s = 0; s < barSeriesCount; ++s) {
         chart.PlotData(s, data.x.data(), data.series[s].data(), count, offsets.data());
@@ -75,22 +64,31 @@ void DrawBars(QJ_GDI &gdi, QJ_Chart &chart, const WorkloadData &data, bool stack
 
 }  // namespace
 
+std::unique_ptr<QJ_List> IntList(std::initializer_list<int> values)
+{
+    auto list = std::make_unique<QJ_List>(LIST_TYPE_INT, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
+    for (const int value : values) {
+        list->Add(value);
+    }
+    return list;
+}
+
 void DrawWorkload(QJ_GDI &gdi, const Workload &workload, const WorkloadData &data)
 {
     QJ_Chart chart(&gdi);
     chart.SetDivoClip(plotLeft, plotTop, plotRight, plotBottom);
     switch (workload.kind) {
         case WorkloadKind::Line:
-            DrawSeries(gdi, chart, data, 0, CONNECTOR_LINE, 1);
+            DrawSeries(chart, data, noMarker, CONNECTOR_LINE, 1);
             break;
         case WorkloadKind::Scatter:
-            DrawSeries(gdi, chart, data, MARKER_SQUARE, CONNECTOR_NONE, squareSize);
+            DrawSeries(chart, data, MARKER_SQUARE, CONNECTOR_NONE, squareSize);
             break;
         case WorkloadKind::Bars:
-            DrawBars(gdi, chart, data, false);
+            DrawBars(chart, data, false);
             break;
         case WorkloadKind::Stacked:
-            DrawBars(gdi, chart, data, true);
+            DrawBars(chart, data, true);
             break;
     }
 }

@@ -1,6 +1,10 @@
 // Draws a workload's chart on any drawing object: the chart every tool of the comparison draws.
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+
+#include "qj_divo/companion/qj_list.h"
 #include "qj_divo/drawing/qj_gdi.h"
 #include "workloads.h"
 
@@ -15,6 +19,9 @@ inline constexpr int plotBottom = 560;
 
 // Series colours, as palette entries: blue, red and green.
 inline constexpr int seriesPalette[barSeriesCount] = {9, 12, 2};
+
+// An int list holding values, as the chart's style setters take them.
+std::unique_ptr<QJ_List> IntList(std::initializer_list<int> values);
 
 // A bottom and a left numeric axis with labels, then the workload's series: one 1-pixel line
 // (Line), filled squares of size 6 (Scatter), three series of clustered or stacked flat bars.

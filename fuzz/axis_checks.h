@@ -83,7 +83,7 @@ inline void DrawAxisFromInput(QJ_FuzzInput &input, QJ_Axe &axis, QJ_RecordingDev
 
 // Copies and relabels the axis, and builds and draws a set of axes, all from the input. The axis
 // itself is drawn on the recording device; copies and sets draw on a device that draws nothing
-// (recording tens of thousands of ticks would only slow the search).
+// (recording every stroke of them would only slow the search).
 inline void ExerciseAxisObjects(QJ_FuzzInput &input, QJ_RecordingDevice &recorder, QJ_Axe &axis)
 {
     QJ_NullDevice nothing;
@@ -110,7 +110,13 @@ inline void ExerciseAxisObjects(QJ_FuzzInput &input, QJ_RecordingDevice &recorde
     } else if (input.Bool()) {
         axis.SetLabels(nullptr);
     }
-    DrawAxisFromInput(input, axis, &recorder);
+    // Axes of tens of thousands of ticks (calendar years, huge tick requests) draw on the quiet
+    // device too: the same drawing code, without recording every stroke.
+    const bool recordable = axis.marks->itemCount + axis.submarks->itemCount <= 4096;
+    if (!recordable) {
+        axis.gdi = &quiet;
+    }
+    DrawAxisFromInput(input, axis, recordable ? &recorder : nullptr);
 
     QJ_Axes set(&quiet);
     for (int count = input.IntIn(0, 6); count > 0; --count) {
@@ -118,7 +124,8 @@ inline void ExerciseAxisObjects(QJ_FuzzInput &input, QJ_RecordingDevice &recorde
         double max = input.AnyDouble();
         const int type = input.Bool() ? 1 << input.IntIn(0, 3) : input.AnyInt();
         const int a[] = {input.Bool() ? input.IntIn(-2, 800) : input.AnyInt(),
-                         input.Bool() ? input.IntIn(-1, 5) : input.AnyInt(), input.IntIn(-1, 2), input.IntIn(-1, 2)};
+                         input.Byte() % 4 != 0 ? input.IntIn(-1, 5) : input.AnyInt(), input.IntIn(-1, 2),
+                         input.IntIn(-1, 2)};
         set.SetAxe(type, a[0], min, max, a[1], a[2], a[3]);
     }
     const QJ_Axes copy(set);

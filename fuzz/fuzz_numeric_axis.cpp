@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int length = input.Bool() ? input.IntIn(-2, 2000) : input.AnyInt();
     const double givenMin = input.AnyDouble();
     const double givenMax = input.AnyDouble();
-    const int submarksPerMark = input.Bool() ? input.IntIn(-2, 10) : input.AnyInt();
+    // Huge tick requests now and then: each draws tens of thousands of recorded ticks.
+    const int submarksPerMark = input.Byte() % 4 != 0 ? input.IntIn(-2, 10) : input.AnyInt();
     const int labelKind = input.Byte() % 8 == 0 ? input.AnyInt() : LABELS_NUMERIC;
     double min = givenMin;
     double max = givenMax;

@@ -7,6 +7,8 @@
 #include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/companion/qj_list.h"
 #include "qj_divo/companion/qj_records.h"
+#include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_output.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/null_device.h"
 #include "qj_divo/device/recording_device.h"

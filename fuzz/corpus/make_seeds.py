@@ -131,7 +131,7 @@ def numeric_axis_seeds():
     }
     for name, (length, low, high, per_mark) in cases.items():
         seed = drawing(Seed()).bool(True).int_in(-2, 2000, length).any_double(low).any_double(high)
-        seed.bool(True).int_in(-2, 10, per_mark).byte(1)
+        seed.byte(1).int_in(-2, 10, per_mark).byte(1)
         seed.bool(False)
         write("numeric_axis", name, draw_axis(seed, 1, 0, 0))
 

@@ -77,6 +77,7 @@ void QJ_Axe::FillSubmarkList(int count)
     QJ_List &submarkList = EnsureList(submarks, LIST_TYPE_INT);
     submarkList.CleanList();
     if (count <= 0) return;
+    count = std::min(count, QJ_MAX_SUBMARK_COUNT);
     const double step = static_cast<double>(length) / count;
     // A long running sum may creep past the axis end by rounding; positions stay on the axis.
     const double low = std::min(0, length);

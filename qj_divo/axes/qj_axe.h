@@ -24,6 +24,10 @@ inline constexpr int DATE_LABELS_YEARS = 1;
 inline constexpr int DATE_LABELS_MONTHS = 2;
 inline constexpr int DATE_LABELS_DAYS = 3;
 
+// The most minor ticks FillSubmarkList makes: more than any surface has pixels along an axis, and
+// few enough that no tick request can take the time and memory of billions of positions.
+inline constexpr int QJ_MAX_SUBMARK_COUNT = 1 << 16;
+
 class QJ_Axe {
 public:
     int errorCode;
@@ -66,12 +70,13 @@ public:
     // Widens [min, max] to whole tick intervals, then writes one "%g" label and one position for
     // each tick more than 10 pixels beyond the last labelled one (the first always), appending to
     // labels and replacing marks, and fills the minor ticks with
-    // (marks - 1) * submarksPerMark positions (saturated at the largest int). Does nothing when
+    // (marks - 1) * submarksPerMark positions (at most QJ_MAX_SUBMARK_COUNT). Does nothing when
     // length is 0 or less, min is not below max, or the rounded range cannot be drawn. A missing
     // list is created.
     void CalcLabels(double &min, double &max, int submarksPerMark);
     // Replaces the minor ticks by count positions: a running sum of length / count from 0,
-    // truncated toward zero and kept within the axis. None when count is 0 or less.
+    // truncated toward zero and kept within the axis. None when count is 0 or less; a count above
+    // QJ_MAX_SUBMARK_COUNT makes QJ_MAX_SUBMARK_COUNT positions.
     void FillSubmarkList(int count);
 
     int CalcDateLabels(double &min, double &max);

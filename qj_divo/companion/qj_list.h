@@ -30,7 +30,8 @@ public:
     // elements of the array of its own type (a null text in initialStrings becomes ""); with a
     // count of 0 or less, or a null array, the list starts empty. initialDoubles is not read.
     // growBy: the smallest number of places added when the storage grows (and the storage reserved
-    // at construction); 0 or less means a default of 8. Storage grows by at least its current size.
+    // at construction); 0 or less means a default of 8, and a step above 1024 counts as 1024.
+    // Storage grows by at least its current size.
     QJ_List(QJ_LIST_TYPE type, QJ_LIST_STYLE style, int initialCount, int *initialInts, double *initialDoubles,
             char **initialStrings, int growBy);
     // Copies hold their own elements (texts included); the source is unchanged.

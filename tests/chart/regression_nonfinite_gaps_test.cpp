@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct GapCase {
     std::vector<double> x;
     std::vector<double> y;
 };
+
+// Test names show the case's name rather than its bytes.
+void PrintTo(const GapCase &gapCase, std::ostream *out) { *out << gapCase.name; }
 
 // A bar series drawn before the series under test shares its points and bar offsets, so the bars
 // of the series under test are placed beside or on top of it.

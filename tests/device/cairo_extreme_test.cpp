@@ -159,6 +159,39 @@ TEST(CairoExtremes, AFarStraightCurveDrawsItsRow)
     ExpectExactly(output, Block(0, 10, size - 1, 10), red);
 }
 
+TEST(CairoExtremes, AnUnboundedRecordingSurfaceTakesTheIntRange)
+{
+    cairo_surface_t *recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t *context = cairo_create(recording);
+    {
+        QJ_CairoDevice device(context);
+        device.SelectPen({red, QJ_PEN_SOLID, 1});
+        device.MoveTo(INT_MIN, 5);
+        device.LineTo(INT_MAX, 5);
+        device.SetPixel(INT_MAX, INT_MAX, blue);
+        device.SetPixel(INT_MIN, 0, blue);
+        device.SetPixel(3, 9, blue);
+        device.SelectPen({red, QJ_PEN_NULL, 1});
+        device.SelectBrush({green, QJ_HATCH_HORIZONTAL});
+        const loc band[4] = {{INT_MIN, 12}, {INT_MAX, 12}, {INT_MAX, 20}, {INT_MIN, 20}};
+        device.Polygon(band, 4);
+    }
+    EXPECT_EQ(cairo_status(context), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(context);
+
+    QJ_CairoOutput output = WhiteImage(size, size);
+    cairo_set_source_surface(output.Context(), recording, 0, 0);
+    cairo_paint(output.Context());
+    output.Device().Resynchronize();
+    cairo_surface_destroy(recording);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const unsigned long expected = y == 5 ? red : (x == 3 && y == 9) ? blue : (y == 16 ? green : white);
+            ASSERT_EQ(output.PixelAt(x, y), expected) << "at (" << x << "," << y << ")\n" << Picture(output);
+        }
+    }
+}
+
 TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
 {
     const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608, -5, 0, 7, 39, 8388608, 1000000000, INT_MAX - 1, INT_MAX};

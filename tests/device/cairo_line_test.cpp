@@ -104,6 +104,8 @@ TEST(CairoLines, PenStylesPaintTheirPatterns)
         {"unknown code -1 is solid", -1, 1, "#"},
         {"dash, width 3", QJ_PEN_DASH, 3, std::string(18, '#') + std::string(9, '.')},
         {"dot, width 3", QJ_PEN_DOT, 3, "###......"},
+        {"dash-dot, width 3", QJ_PEN_DASHDOT, 3, std::string(18, '#') + "......###......"},
+        {"dash-dot-dot, width 3", QJ_PEN_DASHDOTDOT, 3, std::string(18, '#') + "......###......###......"},
     };
     for (const StyleCase &c : cases) {
         SCOPED_TRACE(c.name);

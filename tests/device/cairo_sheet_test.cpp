@@ -15,8 +15,8 @@ namespace {
 
 using namespace cairo_test;
 
-constexpr int sheetWidth = 980;
-constexpr int sheetHeight = 760;
+constexpr int sheetWidth = 1100;
+constexpr int sheetHeight = 830;
 constexpr unsigned long grey = 0x808080;
 constexpr unsigned long orange = 0x0080FF;
 
@@ -44,23 +44,23 @@ void DrawPens(QJ_GDI &gdi)
     for (int w = 0; w < 4; ++w) {
         char heading[16];
         std::snprintf(heading, sizeof heading, "width %d", widths[w]);
-        Label(gdi, 160 + 75 * w + 30, 38, heading, QJ_TEXT_CENTER, QJ_TEXT_TOP);
+        Label(gdi, 170 + 115 * w + 50, 38, heading, QJ_TEXT_CENTER, QJ_TEXT_TOP);
     }
     for (int style = 0; style < 6; ++style) {
         const int y = 70 + 30 * style;
         Label(gdi, 10, y, names[style], QJ_TEXT_START, QJ_TEXT_MIDDLE);
         for (int w = 0; w < 4; ++w) {
             gdi.SetPen(0x0000C0, style, widths[w]);
-            gdi.Line(160 + 75 * w, y, 160 + 75 * w + 60, y);
+            gdi.Line(170 + 115 * w, y, 170 + 115 * w + 100, y);
         }
     }
 }
 
 void DrawLines(QJ_GDI &gdi)
 {
-    Title(gdi, 480, 10, "Lines, curves, pixels");
+    Title(gdi, 660, 10, "Lines, curves, pixels");
     // A fan of one-pixel lines every 15 degrees.
-    const int cx = 560;
+    const int cx = 740;
     const int cy = 140;
     gdi.SetPen(0x008000, QJ_PEN_SOLID, 1);
     for (int angle = 0; angle < 360; angle += 15) {
@@ -69,23 +69,23 @@ void DrawLines(QJ_GDI &gdi)
                  cy - static_cast<int>(std::lround(80 * std::sin(radians))));
     }
     // A thick polyline with round joins, and circles and an arc from Bézier curves.
-    loc zigzag[6] = {{670, 210}, {700, 70}, {730, 210}, {760, 70}, {790, 210}, {820, 70}};
+    loc zigzag[6] = {{840, 210}, {870, 70}, {900, 210}, {930, 70}, {960, 210}, {990, 70}};
     gdi.SetPen(orange, QJ_PEN_SOLID, 4);
     gdi.DrawPoly(6, zigzag, 0);
     gdi.SetPen(0xC00000, QJ_PEN_SOLID, 1);
-    gdi.Circle(880, 90, 30);
+    gdi.Circle(1045, 90, 30);
     gdi.SetPen(0xC00000, QJ_PEN_SOLID, 3);
-    gdi.Circle(880, 90, 15);
+    gdi.Circle(1045, 90, 15);
     gdi.SetPen(0x800080, QJ_PEN_DASH, 1);
-    gdi.Ellipse(840, 140, 940, 210, 0, 270, 0);
+    gdi.Ellipse(1000, 140, 1090, 210, 0, 270, 0);
     // A pixel checkerboard.
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             gdi.SetPen((x + y) % 2 == 0 ? black : 0x00C0C0, QJ_PEN_SOLID, 1);
-            gdi.SetPixel(670 + x, 220 + y);
+            gdi.SetPixel(840 + x, 222 + y);
         }
     }
-    Label(gdi, 694, 228, "SetPixel", QJ_TEXT_START, QJ_TEXT_MIDDLE);
+    Label(gdi, 864, 230, "SetPixel", QJ_TEXT_START, QJ_TEXT_MIDDLE);
 }
 
 void DrawBrushes(QJ_GDI &gdi)
@@ -94,14 +94,14 @@ void DrawBrushes(QJ_GDI &gdi)
     const char *names[7] = {"-1 solid", "0 horiz", "1 vert", "2 fdiag", "3 bdiag", "4 cross", "5 diagx"};
     gdi.SetPen(black, QJ_PEN_NULL, 1);
     gdi.SetBrush(0x00FFFF, QJ_BRUSH_SOLID);
-    loc stripe[4] = {{10, 350}, {970, 350}, {970, 392}, {10, 392}};
+    loc stripe[4] = {{10, 350}, {1090, 350}, {1090, 392}, {10, 392}};
     gdi.FillPoly(4, stripe);
     for (int i = 0; i < 7; ++i) {
-        const int x = 10 + 137 * i;
-        Label(gdi, x + 60, 288, names[i], QJ_TEXT_CENTER, QJ_TEXT_TOP);
+        const int x = 10 + 155 * i;
+        Label(gdi, x + 67, 288, names[i], QJ_TEXT_CENTER, QJ_TEXT_TOP);
         gdi.SetPen(black, QJ_PEN_SOLID, 1);
         gdi.SetBrush(0xB00000, i - 1);
-        loc box[4] = {{x, 306}, {x + 120, 306}, {x + 120, 392}, {x, 392}};
+        loc box[4] = {{x, 306}, {x + 135, 306}, {x + 135, 392}, {x, 392}};
         gdi.FillPoly(4, box);
     }
 }
@@ -150,10 +150,10 @@ void DrawFigures(QJ_GDI &gdi)
 
 void DrawPalette(QJ_GDI &gdi)
 {
-    Title(gdi, 680, 402, "Palette 0 to 39");
+    Title(gdi, 760, 402, "Palette 0 to 39");
     gdi.SetPen16(0, QJ_PEN_SOLID, 1);
     for (int i = 0; i < 40; ++i) {
-        const int x = 680 + 29 * (i % 10);
+        const int x = 760 + 29 * (i % 10);
         const int y = 430 + 26 * (i / 10);
         gdi.SetBrush16(i, QJ_BRUSH_SOLID);
         gdi.SetPen16(0, QJ_PEN_SOLID, 1);
@@ -172,18 +172,18 @@ void Anchor(QJ_GDI &gdi, int x, int y)
 
 loc HorizontalAnchor(int along, int across)
 {
-    return loc(110 + 150 * along, 600 + 50 * (across - QJ_TEXT_TOP));
+    return loc(110 + 160 * along, 610 + 60 * (across - QJ_TEXT_TOP));
 }
 
 loc VerticalAnchor(int along, int across)
 {
-    return loc(620 + 110 * (across - QJ_TEXT_TOP), 610 + 50 * along);
+    return loc(660 + 130 * (across - QJ_TEXT_TOP), 650 + 60 * along);
 }
 
 void DrawJustifications(QJ_GDI &gdi)
 {
-    Title(gdi, 10, 556, "Horizontal text: along 0 1 2 (columns), across 3 4 5 (rows)");
-    Title(gdi, 560, 556, "Vertical text, reading upward");
+    Title(gdi, 10, 556, "Horizontal text: along 0 1 2, across 3 4 5");
+    Title(gdi, 600, 556, "Vertical text: along 0 1 2, across 3 4 5");
     for (int along = QJ_TEXT_START; along <= QJ_TEXT_END; ++along) {
         for (int across = QJ_TEXT_TOP; across <= QJ_TEXT_BOTTOM; ++across) {
             char text[16];
@@ -229,18 +229,18 @@ TEST(CairoSheet, PicturesOfThePrimitives)
         ASSERT_TRUE(output.WritePng(path));
 
         // Pens: the middle of the solid one-pixel line, and a gap of the dashed one.
-        EXPECT_EQ(output.PixelAt(190, 70), 0x0000C0UL);
-        EXPECT_EQ(output.PixelAt(160 + 6, 100), white);
+        EXPECT_EQ(output.PixelAt(220, 70), 0x0000C0UL);
+        EXPECT_EQ(output.PixelAt(170 + 7, 100), white);
         // Brushes: the solid box, and the yellow showing between the hatch lines.
         EXPECT_EQ(output.PixelAt(70, 340), 0xB00000UL);
-        EXPECT_EQ(output.PixelAt(147 + 60, 372), 0x00FFFFUL);
-        EXPECT_EQ(output.PixelAt(147 + 60, 368), 0xB00000UL) << "row 368 is a horizontal hatch line";
+        EXPECT_EQ(output.PixelAt(165 + 60, 372), 0x00FFFFUL);
+        EXPECT_EQ(output.PixelAt(165 + 60, 368), 0xB00000UL) << "row 368 is a horizontal hatch line";
         // Figures: inside the triangle, the ring's hole, the open middle of the star.
         EXPECT_EQ(output.PixelAt(65, 500), 0x40C040UL);
         EXPECT_EQ(output.PixelAt(295, 478), white);
         EXPECT_EQ(output.PixelAt(185, 480), white);
         // Palette: entry 12 is pure red.
-        EXPECT_EQ(output.PixelAt(680 + 29 * 2 + 12, 430 + 26 + 10), 0x0000FFUL);
+        EXPECT_EQ(output.PixelAt(760 + 29 * 2 + 12, 430 + 26 + 10), 0x0000FFUL);
         // Every justified text has ink beside its anchor.
         for (int along = 0; along < 3; ++along) {
             for (int across = 3; across < 6; ++across) {

@@ -11,9 +11,12 @@ constexpr unsigned long colorMask = 0xFFFFFFUL;
 // Half-size, in device units, of the square around the origin that geometry may reach: well
 // inside cairo's fixed-point range even after the widest pen is added.
 constexpr double deviceLimit = 2097152.0;
-// How far beyond the visible area geometry is kept, so that clipped ends, caps and dashes moved
-// back for their phase stay out of sight.
+// How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
+// out of sight whatever the pen width.
 constexpr double clipMargin = QJ_CairoDevice::maxPenWidth + 16.0;
+
+// Length given to cairo for a dash that is only its round ends.
+constexpr double dotLength = 1.0 / 64;
 
 // Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
 struct DashTable {
@@ -78,12 +81,6 @@ QJ_CairoDevice::~QJ_CairoDevice()
 
 void QJ_CairoDevice::ReadVisibleArea()
 {
-    double x1 = 0;
-    double y1 = 0;
-    double x2 = 0;
-    double y2 = 0;
-    cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
-    visible_ = {x1, y1, x2, y2};
     switch (cairo_surface_get_type(cairo_get_target(context_))) {
     case CAIRO_SURFACE_TYPE_PDF:
     case CAIRO_SURFACE_TYPE_PS:
@@ -110,8 +107,16 @@ void QJ_CairoDevice::ReadVisibleArea()
         safe.right = std::max(safe.right, x);
         safe.bottom = std::max(safe.bottom, y);
     }
-    geometry_ = {std::max(x1 - clipMargin, safe.left), std::max(y1 - clipMargin, safe.top),
-                 std::min(x2 + clipMargin, safe.right), std::min(y2 + clipMargin, safe.bottom)};
+    // The clip extents of an unbounded surface are infinite; what can be seen is never more
+    // than cairo can take.
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
+    visible_ = {std::max(x1, safe.left), std::max(y1, safe.top), std::min(x2, safe.right), std::min(y2, safe.bottom)};
+    geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
+                 std::min(visible_.right + clipMargin, safe.right), std::min(visible_.bottom + clipMargin, safe.bottom)};
 }
 
 void QJ_CairoDevice::Flush()
@@ -170,10 +175,9 @@ void QJ_CairoDevice::StartLines()
     }
 }
 
-void QJ_CairoDevice::CountLine(int segments)
+void QJ_CairoDevice::CountLine()
 {
-    batchCount_ += segments;
-    if (batchCount_ >= lineBatchSize) {
+    if (++batchCount_ >= lineBatchSize) {
         FlushBatch();
     }
 }
@@ -213,6 +217,14 @@ void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
         const bool on = i % 2 == 0;
         const double round = pen_.width == 1 ? 0 : (on ? -1 : 1);
         dashes[i] = (painted.lengths[i] + round) * width;
+    }
+    for (int i = 0; i < painted.count; i += 2) {
+        // cairo drops dashes of no length between longer ones; a dot is a very short dash,
+        // taken from the gap after it so that the period stays the same.
+        if (dashes[i] == 0) {
+            dashes[i] = dotLength;
+            dashes[i + 1] -= dotLength;
+        }
     }
     cairo_set_dash(context_, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
     lineSettingsApplied_ = dashOffset == 0;
@@ -348,7 +360,7 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     StartLines();
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
-    CountLine(1);
+    CountLine();
 }
 
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)

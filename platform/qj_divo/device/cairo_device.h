@@ -50,8 +50,10 @@ enum class QJ_Antialias {
 // are hatches: lines one pixel wide in the brush colour, 8 pixels apart and aligned to device
 // pixel (0, 0), with the rest of the figure left unpainted: 0 horizontal (rows y % 8 == 0),
 // 1 vertical (columns x % 8 == 0), 2 forward diagonal "\" (x - y a multiple of 8), 3 backward
-// diagonal "/" (x + y + 1 a multiple of 8), 4 cross (0 and 1), 5 diagonal cross (2 and 3). A
-// polygon of fewer than three points is only its outline.
+// diagonal "/" (x + y + 1 a multiple of 8), 4 cross (0 and 1), 5 diagonal cross (2 and 3). On
+// raster surfaces a repeating tile paints exactly those pixels; on PDF, SVG, PostScript and
+// recording surfaces they are vector lines clipped to the figure. A polygon of fewer than three
+// points is only its outline. Colours are COLORREFs (0x00BBGGRR); only the low 24 bits count.
 //
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
 // where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
@@ -72,8 +74,9 @@ enum class QJ_Antialias {
 // Bad input. Every int coordinate is safe: before geometry reaches cairo (whose fixed-point
 // range is far smaller than an int's) it is clipped to the visible area enlarged by a margin
 // wider than any pen, so what lies on the surface is drawn as the exact figure would be and
-// nothing else appears. A line clipped at its start keeps its dash phase. The one approximation:
-// a dashed Bézier chain that leaves the margin and comes back restarts its pattern there.
+// nothing else appears. A line clipped at its start keeps its dash phase; text and pixels
+// that fall outside the visible area are skipped. The one approximation: a dashed Bézier chain
+// that leaves the margin and comes back restarts its pattern there.
 //
 // Speed. Pen, brush, font and line settings are given to cairo only when they change.
 // One-pixel lines along rows and columns (axes, ticks, grids, box outlines) are gathered into
@@ -131,7 +134,7 @@ private:
 
     void FlushBatch();
     void StartLines();
-    void CountLine(int segments);
+    void CountLine();
     void ApplySource(unsigned long color);
     void ApplyLineSettings(double dashOffset);
     void ApplyFillRule(cairo_fill_rule_t rule);

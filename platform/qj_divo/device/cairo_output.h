@@ -12,7 +12,8 @@
 // Errors are answers, never crashes: an output that could not be made (a size outside 1 to
 // maxSize, a file that cannot be written) is not Ok, draws nothing and fails to write.
 // Outputs are not copied; a move hands the surface, context and device over, and leaves an
-// empty output that is not Ok and whose Device draws nothing.
+// empty output that is not Ok and whose Device is a device drawing nothing (one shared by all
+// empty outputs).
 //     QJ_CairoOutput output = QJ_CairoOutput::Png(320, 200);
 class QJ_CairoOutput {
 public:

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kDefaultGrowStep = 8;
+// The largest growth step: a larger growBy would reserve storage for billions of elements.
+constexpr int kMaxGrowStep = 1024;
 
 // A copy of text that the list owns; a null text gives "".
 std::unique_ptr<char[]> DuplicateText(const char *text)
@@ -30,7 +32,7 @@ QJ_List::QJ_List(QJ_LIST_TYPE type, QJ_LIST_STYLE, int initialCount, int *initia
       stringItems(nullptr),
       listType(type == LIST_TYPE_STRING ? LIST_TYPE_STRING : LIST_TYPE_INT),
       capacity(0),
-      growStep(growBy > 0 ? growBy : kDefaultGrowStep)
+      growStep(growBy > 0 ? std::min(growBy, kMaxGrowStep) : kDefaultGrowStep)
 {
     const bool isString = listType == LIST_TYPE_STRING;
     const bool hasInitial = initialCount > 0 && (isString ? initialStrings != nullptr : initialInts != nullptr);
