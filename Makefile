@@ -1,4 +1,5 @@
-# The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized),
+# The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized,
+# and the fuzz targets),
 # make bench (the benchmarks against other charting tools, on a Release build).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -8,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test test-normal test-sanitize bench fuzz-build fuzz test-fuzz clean
+.PHONY: all deps build demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
 
 all: build
 
@@ -30,7 +31,8 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-normal test-sanitize
+# CI: both builds of the suite, then every fuzz target for FUZZ_SECONDS, all targets at once.
+test: test-normal test-sanitize fuzz-all
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_BENCH=ON -DQJ_BUILD_TESTS=OFF \
@@ -48,6 +50,9 @@ fuzz-build:
 
 fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-all: fuzz-build
+	FUZZ_JOBS=5 fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test-fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) 0

@@ -2,12 +2,8 @@
 #include "qj_divo/chart/chart_mapping.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
-
-constexpr std::int64_t intMin = std::numeric_limits<int>::min();
-constexpr std::int64_t intMax = std::numeric_limits<int>::max();
 
 // size * min / (max - min), the product formed first; when the product overflows, the quotient is
 // formed first instead, so a huge range still gives the pixel of zero.
@@ -18,25 +14,6 @@ double ZeroShift(double size, double min, double max)
 }
 
 }  // namespace
-
-int QJ_TruncToInt(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<double>(intMax) + 1.0) {
-        return static_cast<int>(intMax);
-    }
-    if (value <= static_cast<double>(intMin) - 1.0) {
-        return static_cast<int>(intMin);
-    }
-    return static_cast<int>(value);
-}
-
-int QJ_ClampToInt(std::int64_t value)
-{
-    return static_cast<int>(value < intMin ? intMin : value > intMax ? intMax : value);
-}
 
 QJ_ChartMapping::QJ_ChartMapping(int clipLeft, int clipTop, int clipRight, int clipBottom, double xMin, double yMin,
                                  double xMax, double yMax)
@@ -70,31 +47,6 @@ bool QJ_ChartMapping::Usable() const
     return std::isfinite(xMin_) && std::isfinite(xMax_) && std::isfinite(yMin_) && std::isfinite(yMax_) &&
            xMax_ != xMin_ && yMax_ != yMin_ && std::isfinite(xMax_ - xMin_) && std::isfinite(yMax_ - yMin_) &&
            std::isfinite(xScale_) && std::isfinite(yScale_);
-}
-
-bool QJ_ChartMapping::Present(double x, double y)
-{
-    return std::isfinite(x) && std::isfinite(y);
-}
-
-int QJ_ChartMapping::ColumnOffset(double x) const
-{
-    return QJ_TruncToInt((x - xMin_) * xScale_);
-}
-
-int QJ_ChartMapping::RowOffset(double y) const
-{
-    return QJ_TruncToInt((y - yMin_) * yScale_);
-}
-
-int QJ_ChartMapping::Column(double x) const
-{
-    return QJ_ClampToInt(static_cast<std::int64_t>(clipLeft_) + ColumnOffset(x));
-}
-
-int QJ_ChartMapping::Row(double y) const
-{
-    return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - RowOffset(y));
 }
 
 int QJ_ChartMapping::ZeroColumn() const

@@ -1,13 +1,32 @@
 // The chart's data-to-pixel mapping and its zero row and column, shared by plotting and the zero cross.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // trunc(value) as an int: rounds toward zero and saturates at the ends of the int range; NaN gives 0.
-int QJ_TruncToInt(double value);
+// Clamping to the range first leaves the truncation of every value inside it unchanged and makes
+// the conversion of the rest defined. Inline: the chart maps every point through it.
+inline int QJ_TruncToInt(double value)
+{
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    // Written as the comparisons that the processor's min and max instructions make, so that no
+    // branch is needed: NaN fails the first comparison and is then replaced by 0.
+    const double atLeastLow = value > low ? value : low;
+    const double clamped = atLeastLow < high ? atLeastLow : high;
+    const int truncated = static_cast<int>(clamped);
+    return std::isnan(value) ? 0 : truncated;
+}
 
 // value clamped into the int range.
-int QJ_ClampToInt(std::int64_t value);
+inline int QJ_ClampToInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
 // Maps data values onto the pixels of a plot area (inclusive on all four sides):
 //   column of x = clipLeft + trunc((x - xMin) * xScale),   xScale = plot width / (xMax - xMin)
@@ -29,14 +48,14 @@ public:
     bool Usable() const;
 
     // A point is drawn only when both its values are finite.
-    static bool Present(double x, double y);
+    static bool Present(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
     // trunc((x - xMin) * xScale) and trunc((y - yMin) * yScale), saturated.
-    int ColumnOffset(double x) const;
-    int RowOffset(double y) const;
+    int ColumnOffset(double x) const { return QJ_TruncToInt((x - xMin_) * xScale_); }
+    int RowOffset(double y) const { return QJ_TruncToInt((y - yMin_) * yScale_); }
     // clipLeft + column offset and clipBottom - row offset, saturated.
-    int Column(double x) const;
-    int Row(double y) const;
+    int Column(double x) const { return QJ_ClampToInt(static_cast<std::int64_t>(clipLeft_) + ColumnOffset(x)); }
+    int Row(double y) const { return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - RowOffset(y)); }
 
     // The column of x = 0 when 0 lies in the x range, else the plot edge nearest to 0:
     // clipRight if xMax < 0, clipLeft if xMin > 0, else clipLeft - trunc(width * xMin / (xMax - xMin)),

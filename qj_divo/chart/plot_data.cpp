@@ -59,24 +59,27 @@ void DrawMarkers(const SeriesPass &pass, QJ_Marker &marker, int *barOffsets)
         std::int64_t dx = pass.mapping.ColumnOffset(pass.xValues[i]);
         std::int64_t dy = pass.mapping.RowOffset(pass.yValues[i]);
         const int seriesType = marker.GetSeriesType(pass.series);
-        const bool below = pass.yValues[i] < 0;
-        int *side = barOffsets != nullptr ? barOffsets + 2 * static_cast<std::ptrdiff_t>(i) + (below ? 0 : 1) : nullptr;
-        const std::int64_t placed = side != nullptr ? *side : 0;
-
-        if (seriesType == SERIES_CLUSTERED) {
-            const std::int64_t shift = half + placed * size;
-            bar = {below ? -1 : 1, below && placed != 0 ? 0 : 1, 1, static_cast<int>(zeroRow)};
-            dx += below ? -shift : shift;
-            if (side != nullptr) {
-                *side = QJ_ClampToInt(placed + 1);
-            }
-        } else if (seriesType == SERIES_STACKED) {
-            const std::int64_t length = zeroRow - (pass.clipBottom - dy);
-            bar = {below ? -1 : 1, 1, below && placed != 0 ? 0 : 1, QJ_ClampToInt(zeroRow - placed)};
-            dx += below ? -half : half;
-            dy += placed;
-            if (side != nullptr) {
-                *side = QJ_ClampToInt(placed + length);
+        // The bar offsets are read and written for bar series only.
+        if (seriesType == SERIES_CLUSTERED || seriesType == SERIES_STACKED) {
+            const bool below = pass.yValues[i] < 0;
+            int *side =
+                barOffsets != nullptr ? barOffsets + 2 * static_cast<std::ptrdiff_t>(i) + (below ? 0 : 1) : nullptr;
+            const std::int64_t placed = side != nullptr ? *side : 0;
+            if (seriesType == SERIES_CLUSTERED) {
+                const std::int64_t shift = half + placed * size;
+                bar = {below ? -1 : 1, below && placed != 0 ? 0 : 1, 1, static_cast<int>(zeroRow)};
+                dx += below ? -shift : shift;
+                if (side != nullptr) {
+                    *side = QJ_ClampToInt(placed + 1);
+                }
+            } else {
+                const std::int64_t length = zeroRow - (pass.clipBottom - dy);
+                bar = {below ? -1 : 1, 1, below && placed != 0 ? 0 : 1, QJ_ClampToInt(zeroRow - placed)};
+                dx += below ? -half : half;
+                dy += placed;
+                if (side != nullptr) {
+                    *side = QJ_ClampToInt(placed + length);
+                }
             }
         }
         const loc where(QJ_ClampToInt(pass.clipLeft + dx), QJ_ClampToInt(pass.clipBottom - dy));

@@ -157,16 +157,21 @@ public:
     // The COLORREF of a palette entry; black for an index outside 0 to 39.
     static unsigned long ColorrefFrom16(int paletteIndex) { return QJ_PaletteColor(paletteIndex); }
 
-    // Drawing library: pens, brushes, fonts and text.
+    // Drawing library: pens, brushes, fonts and text. The overloads that only convert their
+    // arguments are inline, for they run for every point a chart draws; each still selects the
+    // pen or brush on the device through the virtual SetPen or SetBrush.
     // The pen of palette entry paletteIndex (black outside 0 to 39), through SetPen.
-    void SetPen16(int paletteIndex, int style, int width);
+    void SetPen16(int paletteIndex, int style, int width) { SetPen(ColorrefFrom16(paletteIndex), style, width); }
     // Selects the pen on the device and makes its colour currentColor.
     void SetPen(unsigned long color, int style, int width) override;
-    void SetPen(int red, int green, int blue, int style, int width);
+    void SetPen(int red, int green, int blue, int style, int width)
+    {
+        SetPen(ColorrefFromRgb(red, green, blue), style, width);
+    }
     // The brush of palette entry paletteIndex (black outside 0 to 39), through SetBrush.
-    void SetBrush16(int paletteIndex, int style);
-    void SetBrush(unsigned long color, int style);
-    void SetBrush(int red, int green, int blue, int style);
+    void SetBrush16(int paletteIndex, int style) { SetBrush(ColorrefFrom16(paletteIndex), style); }
+    void SetBrush(unsigned long color, int style) { SetBrush(color, color, style); }
+    void SetBrush(int red, int green, int blue, int style) { SetBrush(ColorrefFromRgb(red, green, blue), style); }
     // Selects the brush {color, style} on the device and makes color currentBrushColor. The
     // device draws hatch lines in the brush colour, so hatchColor is only kept for GetBrush;
     // the other SetBrush operations set it to the brush colour.
@@ -201,5 +206,26 @@ public:
     QJ_Brush brush;
     unsigned long hatchColor;
     QJ_Font font;
+
+private:
+    // The adjustments of pens and brushes described above.
+    static constexpr unsigned long kColorrefMask = 0xFFFFFF;
+    static constexpr unsigned long ColorrefFromRgb(int red, int green, int blue)
+    {
+        return Channel(red) | Channel(green) << 8 | Channel(blue) << 16;
+    }
+    static constexpr unsigned long Channel(int value)
+    {
+        return static_cast<unsigned long>(value < 0 ? 0 : value > 255 ? 255 : value);
+    }
+    static constexpr int PenStyle(int style)
+    {
+        return style >= QJ_PEN_SOLID && style <= QJ_PEN_NULL ? style : QJ_PEN_SOLID;
+    }
+    static constexpr int PenWidth(int width) { return width > 1 ? width : 1; }
+    static constexpr int BrushStyle(int style)
+    {
+        return style >= QJ_BRUSH_SOLID && style <= QJ_HATCH_DIAGCROSS ? style : QJ_BRUSH_SOLID;
+    }
 };
 #pragma GCC diagnostic pop

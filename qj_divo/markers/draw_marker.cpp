@@ -34,23 +34,34 @@ void SelectSeriesColors(QJ_GDI &gdi, const QJ_List *markerColors, int series)
     gdi.SetBrush(colors.brush, QJ_BRUSH_SOLID);
 }
 
+// The colours of point index from its three ints in pointColors; false, selecting nothing, when
+// pointColors lacks any of them.
+bool SelectPointColors(QJ_GDI &gdi, const QJ_List *pointColors, int index)
+{
+    int rgb[3];
+    if (!qj_markers::ReadTriple(pointColors, index, rgb)) {
+        return false;
+    }
+    gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, kMarkerPenWidth);
+    gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
+    return true;
+}
+
 // Sets the pen and brush of one point and returns the series whose marker type is drawn. With
 // per-point colours that is series 0, and a point without its three ints is drawn in the colours
 // of series 0 as well.
 int SelectColors(QJ_GDI &gdi, const QJ_List *markerColors, int index, const QJ_List *pointColors)
 {
-    if (pointColors == nullptr) {
-        SelectSeriesColors(gdi, markerColors, index);
-        return index;
+    // Series colours are the common case: the per-point path is kept out of the way of every marker.
+    int series = index;
+    if (pointColors != nullptr) [[unlikely]] {
+        if (SelectPointColors(gdi, pointColors, index)) {
+            return 0;
+        }
+        series = 0;
     }
-    int rgb[3];
-    if (qj_markers::ReadTriple(pointColors, index, rgb)) {
-        gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, kMarkerPenWidth);
-        gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
-    } else {
-        SelectSeriesColors(gdi, markerColors, 0);
-    }
-    return 0;
+    SelectSeriesColors(gdi, markerColors, series);
+    return series;
 }
 
 // A polygon filled with the brush; the fill flag is restored afterwards.
@@ -85,9 +96,14 @@ void QJ_StandardMarker::DrawMarker(loc where, int index, rect &bar, QJ_List *poi
         return;
     }
     const int series = SelectColors(*gdi, markerColors, index, pointColors);
+    const int type = qj_markers::TypeOf(markerTypes, series);
+    // Codes outside the figures draw nothing; the sizes are worked out only for a figure.
+    if (type < MARKER_SQUARE || type > MARKER_PIXEL) {
+        return;
+    }
     const MarkerFrame frame(where, markerSize);
     const BarRecord record(bar);
-    switch (qj_markers::TypeOf(markerTypes, series)) {
+    switch (type) {
         case MARKER_SQUARE:
             Filled(*gdi, frame.Square());
             break;
@@ -144,8 +160,6 @@ void QJ_StandardMarker::DrawMarker(loc where, int index, rect &bar, QJ_List *poi
         }
         case MARKER_PIXEL:
             gdi->SetPixel(where.x, where.y);
-            break;
-        default:
             break;
     }
 }

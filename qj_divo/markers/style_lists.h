@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "qj_divo/companion/qj_list.h"
+#include "qj_divo/device/device_context.h"
 
 namespace qj_markers {
 
@@ -16,17 +17,41 @@ void Append(QJ_List *&list, int value);
 // A list of its own with the same elements as list, or null for a null list.
 QJ_List *CopyOf(const QJ_List *list);
 
+// The reads below run for every point drawn, so they are inline.
+
 // Element position of an int list into value. False, with value untouched, when the list is null,
 // holds no ints or has no element at that position (every negative position included).
-bool ReadElement(const QJ_List *list, std::int64_t position, int &value);
+inline bool ReadElement(const QJ_List *list, std::int64_t position, int &value)
+{
+    if (list == nullptr || list->intItems == nullptr || position < 0 || position >= list->itemCount) {
+        return false;
+    }
+    value = list->intItems[position];
+    return true;
+}
 
 // The type code of series index: element index of types, or 0 (no figure, no line, a plain
 // series) when the list holds no such element.
-int TypeOf(const QJ_List *types, int index);
+inline int TypeOf(const QJ_List *types, int index)
+{
+    int type = 0;
+    ReadElement(types, index, type);
+    return type;
+}
 
 // The three ints of entry index of a list of triples (elements 3 index, 3 index + 1, 3 index + 2);
 // false, with values untouched, when any of the three is missing.
-bool ReadTriple(const QJ_List *list, int index, int (&values)[3]);
+inline bool ReadTriple(const QJ_List *list, int index, int (&values)[3])
+{
+    const std::int64_t first = 3 * static_cast<std::int64_t>(index);
+    if (list == nullptr || list->intItems == nullptr || first < 0 || first + 2 >= list->itemCount) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        values[i] = list->intItems[first + i];
+    }
+    return true;
+}
 
 // The colours of one series, from its triple.
 struct SeriesColors {
@@ -37,11 +62,24 @@ struct SeriesColors {
 
 // The colour value a series without a triple is drawn in: index % 16, the remainder taking the
 // sign of index (0 to 15 for the indices the chart passes).
-int FallbackSeriesColor(int index);
+inline int FallbackSeriesColor(int index)
+{
+    return index % 16;
+}
 
 // The triple of series index in colors. The triple is there when its pen and brush colours are
 // (elements 3 index and 3 index + 1); a missing brush style then reads as -1, solid. A series
 // without them gets FallbackSeriesColor(index) as both colours and the solid brush style -1.
-SeriesColors SeriesColorsOf(const QJ_List *colors, int index);
+inline SeriesColors SeriesColorsOf(const QJ_List *colors, int index)
+{
+    const std::int64_t first = 3 * static_cast<std::int64_t>(index);
+    if (colors == nullptr || colors->intItems == nullptr || first < 0 || first + 1 >= colors->itemCount) {
+        const auto fallback = static_cast<unsigned long>(FallbackSeriesColor(index));
+        return {fallback, fallback, QJ_BRUSH_SOLID};
+    }
+    const int *triple = colors->intItems + first;
+    const int brushStyle = first + 2 < colors->itemCount ? triple[2] : QJ_BRUSH_SOLID;
+    return {static_cast<unsigned long>(triple[0]), static_cast<unsigned long>(triple[1]), brushStyle};
+}
 
 }  // namespace qj_markers

@@ -17,7 +17,6 @@ using namespace cairo_test;
 
 constexpr int sheetWidth = 1100;
 constexpr int sheetHeight = 830;
-constexpr unsigned long grey = 0x808080;
 constexpr unsigned long orange = 0x0080FF;
 
 void Label(QJ_GDI &gdi, int x, int y, const char *text, int along = QJ_TEXT_START, int across = QJ_TEXT_TOP)
