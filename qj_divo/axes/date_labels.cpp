@@ -4,9 +4,8 @@
 // calendar's "DD-Mon-YYYY" text in a fixed buffer: the day, month and year are read back from it, new
 // dates are made by overwriting its first characters, and labels are cut from it. Nothing is allocated
 // here besides what the result lists take.
+#include <charconv>
 #include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "qj_divo/axes/date_steps.h"
@@ -18,14 +17,36 @@ namespace {
 constexpr int kRejected = -1;
 constexpr double kOneTwelfth = 0.08333333333333333;
 
+// The number the leading digits of a date field write, 0 when there are none (as atoi reads the
+// fields, which hold at most four digits and no sign, without its cost: an axis reads a date for
+// every day it spans).
+int FieldNumber(const char *field)
+{
+    int value = 0;
+    for (int i = 0; i < 4 && field[i] >= '0' && field[i] <= '9'; ++i) {
+        value = value * 10 + (field[i] - '0');
+    }
+    return value;
+}
+
+// Room for the decimal text of any int, its terminating zero included.
+constexpr int kDecimalTextSize = 16;
+
+// value in decimal digits, as "%d" writes it.
+const char *DecimalText(int value, char (&text)[kDecimalTextSize])
+{
+    *std::to_chars(text, text + kDecimalTextSize - 1, value).ptr = '\0';
+    return text;
+}
+
 // One date as the calendar writes it: "DD-Mon-YYYY".
 class DateText {
 public:
     void Write(int dayNumber) { IntToDate(text_, dayNumber, QJ_DATE_FORMAT_TEXT); }
 
-    int DayOfMonth() const { return std::atoi(text_); }
+    int DayOfMonth() const { return FieldNumber(text_); }
     int Month() const { return MonToInt(text_ + kMonthOffset); }
-    int Year() const { return std::atoi(text_ + kYearOffset); }
+    int Year() const { return FieldNumber(text_ + kYearOffset); }
     const char *YearText() const { return text_ + kYearOffset; }
 
     // The day number of this date with its first characters replaced by the given ones.
@@ -130,12 +151,11 @@ int LabelYears(QJ_Axe &axe, double &min, double &max, const CalendarSpan &span)
                                          axe.length, YEAR_TICK_MONTH_STEPS);
     const double pxPerYear = static_cast<double>(axe.length) / (span.yearDiff + 1);
 
-    char yearText[16];
+    char yearText[kDecimalTextSize];
     for (int i = 0; i <= span.yearDiff + 1; ++i) {
         const int year = span.year0 + i;
         if (year % yearStep == 0) {
-            std::snprintf(yearText, sizeof yearText, "%d", year);
-            axe.labels->Add(yearText);
+            axe.labels->Add(DecimalText(year, yearText));
             axe.marks->Add(ToPixel(i * pxPerYear));
         }
         if (i <= span.yearDiff) {
@@ -179,8 +199,8 @@ int LabelMonths(QJ_Axe &axe, double &min, double &max, const CalendarSpan &span)
     DateText date;
     date.Write(static_cast<int>(min));
     min = date.DayNumberWith("01", 2);
-    char monthLength[16];
-    std::snprintf(monthLength, sizeof monthLength, "%d", GetDaysInMonth(span.month1, span.year1));
+    char monthLength[kDecimalTextSize];
+    DecimalText(GetDaysInMonth(span.month1, span.year1), monthLength);
     date.Write(static_cast<int>(max));
     max = date.DayNumberWith(monthLength, 2);
 

@@ -2,15 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 
+#include "qj_divo/axes/general_text.h"
 #include "qj_divo/axes/numeric_scale.h"
 #include "qj_divo/axes/qj_axe.h"
 
 namespace {
 
-constexpr int kLabelBufferSize = 80;
 constexpr int kListGrowStep = 100;
 // A tick is labelled only when it lies more than this many pixels beyond the last labelled one.
 constexpr int kMinLabelGap = 10;
@@ -48,7 +47,7 @@ void QJ_Axe::CalcLabels(double &min, double &max, int submarksPerMark)
     QJ_List &labelList = EnsureList(labels, LIST_TYPE_STRING);
     markList.CleanList();
     const SignCase signCase = SignCaseOf(min, max);
-    char text[kLabelBufferSize];
+    char text[QJ_GENERAL_TEXT_SIZE];
     double v = min;
     int lastPos = 0;
     for (int i = 0; i < count; ++i) {
@@ -58,8 +57,7 @@ void QJ_Axe::CalcLabels(double &min, double &max, int submarksPerMark)
         // otherwise values are stepped by addition.
         if (signCase == SignCase::Mixed) v = i * interval + min;
         if (labelled) {
-            std::snprintf(text, sizeof text, "%g", v);
-            labelList.Add(text);
+            labelList.Add(QJ_GeneralText(v, text));
             markList.Add(pos);
             lastPos = pos;
         }

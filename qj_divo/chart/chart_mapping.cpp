@@ -2,8 +2,17 @@
 #include "qj_divo/chart/chart_mapping.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// The offsets from clip that can be added to it without leaving the int range: below the largest
+// int minus the size of clip.
+double SafeOffsetLimit(int clip)
+{
+    const std::int64_t size = clip < 0 ? -static_cast<std::int64_t>(clip) : clip;
+    return static_cast<double>(std::numeric_limits<int>::max() - size);
+}
 
 // size * min / (max - min), the product formed first; when the product overflows, the quotient is
 // formed first instead, so a huge range still gives the pixel of zero.
@@ -28,7 +37,9 @@ QJ_ChartMapping::QJ_ChartMapping(int clipLeft, int clipTop, int clipRight, int c
       width_(static_cast<double>(PlotWidth(clipLeft, clipRight))),
       height_(static_cast<double>(PlotHeight(clipTop, clipBottom))),
       xScale_(width_ / (xMax - xMin)),
-      yScale_(height_ / (yMax - yMin))
+      yScale_(height_ / (yMax - yMin)),
+      columnLimit_(SafeOffsetLimit(clipLeft)),
+      rowLimit_(SafeOffsetLimit(clipBottom))
 {
 }
 

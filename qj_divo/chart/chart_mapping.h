@@ -53,9 +53,26 @@ public:
     // trunc((x - xMin) * xScale) and trunc((y - yMin) * yScale), saturated.
     int ColumnOffset(double x) const { return QJ_TruncToInt((x - xMin_) * xScale_); }
     int RowOffset(double y) const { return QJ_TruncToInt((y - yMin_) * yScale_); }
-    // clipLeft + column offset and clipBottom - row offset, saturated.
-    int Column(double x) const { return QJ_ClampToInt(static_cast<std::int64_t>(clipLeft_) + ColumnOffset(x)); }
-    int Row(double y) const { return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - RowOffset(y)); }
+    // clipLeft + column offset and clipBottom - row offset, saturated. An offset whose size lies
+    // below the limit of its axis can neither saturate nor carry the pixel out of the int range, so
+    // the plain conversion gives the same pixel with less work; every other offset (NaN included)
+    // takes the saturating path.
+    int Column(double x) const
+    {
+        const double offset = (x - xMin_) * xScale_;
+        if (std::fabs(offset) < columnLimit_) {
+            return clipLeft_ + static_cast<int>(offset);
+        }
+        return QJ_ClampToInt(static_cast<std::int64_t>(clipLeft_) + QJ_TruncToInt(offset));
+    }
+    int Row(double y) const
+    {
+        const double offset = (y - yMin_) * yScale_;
+        if (std::fabs(offset) < rowLimit_) {
+            return clipBottom_ - static_cast<int>(offset);
+        }
+        return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - QJ_TruncToInt(offset));
+    }
 
     // The column of x = 0 when 0 lies in the x range, else the plot edge nearest to 0:
     // clipRight if xMax < 0, clipLeft if xMin > 0, else clipLeft - trunc(width * xMin / (xMax - xMin)),
@@ -77,4 +94,7 @@ private:
     double height_;
     double xScale_;
     double yScale_;
+    // The largest int minus the size of clipLeft (of clipBottom); 0 or less when no offset is safe.
+    double columnLimit_;
+    double rowLimit_;
 };

@@ -148,6 +148,9 @@ public:
         deviceContext->PolyPolygon(points, pointCounts, polygonCount);
     }
     void poly_bezier(loc *points, int count) override { deviceContext->PolyBezier(points, count); }
+    void SetPixel(int x, int y) override { set_pixel(x, y); }
+    void LineTo(int x, int y) override { line_to(x, y); }
+    void MoveTo(int x, int y) override { move_to(x, y); }
 
     int GetX() { return deviceContext->CurrentPosition().x; }
     int GetY() { return deviceContext->CurrentPosition().y; }
@@ -163,7 +166,12 @@ public:
     // The pen of palette entry paletteIndex (black outside 0 to 39), through SetPen.
     void SetPen16(int paletteIndex, int style, int width) { SetPen(ColorrefFrom16(paletteIndex), style, width); }
     // Selects the pen on the device and makes its colour currentColor.
-    void SetPen(unsigned long color, int style, int width) override;
+    void SetPen(unsigned long color, int style, int width) override
+    {
+        pen = QJ_Pen{color & kColorrefMask, PenStyle(style), PenWidth(width)};
+        currentColor = pen.color;
+        deviceContext->SelectPen(pen);
+    }
     void SetPen(int red, int green, int blue, int style, int width)
     {
         SetPen(ColorrefFromRgb(red, green, blue), style, width);
@@ -175,7 +183,13 @@ public:
     // Selects the brush {color, style} on the device and makes color currentBrushColor. The
     // device draws hatch lines in the brush colour, so hatchColor is only kept for GetBrush;
     // the other SetBrush operations set it to the brush colour.
-    void SetBrush(unsigned long color, unsigned long hatchColor, int style) override;
+    void SetBrush(unsigned long color, unsigned long hatch, int style) override
+    {
+        brush = QJ_Brush{color & kColorrefMask, BrushStyle(style)};
+        hatchColor = hatch & kColorrefMask;
+        currentBrushColor = brush.color;
+        deviceContext->SelectBrush(brush);
+    }
     // The pen and brush as last set (after the adjustments described above).
     void GetPen(unsigned long &color, int &style, int &width) override;
     void GetBrush(unsigned long &color, unsigned long &hatchColor, int &style) override;

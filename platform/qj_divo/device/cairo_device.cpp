@@ -59,9 +59,11 @@ void SetSourceColor(cairo_t *context, unsigned long color)
 
 } // namespace
 
-QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias)
+QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_CairoRendering rendering)
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
-      antialias_(antialias)
+      antialias_(antialias),
+      rendering_(rendering),
+      fastLines_(rendering == QJ_CairoRendering::Fast)
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
@@ -115,6 +117,9 @@ void QJ_CairoDevice::ReadVisibleArea()
     double y2 = 0;
     cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
     visible_ = {std::max(x1, safe.left), std::max(y1, safe.top), std::min(x2, safe.right), std::min(y2, safe.bottom)};
+    if (rendering_ == QJ_CairoRendering::Fast) {
+        raster_.Bind(context_);
+    }
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
                  std::min(visible_.right + clipMargin, safe.right), std::min(visible_.bottom + clipMargin, safe.bottom)};
 }
@@ -148,23 +153,38 @@ void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
 
 void QJ_CairoDevice::FlushBatch()
 {
-    switch (batch_) {
-    case Batch::Lines:
+    EndRun();
+    DrawCairoBatch();
+    raster_.Release();
+}
+
+void QJ_CairoDevice::DrawCairoBatch()
+{
+    if (batch_ == Batch::Nothing) {
+        return;
+    }
+    raster_.Release();
+    if (batch_ == Batch::Lines) {
         ApplySource(pen_.color);
         ApplyLineSettings(0);
         cairo_stroke(context_);
-        break;
-    case Batch::Pixels:
-        // Winding, so that a pixel set twice in one batch stays painted.
-        ApplySource(pixelColor_);
+    } else {
+        // Winding, so that a pixel painted twice in one batch stays painted.
+        ApplySource(boxColor_);
         ApplyFillRule(CAIRO_FILL_RULE_WINDING);
         cairo_fill(context_);
-        break;
-    case Batch::Nothing:
-        break;
     }
     batch_ = Batch::Nothing;
     batchCount_ = 0;
+}
+
+bool QJ_CairoDevice::PrepareDirect()
+{
+    if (!raster_.Usable()) {
+        return false;
+    }
+    DrawCairoBatch();
+    return raster_.Acquire();
 }
 
 void QJ_CairoDevice::StartLines()
@@ -249,14 +269,32 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    color &= colorMask;
-    if (batch_ != Batch::Pixels || pixelColor_ != color) {
-        FlushBatch();
-        batch_ = Batch::Pixels;
-        pixelColor_ = color;
+    EndRun();
+    const QJ_PixelBox pixel = {x, y, x, y};
+    if (PrepareDirect()) {
+        raster_.Fill(pixel, color & colorMask);
+        return;
     }
-    cairo_rectangle(context_, left, top, 1, 1);
-    if (++batchCount_ >= pixelBatchSize) {
+    AddBox(pixel, color & colorMask);
+}
+
+void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
+{
+    // Boxes reaching beyond the margin are cut to it; their visible pixels stay the same.
+    const double left = std::max(static_cast<double>(box.left), geometry_.left);
+    const double top = std::max(static_cast<double>(box.top), geometry_.top);
+    const double right = std::min(static_cast<double>(box.right) + 1, geometry_.right);
+    const double bottom = std::min(static_cast<double>(box.bottom) + 1, geometry_.bottom);
+    if (!(left < right && top < bottom)) {
+        return;
+    }
+    if (batch_ != Batch::Boxes || boxColor_ != color || rendering_ == QJ_CairoRendering::Reference) {
+        FlushBatch();
+        batch_ = Batch::Boxes;
+        boxColor_ = color;
+    }
+    cairo_rectangle(context_, left, top, right - left, bottom - top);
+    if (++batchCount_ >= pixelBatchSize || rendering_ == QJ_CairoRendering::Reference) {
         FlushBatch();
     }
 }
@@ -270,8 +308,12 @@ void QJ_CairoDevice::LineTo(int x, int y)
 {
     const loc from = position_;
     position_ = loc(x, y);
+    // The common case of a dense series first: the line continues the run.
+    if (fastLines_ && run_.Extend(from, position_)) {
+        return;
+    }
     if (PenVisible()) {
-        AddSegment(from, position_);
+        AddLine(from, position_);
     }
 }
 
@@ -281,7 +323,7 @@ void QJ_CairoDevice::Polyline(const loc *points, int count)
         return;
     }
     for (int i = 1; i < count; ++i) {
-        AddSegment(points[i - 1], points[i]);
+        AddLine(points[i - 1], points[i]);
     }
 }
 
@@ -292,6 +334,15 @@ loc QJ_CairoDevice::CurrentPosition() const
 
 void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
 {
+    // A series selects its pen again for every point; pen_ is normalised, so an equal pen is
+    // already the current one.
+    if (pen != pen_) {
+        ChangePen(pen);
+    }
+}
+
+void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
+{
     QJ_Pen normal;
     normal.color = pen.color & colorMask;
     normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
@@ -299,16 +350,52 @@ void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
     if (normal == pen_) {
         return;
     }
+    EndRun();
     if (batch_ == Batch::Lines) {
         FlushBatch();
     }
     pen_ = normal;
+    fastLines_ = rendering_ == QJ_CairoRendering::Fast && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
 }
 
 void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
 {
+    if (brush == brush_) {
+        return;
+    }
     brush_.color = brush.color & colorMask;
     brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+}
+
+void QJ_CairoDevice::AddLine(loc from, loc to)
+{
+    if (!fastLines_) {
+        AddSegment(from, to);
+        return;
+    }
+    if (run_.Extend(from, to)) {
+        return;
+    }
+    EndRun();
+    if (!run_.Start(from, to)) {
+        AddSegment(from, to);
+    }
+}
+
+void QJ_CairoDevice::EndRun()
+{
+    if (!run_.Active()) {
+        return;
+    }
+    run_.End();
+    const QJ_PixelBox box = run_.Box();
+    if (PrepareDirect()) {
+        raster_.Fill(box, pen_.color);
+        return;
+    }
+    // The box is one row or one column of ints, so it is a line along it.
+    AddSegment(loc(static_cast<int>(box.left), static_cast<int>(box.top)),
+               loc(static_cast<int>(box.right), static_cast<int>(box.bottom)));
 }
 
 double QJ_CairoDevice::LineOffset() const
@@ -353,7 +440,7 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     // drawing them together paints what drawing them one by one does. cairo's aliased
     // rasteriser paints stray pixels where slanted lines of one path cross.
     const bool wholePixels = pen_.width == 1 && (from.x == to.x || from.y == to.y);
-    if (!wholePixels || dashOffset != 0) {
+    if (!wholePixels || dashOffset != 0 || rendering_ == QJ_CairoRendering::Reference) {
         StrokeAlone(start, end, dashOffset);
         return;
     }

@@ -9,6 +9,8 @@
 
 #include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_font.h"
+#include "qj_divo/device/cairo_line_run.h"
+#include "qj_divo/device/cairo_raster.h"
 #include "qj_divo/device/device_context.h"
 
 // How the cairo device renders edges.
@@ -19,6 +21,12 @@ enum class QJ_Antialias {
     // cairo's default antialiasing: smooth edges for slanted lines, curves and text. Lines and
     // fill edges along pixel rows and columns stay crisp, since they fall on pixel boundaries.
     Default,
+};
+
+// How the cairo device hands the drawing to cairo (see "Speed" and "Rendering" below).
+enum class QJ_CairoRendering {
+    Fast,
+    Reference,
 };
 
 // Draws on a cairo context given by the application. The device keeps a reference to the
@@ -78,21 +86,39 @@ enum class QJ_Antialias {
 // that fall outside the visible area are skipped. The one approximation: a dashed Bézier chain
 // that leaves the margin and comes back restarts its pattern there.
 //
-// Speed. Pen, brush, font and line settings are given to cairo only when they change.
-// One-pixel lines along rows and columns (axes, ticks, grids, box outlines) are gathered into
-// one cairo path per pen, up to lineBatchSize segments, and pixels of one colour into another,
-// up to pixelBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and
-// on Flush. These pieces cover whole pixels, so the output is the same pixel for pixel as
-// drawing each on its own. Other lines are stroked a segment at a time: where slanted lines of
-// one cairo path cross, cairo's aliased rasteriser paints pixels that neither line covers on
-// its own. Nothing is allocated per call once the internal buffers have grown to the largest
-// figure and text.
+// Speed. Pen, brush, font and line settings are given to cairo only when they change, and pens
+// and brushes selected again unchanged cost nothing. One-pixel solid lines that continue each
+// other along one pixel row or column are drawn as one line from their lowest to their highest
+// pixel (QJ_LineRun): a series denser than the pixels becomes one such span per pixel column plus
+// the slanted lines between columns, which keep the points where the series enters and leaves
+// each column. When the context draws on an ARGB32 image in whole pixels (QJ_CairoRaster),
+// figures of whole pixels in one opaque colour are written into the image directly, in the
+// order they come: those spans and the other one-pixel solid lines along rows and columns,
+// pixels, and rectangles. A rectangle is a Polygon of its four corners in order (a fifth point
+// repeating the first is allowed) with a solid brush and a one-pixel solid pen, which paints
+// its border pixels in the pen colour and the pixels inside in the brush colour, or the null
+// pen, which paints the pixels inside its corners. On other surfaces pixels and rectangles of
+// one colour (pen and brush alike) are gathered into one cairo path per colour, up to
+// pixelBatchSize, and other one-pixel lines along rows and columns into one per pen, up to
+// lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
+// Flush. All of this paints the same pixels as drawing each call on its own: each piece covers
+// whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
+// lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither line
+// covers on its own. Nothing is allocated per call once the internal buffers have grown to the
+// largest figure and text, and nothing is kept per point of a series.
+//
+// Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
+// every line segment and pixel with its own cairo stroke or fill: the plain way of drawing that
+// the fast one (QJ_CairoRendering::Fast, the default) is measured against.
 //
 // The cairo context. The device sets the context's source, line settings, fill rule,
 // antialiasing, font and path, and takes the visible area from its clip extents and
-// transformation when it is made. An application that draws on the context itself, or changes
-// its transformation or clip, between calls of the device calls Flush before and Resynchronize
-// after.
+// transformation when it is made. An application that draws on the context or its surface
+// itself, changes the context's transformation, clip, operator or group, or finishes the
+// surface, between calls of the device calls Flush before and Resynchronize after. Where a
+// user pixel is not a whole number of device pixels (a fractional translation or scale), the
+// lines of a run overlap at their ends, and there the run paints an antialiased edge once where
+// its lines painted it once each; aliased pixels stay the same.
 class QJ_CairoDevice : public QJ_DeviceContext {
 public:
     static constexpr int maxPenWidth = 4096;
@@ -101,7 +127,8 @@ public:
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;
 
-    explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None);
+    explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None,
+                            QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
     // Draws what is batched, then releases the context.
     ~QJ_CairoDevice() override;
 
@@ -124,17 +151,24 @@ public:
 
     void SetAntialias(QJ_Antialias antialias);
     QJ_Antialias Antialias() const { return antialias_; }
+    QJ_CairoRendering Rendering() const { return rendering_; }
     // Draws what is batched, forgets what the device has set on the context, and reads the
     // visible area again.
     void Resynchronize();
     cairo_t *Context() const { return context_; }
 
 private:
-    enum class Batch { Nothing, Lines, Pixels };
+    enum class Batch { Nothing, Lines, Boxes };
 
+    // Draws the pending run and the batch, and hands the surface back to cairo: before cairo draws.
     void FlushBatch();
+    // Strokes or fills the batch gathered in the cairo path.
+    void DrawCairoBatch();
+    // Draws the cairo batch and readies the image for direct writing; false when that is not possible.
+    bool PrepareDirect();
     void StartLines();
     void CountLine();
+    void ChangePen(const QJ_Pen &pen);
     void ApplySource(unsigned long color);
     void ApplyLineSettings(double dashOffset);
     void ApplyFillRule(cairo_fill_rule_t rule);
@@ -144,11 +178,18 @@ private:
     double LineOffset() const;
 
     // Lines.
+    // A line of the current pen: part of a run, or a segment of its own.
+    void AddLine(loc from, loc to);
+    void EndRun();
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
     double DashPeriod() const;
 
     // Figures.
+    // The fast ways of drawing a rectangle; false when they do not apply.
+    bool DrawRectangle(const loc *points, int count);
+    // A box of whole pixels in one colour into the batch of boxes.
+    void AddBox(const QJ_PixelBox &box, unsigned long color);
     bool AppendPolygonPath(const loc *points, int count, double offset);
     void FillPath();
     void FillHatched();
@@ -164,6 +205,7 @@ private:
 
     cairo_t *context_;
     QJ_Antialias antialias_;
+    QJ_CairoRendering rendering_;
     QJ_ClipBox visible_;  // what the surface shows, in user coordinates
     QJ_ClipBox geometry_; // visible_ enlarged by the margin, within cairo's range
 
@@ -177,7 +219,11 @@ private:
 
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;
-    unsigned long pixelColor_ = 0;
+    unsigned long boxColor_ = 0;
+    // One-pixel solid lines of the fast rendering: they make runs.
+    bool fastLines_ = false;
+    QJ_LineRun run_;
+    QJ_CairoRaster raster_;
 
     // The colour set as the context's source; unknownSource when it is something else.
     static constexpr unsigned long unknownSource = 0xFFFFFFFFUL;

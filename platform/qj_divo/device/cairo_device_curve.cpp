@@ -37,7 +37,7 @@ void QJ_CairoDevice::PolyBezier(const loc *points, int count)
         ++firstOther;
     }
     if (firstOther > last) {
-        AddSegment(points[0], points[0]);
+        AddLine(points[0], points[0]);
         return;
     }
     const double offset = LineOffset();

@@ -4,6 +4,8 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include "qj_divo/device/cairo_png.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,13 +31,14 @@ unsigned Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
 
 } // namespace
 
-QJ_CairoOutput::QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias)
+QJ_CairoOutput::QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
+                               QJ_CairoRendering rendering)
     : kind_(kind),
       width_(cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? width : 0),
       height_(cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? height : 0),
       surface_(surface),
       context_(cairo_create(surface)),
-      device_(std::make_unique<QJ_CairoDevice>(context_.get(), antialias))
+      device_(std::make_unique<QJ_CairoDevice>(context_.get(), antialias, rendering))
 {
 }
 
@@ -86,11 +89,11 @@ QJ_CairoDevice &QJ_CairoOutput::Device()
     return *device_;
 }
 
-QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias)
+QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias, QJ_CairoRendering rendering)
 {
     cairo_surface_t *surface =
         ValidSize(width, height) ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height) : FailedSurface();
-    return QJ_CairoOutput(Kind::Png, surface, width, height, antialias);
+    return QJ_CairoOutput(Kind::Png, surface, width, height, antialias, rendering);
 }
 
 QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias)
@@ -136,7 +139,7 @@ bool QJ_CairoOutput::WritePng(const std::string &path)
         return false;
     }
     device_->Flush();
-    return cairo_surface_write_to_png(surface_.get(), path.c_str()) == CAIRO_STATUS_SUCCESS && Ok();
+    return QJ_WritePng(surface_.get(), path) && Ok();
 }
 
 bool QJ_CairoOutput::Finish()

@@ -24,7 +24,8 @@ public:
     static constexpr int maxSize = 32767;
 
     // An image of width x height pixels, transparent until cleared, written by WritePng.
-    static QJ_CairoOutput Png(int width, int height, QJ_Antialias antialias = QJ_Antialias::None);
+    static QJ_CairoOutput Png(int width, int height, QJ_Antialias antialias = QJ_Antialias::None,
+                              QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
     // An SVG document of width x height pixels (the document's unit is the pixel), written to
     // path as it is drawn and completed by Finish.
     static QJ_CairoOutput Svg(const std::string &path, int width, int height,
@@ -54,7 +55,7 @@ public:
 
     // Paints the whole output in a COLORREF (0x00BBGGRR), after what the device has batched.
     void Clear(unsigned long color);
-    // Writes the image as a PNG file; false for SVG and PDF outputs and on any error.
+    // Writes the image as a PNG file (QJ_WritePng); false for SVG and PDF outputs and on any error.
     bool WritePng(const std::string &path);
     // Hands everything to the output: for SVG and PDF completes and closes the file, after which
     // nothing more can be drawn. True when everything was written; calling it again gives the
@@ -72,7 +73,8 @@ private:
         void operator()(cairo_t *context) const { cairo_destroy(context); }
     };
 
-    QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias);
+    QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
+                   QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
     void Release();
 
     Kind kind_;

@@ -2,21 +2,6 @@
 // selected on the device. The overloads that only convert their arguments are inline in qj_gdi.h.
 #include "qj_divo/drawing/qj_gdi.h"
 
-void QJ_GDI::SetPen(unsigned long color, int style, int width)
-{
-    pen = QJ_Pen{color & kColorrefMask, PenStyle(style), PenWidth(width)};
-    currentColor = pen.color;
-    deviceContext->SelectPen(pen);
-}
-
-void QJ_GDI::SetBrush(unsigned long color, unsigned long hatch, int style)
-{
-    brush = QJ_Brush{color & kColorrefMask, BrushStyle(style)};
-    hatchColor = hatch & kColorrefMask;
-    currentBrushColor = brush.color;
-    deviceContext->SelectBrush(brush);
-}
-
 void QJ_GDI::GetPen(unsigned long &color, int &style, int &width)
 {
     color = pen.color;

@@ -1,6 +1,7 @@
 // Calendar of the utility library: day numbers to "DD-Mon-YYYY" texts and back, on the <chrono> calendar.
+#include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
 
 #include "qj_divo/companion/qj_calendar.h"
 
@@ -49,8 +50,15 @@ int IntToDate(char *buffer, int dayNumber, int format)
     buffer[0] = '\0';
     if (format != QJ_DATE_FORMAT_TEXT || dayNumber < QJ_FIRST_DAY || dayNumber > QJ_LAST_DAY) return QJ_DATE_ERROR;
     const std::chrono::year_month_day date{kDayZero + std::chrono::days{dayNumber}};
-    std::snprintf(buffer, QJ_DATE_BUFFER_SIZE, "%02u-%s-%d", static_cast<unsigned>(date.day()),
-                  kMonthNames[static_cast<unsigned>(date.month()) - 1], static_cast<int>(date.year()));
+    // "DD-Mon-" and the year's digits, written directly: an axis writes a date for every day it spans.
+    const unsigned dayOfMonth = static_cast<unsigned>(date.day());
+    const char *monthName = kMonthNames[static_cast<unsigned>(date.month()) - 1];
+    const char dayAndMonth[] = {static_cast<char>('0' + dayOfMonth / 10), static_cast<char>('0' + dayOfMonth % 10), '-',
+                                monthName[0], monthName[1], monthName[2], '-'};
+    std::memcpy(buffer, dayAndMonth, sizeof dayAndMonth);
+    const int yearNumber = static_cast<int>(date.year());
+    char *yearEnd = std::to_chars(buffer + sizeof dayAndMonth, buffer + QJ_DATE_BUFFER_SIZE - 1, yearNumber).ptr;
+    *yearEnd = '\0';
     return 0;
 }
 

@@ -17,7 +17,8 @@ constexpr int kMaxGrowStep = 1024;
 std::unique_ptr<char[]> DuplicateText(const char *text)
 {
     const std::size_t size = text == nullptr ? 0 : std::strlen(text);
-    auto copy = std::make_unique<char[]>(size + 1);
+    // Every byte is written below, so the storage is not cleared first.
+    auto copy = std::make_unique_for_overwrite<char[]>(size + 1);
     if (size > 0) std::memcpy(copy.get(), text, size);
     copy[size] = '\0';
     return copy;
@@ -80,7 +81,8 @@ QJ_List::~QJ_List()
 
 int QJ_List::Add(int value)
 {
-    if (listType != LIST_TYPE_INT || !ReserveOneMore()) return -1;
+    // Room left in the storage is the common case and needs no call.
+    if (listType != LIST_TYPE_INT || (itemCount >= capacity && !ReserveOneMore())) return -1;
     intItems[itemCount] = value;
     return itemCount++;
 }
@@ -89,7 +91,7 @@ int QJ_List::Add(const char *text)
 {
     if (listType != LIST_TYPE_STRING) return -1;
     auto copy = DuplicateText(text);
-    if (!ReserveOneMore()) return -1;
+    if (itemCount >= capacity && !ReserveOneMore()) return -1;
     stringItems[itemCount] = copy.release();
     return itemCount++;
 }
