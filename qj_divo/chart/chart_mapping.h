@@ -8,24 +8,21 @@
 
 // trunc(value) as an int: rounds toward zero and saturates at the ends of the int range; NaN gives 0.
 // Clamping to the range first leaves the truncation of every value inside it unchanged and makes
-// the conversion of the rest defined. Inline: the chart maps every point through it.
+// the conversion of the rest defined. Inline, like the mapping below: the chart maps every point.
 inline int QJ_TruncToInt(double value)
 {
-    constexpr double low = std::numeric_limits<int>::min();
-    constexpr double high = std::numeric_limits<int>::max();
-    // Written as the comparisons that the processor's min and max instructions make, so that no
-    // branch is needed: NaN fails the first comparison and is then replaced by 0.
-    const double atLeastLow = value > low ? value : low;
-    const double clamped = atLeastLow < high ? atLeastLow : high;
-    const int truncated = static_cast<int>(clamped);
-    return std::isnan(value) ? 0 : truncated;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 // value clamped into the int range.
 inline int QJ_ClampToInt(std::int64_t value)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Maps data values onto the pixels of a plot area (inclusive on all four sides):
@@ -60,7 +57,7 @@ public:
     int Column(double x) const
     {
         const double offset = (x - xMin_) * xScale_;
-        if (std::fabs(offset) < columnLimit_) {
+        if (std::fabs(offset) < columnLimit_) [[likely]] {
             return clipLeft_ + static_cast<int>(offset);
         }
         return QJ_ClampToInt(static_cast<std::int64_t>(clipLeft_) + QJ_TruncToInt(offset));
@@ -68,7 +65,7 @@ public:
     int Row(double y) const
     {
         const double offset = (y - yMin_) * yScale_;
-        if (std::fabs(offset) < rowLimit_) {
+        if (std::fabs(offset) < rowLimit_) [[likely]] {
             return clipBottom_ - static_cast<int>(offset);
         }
         return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - QJ_TruncToInt(offset));

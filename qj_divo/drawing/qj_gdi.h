@@ -1,6 +1,7 @@
 // The drawing object: the abstract drawing interface, the painting layer and QJ_GDI, which draws on
-// a device context. The members defined here are the ones built into the library; the rest
-// (pens, brushes, fonts, text, the painting operations) come from the drawing library.
+// a device context. The members defined here are the ones built into the library, setting pens and
+// brushes included; the rest (reading them back, fonts, text, the painting operations) come from
+// the drawing library.
 #pragma once
 
 #include <cstddef>
@@ -148,6 +149,9 @@ public:
         deviceContext->PolyPolygon(points, pointCounts, polygonCount);
     }
     void poly_bezier(loc *points, int count) override { deviceContext->PolyBezier(points, count); }
+    // The painting layer's SetPixel, LineTo and MoveTo, repeated inline: a caller holding a QJ_GDI
+    // then reaches the device in one call when the object is a plain QJ_GDI (the compiler checks
+    // that and falls back to the virtual calls otherwise).
     void SetPixel(int x, int y) override { set_pixel(x, y); }
     void LineTo(int x, int y) override { line_to(x, y); }
     void MoveTo(int x, int y) override { move_to(x, y); }
@@ -160,9 +164,9 @@ public:
     // The COLORREF of a palette entry; black for an index outside 0 to 39.
     static unsigned long ColorrefFrom16(int paletteIndex) { return QJ_PaletteColor(paletteIndex); }
 
-    // Drawing library: pens, brushes, fonts and text. The overloads that only convert their
-    // arguments are inline, for they run for every point a chart draws; each still selects the
-    // pen or brush on the device through the virtual SetPen or SetBrush.
+    // Drawing library: pens, brushes, fonts and text. Pens and brushes are set for every point a
+    // chart draws, so they are inline, in the same way as the painting operations above; each
+    // call selects the pen or brush on the device.
     // The pen of palette entry paletteIndex (black outside 0 to 39), through SetPen.
     void SetPen16(int paletteIndex, int style, int width) { SetPen(ColorrefFrom16(paletteIndex), style, width); }
     // Selects the pen on the device and makes its colour currentColor.

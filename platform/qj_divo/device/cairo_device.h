@@ -97,10 +97,10 @@ enum class QJ_CairoRendering {
 // pixels, and rectangles. A rectangle is a Polygon of its four corners in order (a fifth point
 // repeating the first is allowed) with a solid brush and a one-pixel solid pen, which paints
 // its border pixels in the pen colour and the pixels inside in the brush colour, or the null
-// pen, which paints the pixels inside its corners. On other surfaces pixels and rectangles of
-// one colour (pen and brush alike) are gathered into one cairo path per colour, up to
-// pixelBatchSize, and other one-pixel lines along rows and columns into one per pen, up to
-// lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
+// pen, which paints the pixels inside its corners. On other surfaces pixels, and on raster ones
+// also rectangles, of one colour (pen and brush alike) are gathered into one cairo path per
+// colour, up to pixelBatchSize, and other one-pixel lines along rows and columns into one per
+// pen, up to lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
 // Flush. All of this paints the same pixels as drawing each call on its own: each piece covers
 // whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
 // lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither line
@@ -108,8 +108,8 @@ enum class QJ_CairoRendering {
 // largest figure and text, and nothing is kept per point of a series.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
-// every line segment and pixel with its own cairo stroke or fill: the plain way of drawing that
-// the fast one (QJ_CairoRendering::Fast, the default) is measured against.
+// every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
+// way of drawing, which the tests compare the fast one (QJ_CairoRendering::Fast, the default) with.
 //
 // The cairo context. The device sets the context's source, line settings, fill rule,
 // antialiasing, font and path, and takes the visible area from its clip extents and

@@ -71,8 +71,8 @@ void QJ_CairoDevice::PolyPolygon(const loc *points, const int *pointCounts, int 
 // A rectangle of whole pixels in a solid brush and a one-pixel solid pen: the fill runs to the
 // centre line of the outline, which then covers the border pixels whole, so the border is in
 // the pen colour and the pixels inside it in the brush colour. With the null pen the fill
-// covers the pixels inside the corners. Painted directly in the image, or as one box when it
-// has one colour.
+// covers the pixels inside the corners. Painted directly in the image, or on other raster
+// surfaces as one box when it has one colour.
 bool QJ_CairoDevice::DrawRectangle(const loc *points, int count)
 {
     const bool outlined = PenVisible();
@@ -103,7 +103,9 @@ bool QJ_CairoDevice::DrawRectangle(const loc *points, int count)
         }
         return true;
     }
-    if (inside != border) {
+    // Viewers of vector documents may align outlines to their pixels but not fills, so there a
+    // rectangle stays a fill and an outline.
+    if (inside != border || vectorTarget_) {
         return false;
     }
     AddBox(box, border);

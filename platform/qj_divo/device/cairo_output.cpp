@@ -96,19 +96,21 @@ QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias
     return QJ_CairoOutput(Kind::Png, surface, width, height, antialias, rendering);
 }
 
-QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias)
+QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias,
+                                   QJ_CairoRendering rendering)
 {
     cairo_surface_t *surface =
         ValidSize(width, height) ? cairo_svg_surface_create(path.c_str(), width, height) : FailedSurface();
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-    return QJ_CairoOutput(Kind::Svg, surface, width, height, antialias);
+    return QJ_CairoOutput(Kind::Svg, surface, width, height, antialias, rendering);
 }
 
-QJ_CairoOutput QJ_CairoOutput::Pdf(const std::string &path, int width, int height, QJ_Antialias antialias)
+QJ_CairoOutput QJ_CairoOutput::Pdf(const std::string &path, int width, int height, QJ_Antialias antialias,
+                                   QJ_CairoRendering rendering)
 {
     cairo_surface_t *surface =
         ValidSize(width, height) ? cairo_pdf_surface_create(path.c_str(), width, height) : FailedSurface();
-    return QJ_CairoOutput(Kind::Pdf, surface, width, height, antialias);
+    return QJ_CairoOutput(Kind::Pdf, surface, width, height, antialias, rendering);
 }
 
 bool QJ_CairoOutput::Ok() const

@@ -29,11 +29,13 @@ public:
     // An SVG document of width x height pixels (the document's unit is the pixel), written to
     // path as it is drawn and completed by Finish.
     static QJ_CairoOutput Svg(const std::string &path, int width, int height,
-                              QJ_Antialias antialias = QJ_Antialias::None);
+                              QJ_Antialias antialias = QJ_Antialias::None,
+                              QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
     // A one-page PDF document with a page of width x height points, one point per device pixel
     // (so rendering it at 72 dpi gives back the pixel size), completed by Finish.
     static QJ_CairoOutput Pdf(const std::string &path, int width, int height,
-                              QJ_Antialias antialias = QJ_Antialias::None);
+                              QJ_Antialias antialias = QJ_Antialias::None,
+                              QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
 
     QJ_CairoOutput(const QJ_CairoOutput &) = delete;
     QJ_CairoOutput &operator=(const QJ_CairoOutput &) = delete;
@@ -74,7 +76,7 @@ private:
     };
 
     QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
-                   QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
+                   QJ_CairoRendering rendering);
     void Release();
 
     Kind kind_;

@@ -53,25 +53,26 @@ unsigned char Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
 void ConvertRow(const Image &image, int y, unsigned char *out)
 {
     const unsigned char *row = image.data + static_cast<std::ptrdiff_t>(y) * image.stride;
-    for (int x = 0; x < image.width; ++x) {
-        const std::uint32_t pixel = PixelAt(row, x);
-        if (image.opaque) {
+    if (image.opaque) {
+        for (int x = 0; x < image.width; ++x, out += 3) {
+            const std::uint32_t pixel = PixelAt(row, x);
             out[0] = static_cast<unsigned char>(pixel >> 16);
             out[1] = static_cast<unsigned char>(pixel >> 8);
             out[2] = static_cast<unsigned char>(pixel);
-            out += 3;
-            continue;
         }
+        return;
+    }
+    for (int x = 0; x < image.width; ++x, out += 4) {
+        const std::uint32_t pixel = PixelAt(row, x);
         const std::uint32_t alpha = pixel >> 24;
         if (alpha == 0) {
             std::memset(out, 0, 4);
-        } else {
-            out[0] = Unpremultiply((pixel >> 16) & 0xFF, alpha);
-            out[1] = Unpremultiply((pixel >> 8) & 0xFF, alpha);
-            out[2] = Unpremultiply(pixel & 0xFF, alpha);
-            out[3] = static_cast<unsigned char>(alpha);
+            continue;
         }
-        out += 4;
+        out[0] = Unpremultiply((pixel >> 16) & 0xFF, alpha);
+        out[1] = Unpremultiply((pixel >> 8) & 0xFF, alpha);
+        out[2] = Unpremultiply(pixel & 0xFF, alpha);
+        out[3] = static_cast<unsigned char>(alpha);
     }
 }
 

@@ -1,5 +1,5 @@
-// Pens and brushes of the drawing object: colour and style codes brought into range, then
-// selected on the device. The overloads that only convert their arguments are inline in qj_gdi.h.
+// The pen and brush of the drawing object as last set. Setting them is inline in qj_gdi.h, as
+// every point of a chart sets them.
 #include "qj_divo/drawing/qj_gdi.h"
 
 void QJ_GDI::GetPen(unsigned long &color, int &style, int &width)

@@ -52,12 +52,13 @@ int IntToDate(char *buffer, int dayNumber, int format)
     const std::chrono::year_month_day date{kDayZero + std::chrono::days{dayNumber}};
     // "DD-Mon-" and the year's digits, written directly: an axis writes a date for every day it spans.
     const unsigned dayOfMonth = static_cast<unsigned>(date.day());
-    const char *monthName = kMonthNames[static_cast<unsigned>(date.month()) - 1];
-    const char dayAndMonth[] = {static_cast<char>('0' + dayOfMonth / 10), static_cast<char>('0' + dayOfMonth % 10), '-',
-                                monthName[0], monthName[1], monthName[2], '-'};
-    std::memcpy(buffer, dayAndMonth, sizeof dayAndMonth);
+    buffer[0] = static_cast<char>('0' + dayOfMonth / 10);
+    buffer[1] = static_cast<char>('0' + dayOfMonth % 10);
+    buffer[2] = '-';
+    std::memcpy(buffer + 3, kMonthNames[static_cast<unsigned>(date.month()) - 1], 3);
+    buffer[6] = '-';
     const int yearNumber = static_cast<int>(date.year());
-    char *yearEnd = std::to_chars(buffer + sizeof dayAndMonth, buffer + QJ_DATE_BUFFER_SIZE - 1, yearNumber).ptr;
+    char *yearEnd = std::to_chars(buffer + 7, buffer + QJ_DATE_BUFFER_SIZE - 1, yearNumber).ptr;
     *yearEnd = '\0';
     return 0;
 }

@@ -1,0 +1,124 @@
+// The fast rendering on SVG and PDF documents against the reference rendering, as other programs
+// show them (rsvg-convert, pdftoppm): runs of lines, squares and pixels.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cairo_fast_support.h"
+#include "qj_divo/device/cairo_output.h"
+
+namespace {
+
+using namespace cairo_fast_test;
+
+constexpr int width = 200;
+constexpr int height = 150;
+
+std::string OutputPath(const std::string &name)
+{
+    return std::string(QJ_TEST_OUTPUT_DIR) + "/cairo_fast_vector_" + name;
+}
+
+bool HaveProgram(const char *name)
+{
+    const std::string command = std::string("command -v ") + name + " > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// A dense series, squares whose pen and brush are alike, squares with the null pen, and pixels.
+void DrawChart(QJ_CairoDevice &device)
+{
+    std::mt19937 random(91);
+    std::normal_distribution<double> step(0.0, 1.5);
+    std::uniform_int_distribution<int> column(0, width - 8);
+    std::uniform_int_distribution<int> row(0, height - 8);
+    device.SelectPen({0xCC3300, QJ_PEN_SOLID, 1});
+    double y = height / 2.0;
+    device.MoveTo(0, static_cast<int>(y));
+    for (int i = 1; i < 3000; ++i) {
+        y += step(random);
+        device.LineTo(i * width / 3000, static_cast<int>(y));
+    }
+    for (int i = 0; i < 150; ++i) {
+        // Many squares of one colour in a row, as a marker series draws them.
+        const unsigned long color = i < 100 ? 0x0000CC : 0x00AA00;
+        device.SelectPen({color, i % 3 == 0 ? QJ_PEN_NULL : QJ_PEN_SOLID, 1});
+        device.SelectBrush({color, QJ_BRUSH_SOLID});
+        const int l = column(random);
+        const int t = row(random);
+        const int side = 4 + i % 12;
+        const loc square[4] = {{l, t}, {l + side, t}, {l + side, t + side}, {l, t + side}};
+        device.Polygon(square, 4);
+        if (i % 10 == 0) {
+            device.SetPixel(l + 8, t, 0x404040);
+        }
+    }
+}
+
+// The document drawn with the rendering, shown by the command (which reads %in and writes %out).
+std::vector<std::uint32_t> Shown(QJ_CairoOutput::Kind kind, QJ_CairoRendering rendering)
+{
+    const bool svg = kind == QJ_CairoOutput::Kind::Svg;
+    const std::string name = std::string(rendering == QJ_CairoRendering::Fast ? "fast" : "reference");
+    const std::string document = OutputPath(name + (svg ? ".svg" : ".pdf"));
+    const std::string picture = OutputPath(name + (svg ? "-svg" : "-pdf"));
+    {
+        QJ_CairoOutput output = svg ? QJ_CairoOutput::Svg(document, width, height, QJ_Antialias::Default, rendering)
+                                    : QJ_CairoOutput::Pdf(document, width, height, QJ_Antialias::Default, rendering);
+        DrawChart(output.Device());
+        EXPECT_TRUE(output.Finish());
+    }
+    std::remove((picture + ".png").c_str());
+    const std::string command = svg ? "rsvg-convert -b white -o '" + picture + ".png' '" + document + "'"
+                                    : "pdftoppm -png -r 72 -singlefile '" + document + "' '" + picture + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::uint32_t> pixels;
+    cairo_surface_t *surface = cairo_image_surface_create_from_png((picture + ".png").c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(surface) == width &&
+        cairo_image_surface_get_height(surface) == height) {
+        cairo_surface_flush(surface);
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y) {
+            const auto *row = reinterpret_cast<const std::uint32_t *>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back(row[x] | 0xFF000000U);
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+
+// Viewers smooth the edges of overlapping lines and of fills their own way, so the pictures may
+// differ a little, but nowhere by more than 16 levels.
+TEST(CairoFastVector, DocumentsShowWhatTheReferenceShows)
+{
+    const struct {
+        QJ_CairoOutput::Kind kind;
+        const char *program;
+    } documents[] = {{QJ_CairoOutput::Kind::Svg, "rsvg-convert"}, {QJ_CairoOutput::Kind::Pdf, "pdftoppm"}};
+    for (const auto &document : documents) {
+        SCOPED_TRACE(document.program);
+        if (!HaveProgram(document.program)) {
+            std::printf("%s is not installed: skipped\n", document.program);
+            continue;
+        }
+        const std::vector<std::uint32_t> fast = Shown(document.kind, QJ_CairoRendering::Fast);
+        const std::vector<std::uint32_t> reference = Shown(document.kind, QJ_CairoRendering::Reference);
+        ASSERT_EQ(fast.size(), static_cast<std::size_t>(width) * height);
+        ASSERT_EQ(reference.size(), fast.size());
+        EXPECT_GT(CountPainted(reference), 3000);
+        const Difference difference = Compare(fast, reference, width);
+        EXPECT_EQ(difference.farApart, 0) << difference.firstFew;
+    }
+}
+
+} // namespace
