@@ -34,19 +34,6 @@ void SelectSeriesColors(QJ_GDI &gdi, const QJ_List *markerColors, int series)
     gdi.SetBrush(colors.brush, QJ_BRUSH_SOLID);
 }
 
-// The colours of point index from its three ints in pointColors; false, selecting nothing, when
-// pointColors lacks any of them.
-bool SelectPointColors(QJ_GDI &gdi, const QJ_List *pointColors, int index)
-{
-    int rgb[3];
-    if (!qj_markers::ReadTriple(pointColors, index, rgb)) {
-        return false;
-    }
-    gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, kMarkerPenWidth);
-    gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
-    return true;
-}
-
 // Sets the pen and brush of one point and returns the series whose marker type is drawn. With
 // per-point colours that is series 0, and a point without its three ints is drawn in the colours
 // of series 0 as well.
@@ -55,7 +42,7 @@ int SelectColors(QJ_GDI &gdi, const QJ_List *markerColors, int index, const QJ_L
     // Series colours are the common case: the per-point path is kept out of the way of every marker.
     int series = index;
     if (pointColors != nullptr) [[unlikely]] {
-        if (SelectPointColors(gdi, pointColors, index)) {
+        if (qj_markers::SelectPointColors(gdi, pointColors, index, kMarkerPenWidth)) {
             return 0;
         }
         series = 0;

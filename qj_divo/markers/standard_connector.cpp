@@ -17,19 +17,6 @@ void SelectSeriesColors(QJ_GDI &gdi, const QJ_List *connectorColors, int series,
     gdi.SetBrush(colors.brush, colors.brushStyle);
 }
 
-// The colours of point index from its three ints in pointColors; false, selecting nothing, when
-// pointColors lacks any of them.
-bool SelectPointColors(QJ_GDI &gdi, const QJ_List *pointColors, int index)
-{
-    int rgb[3];
-    if (!qj_markers::ReadTriple(pointColors, index, rgb)) {
-        return false;
-    }
-    gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, kPointColorPenWidth);
-    gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
-    return true;
-}
-
 // Sets the pen and brush of one line and returns the series whose connector type is drawn. With
 // per-point colours that is series 0, and a point without its three ints is drawn in the colours
 // of series 0 as well.
@@ -38,7 +25,7 @@ int SelectColors(QJ_GDI &gdi, const QJ_List *connectorColors, int lineWidth, int
     // Series colours are the common case: the per-point path is kept out of the way of every line.
     int series = index;
     if (pointColors != nullptr) [[unlikely]] {
-        if (SelectPointColors(gdi, pointColors, index)) {
+        if (qj_markers::SelectPointColors(gdi, pointColors, index, kPointColorPenWidth)) {
             return 0;
         }
         series = 0;

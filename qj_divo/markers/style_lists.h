@@ -5,6 +5,7 @@
 
 #include "qj_divo/companion/qj_list.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/drawing/qj_gdi.h"
 
 namespace qj_markers {
 
@@ -80,6 +81,19 @@ inline SeriesColors SeriesColorsOf(const QJ_List *colors, int index)
     const int *triple = colors->intItems + first;
     const int brushStyle = first + 2 < colors->itemCount ? triple[2] : QJ_BRUSH_SOLID;
     return {static_cast<unsigned long>(triple[0]), static_cast<unsigned long>(triple[1]), brushStyle};
+}
+
+// Selects the pen (of penWidth) and the solid brush of point index from its three ints in
+// pointColors; false, selecting nothing, when pointColors lacks any of them.
+inline bool SelectPointColors(QJ_GDI &gdi, const QJ_List *pointColors, int index, int penWidth)
+{
+    int rgb[3];
+    if (!ReadTriple(pointColors, index, rgb)) {
+        return false;
+    }
+    gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, penWidth);
+    gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
+    return true;
 }
 
 }  // namespace qj_markers
