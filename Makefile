@@ -9,18 +9,22 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
+.PHONY: all deps configure build demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
 
 all: build
 
 deps:
 	scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_WERROR=ON $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The gallery needs only the libraries and its own program, not the test suite.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery
 	$(BUILD)/demo/qj_gallery out/gallery
 
 test-normal: build

@@ -1,17 +1,24 @@
-# Installs the libraries, the headers under include/qj_divo/, a CMake package and qj_divo.pc.
+# Installs the libraries, the headers under include/qj_divo/, a CMake package (qj_divo::qj_divo,
+# qj_divo::cairo) and the pkg-config files qj_divo.pc and qj_divo-cairo.pc.
 include(CMakePackageConfigHelpers)
 
+set(QJ_CORE_TARGETS qj_device qj_util qj_draw qj_divo)
 # The installed libraries find each other where they lie, wherever the prefix is.
-set_target_properties(qj_util qj_device qj_draw qj_divo PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS qj_headers qj_util qj_device qj_draw qj_divo EXPORT qj_divoTargets
+set_target_properties(${QJ_CORE_TARGETS} qj_cairo PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS ${QJ_CORE_TARGETS} qj_library_headers EXPORT qj_divoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/qj_divo/ ${PROJECT_SOURCE_DIR}/platform/qj_divo/
+install(TARGETS qj_cairo EXPORT qj_divoCairoTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
+                  ${PROJECT_SOURCE_DIR}/cairo/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
 
 set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
 install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+install(EXPORT qj_divoCairoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/qj_divoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake INSTALL_DESTINATION ${QJ_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
@@ -19,7 +26,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake ${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
         DESTINATION ${QJ_CMAKE_DIR})
 
-# The .pc file finds the prefix from its own place, so the package works wherever it is installed
+# The .pc files find the prefix from their own place, so the package works wherever it is installed
 # (cmake --install --prefix, DESTDIR, a moved tree). Absolute install directories stay as given.
 file(RELATIVE_PATH QJ_PC_UP "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 string(REGEX REPLACE "/$" "" QJ_PC_UP "${QJ_PC_UP}")
@@ -31,5 +38,7 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(QJ_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/qj_divo.pc.in ${PROJECT_BINARY_DIR}/qj_divo.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/qj_divo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+foreach(pc qj_divo qj_divo-cairo)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endforeach()

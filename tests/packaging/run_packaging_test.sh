@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs a build into a temporary prefix and builds the outside program against it twice, through
-# find_package(qj_divo) and through pkg-config; each build must draw a chart to a PNG file.
+# Installs a build into a temporary prefix and builds the outside programs against it twice, through
+# find_package(qj_divo) and through pkg-config: one with the chart library alone (no cairo on any
+# path), which must record a chart, and one with the cairo device, which must draw a PNG file.
 # Usage: run_packaging_test.sh <build dir> <this folder> <work dir> <c++ compiler> [extra compile flags]
 set -euo pipefail
 
@@ -29,6 +30,7 @@ expect_png() {
 cmake -S "$source_dir" -B "$work_dir/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_CXX_FLAGS="$extra_flags" -DCMAKE_EXE_LINKER_FLAGS="$extra_flags" > "$work_dir/cmake-configure.log"
 cmake --build "$work_dir/cmake-build" > "$work_dir/cmake-build.log"
+"$work_dir/cmake-build/record_chart"
 "$work_dir/cmake-build/draw_chart" "$work_dir/through-cmake.png"
 expect_png "$work_dir/through-cmake.png"
 
@@ -37,7 +39,17 @@ pc_file=$(find "$prefix" -name qj_divo.pc -print -quit)
 export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$pc_file")
 libdir=$(pkg-config --variable=libdir qj_divo)
+if pkg-config --cflags qj_divo | grep -q cairo; then
+    echo "qj_divo.pc names cairo: $(pkg-config --cflags qj_divo)" >&2
+    exit 1
+fi
+# Programs find the libraries of a custom prefix through their rpath, as the README says.
 # shellcheck disable=SC2046,SC2086
-"$cxx" $extra_flags "$source_dir/draw_chart.cpp" $(pkg-config --cflags --libs qj_divo) -o "$work_dir/draw_chart_pc"
-LD_LIBRARY_PATH="$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$work_dir/draw_chart_pc" "$work_dir/through-pkg-config.png"
+"$cxx" $extra_flags "$source_dir/record_chart.cpp" $(pkg-config --cflags --libs qj_divo) -Wl,-rpath,"$libdir" \
+    -o "$work_dir/record_chart_pc"
+"$work_dir/record_chart_pc"
+# shellcheck disable=SC2046,SC2086
+"$cxx" $extra_flags "$source_dir/draw_chart.cpp" $(pkg-config --cflags --libs qj_divo-cairo) -Wl,-rpath,"$libdir" \
+    -o "$work_dir/draw_chart_pc"
+"$work_dir/draw_chart_pc" "$work_dir/through-pkg-config.png"
 expect_png "$work_dir/through-pkg-config.png"

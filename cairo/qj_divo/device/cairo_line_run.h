@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "qj_divo/device/cairo_raster.h"
-#include "qj_divo/drawing/qj_loc.h"
+#include "qj_divo/device/loc.h"
 
 // A one-pixel solid line along a row or column covers exactly the whole pixels from one end to
 // the other, both ends included. Lines that each start where the one before ended and all lie in

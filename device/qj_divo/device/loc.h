@@ -1,4 +1,4 @@
-// Points and bar records in device pixels: the shared value types of the drawing surface.
+// The point in device pixels shared by the device contexts and the drawing object.
 #pragma once
 
 #include <cstddef>
@@ -30,14 +30,3 @@ struct loc {
 
 static_assert(std::is_standard_layout_v<loc> && std::is_trivially_copyable_v<loc>);
 static_assert(sizeof(loc) == 2 * sizeof(std::int32_t) && offsetof(loc, x) == 0 && offsetof(loc, y) == sizeof(std::int32_t));
-
-// The bar record the chart hands to a marker: direction (1 rising, -1 hanging, 0 not a bar),
-// side-face flag, top-face flag, base row.
-struct rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    friend constexpr bool operator==(const rect &, const rect &) = default;
-};

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "qj_divo/drawing/qj_loc.h"
+#include "qj_divo/device/loc.h"
 
 // Pen style codes.
 inline constexpr int QJ_PEN_SOLID = 0;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "qj_divo/drawing/qj_loc.h"
+#include "qj_divo/device/loc.h"
 
 // A point in cairo user coordinates.
 struct QJ_PointD {

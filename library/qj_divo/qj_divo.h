@@ -1,4 +1,6 @@
-// QJ_divo: the whole public interface of the charting library in one header.
+// QJ_divo: the whole public interface of the charting library in one header. It needs
+// only the device core; the cairo device has its own headers (qj_divo/device/cairo_device.h,
+// cairo_output.h) and library (qj_divo::cairo).
 #pragma once
 
 #include "qj_divo/axes/qj_axe.h"
@@ -7,9 +9,8 @@
 #include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/companion/qj_list.h"
 #include "qj_divo/companion/qj_records.h"
-#include "qj_divo/device/cairo_device.h"
-#include "qj_divo/device/cairo_output.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/loc.h"
 #include "qj_divo/device/null_device.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
