@@ -1,5 +1,5 @@
-# The project's commands: make demo (the gallery), make test (the whole suite, normal and sanitized,
-# and the fuzz targets),
+# The project's commands: make demo (the gallery), make test (the formatting check, the whole suite
+# normal and sanitized, and the fuzz targets),
 # make bench (the benchmarks against other charting tools, on a Release build).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
+.PHONY: all deps configure build check-format demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
 
 all: build
 
@@ -35,8 +35,14 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-# CI: both builds of the suite, then every fuzz target for FUZZ_SECONDS, all targets at once.
-test: test-normal test-sanitize fuzz-all
+# Fails on any C++ source that drifts from .clang-format.
+check-format:
+	scripts/install-deps.sh clang-format
+	scripts/check-format.sh
+
+# CI: the formatting check, both builds of the suite, then every fuzz target for FUZZ_SECONDS, all
+# targets at once.
+test: check-format test-normal test-sanitize fuzz-all
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_BENCH=ON -DQJ_BUILD_TESTS=OFF \

@@ -24,8 +24,8 @@ std::vector<double> Steps(int count, double first)
 const std::vector<Workload> &AllWorkloads()
 {
     static const std::vector<Workload> workloads = {
-        {"line-1e3", WorkloadKind::Line, 1000},       {"line-1e4", WorkloadKind::Line, 10000},
-        {"line-1e5", WorkloadKind::Line, 100000},     {"line-1e6", WorkloadKind::Line, 1000000},
+        {"line-1e3", WorkloadKind::Line, 1000},          {"line-1e4", WorkloadKind::Line, 10000},
+        {"line-1e5", WorkloadKind::Line, 100000},        {"line-1e6", WorkloadKind::Line, 1000000},
         {"scatter-100k", WorkloadKind::Scatter, 100000}, {"bars-3x200", WorkloadKind::Bars, 200},
         {"stacked-3x200", WorkloadKind::Stacked, 200},
     };

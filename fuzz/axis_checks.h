@@ -70,7 +70,8 @@ inline void DrawAxisFromInput(QJ_FuzzInput &input, QJ_Axe &axis, QJ_RecordingDev
                      input.Bool() ? input.IntIn(-10, 10) : input.AnyInt(), input.IntIn(-1, 2)};
     axis.DrawAxe(origin, a[0], a[1], a[2], a[3], a[4]);
     if (recorder != nullptr) {
-        QJ_FUZZ_CHECK(recorder->CallsOf(QJ_CallKind::TextOut).size() <= static_cast<std::size_t>(axis.marks->itemCount));
+        QJ_FUZZ_CHECK(recorder->CallsOf(QJ_CallKind::TextOut).size() <=
+                      static_cast<std::size_t>(axis.marks->itemCount));
     }
     for (int k = 0; k < 3; ++k) {
         const int index = input.Bool() ? input.IntIn(-1, 14) : input.AnyInt();

@@ -29,7 +29,10 @@ int DayOfDate(const std::chrono::year_month_day &date)
     return static_cast<int>(std::chrono::sys_days{date}.time_since_epoch().count()) + epochDay;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The day number the documented layout gives the text (two day digits, "-", "Jan" to "Dec", "-",
 // one to four year digits, end of text, a date of the years 1 to 9999), or QJ_DATE_ERROR.
@@ -52,8 +55,9 @@ int ExpectedDayOfText(const std::string &text)
         }
         year = year * 10 + (text[i] - '0');
     }
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month + 1)},
-                                           std::chrono::day{static_cast<unsigned>((text[0] - '0') * 10 + text[1] - '0')}};
+    const std::chrono::year_month_day date{
+        std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month + 1)},
+        std::chrono::day{static_cast<unsigned>((text[0] - '0') * 10 + text[1] - '0')}};
     if (month < 0 || year < QJ_FIRST_YEAR || year > QJ_LAST_YEAR || !date.ok()) {
         return QJ_DATE_ERROR;
     }
@@ -142,25 +146,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (!input.Empty()) {
         const int format = input.Bool() ? QJ_DATE_FORMAT_TEXT : input.AnyInt();
         switch (input.Byte() % 5) {
-        case 0:
-            CheckDayNumber(input.IntIn(QJ_FIRST_DAY - 2, QJ_LAST_DAY + 2), format);
-            break;
-        case 1:
-            CheckDayNumber(input.AnyInt(), format);
-            break;
-        case 2:
-            CheckText(input.Text(16), format);
-            break;
-        case 3:
-            CheckMonthText(input.Text(6));
-            break;
-        default:
-        {
-            const int month = input.Bool() ? input.IntIn(-1, 12) : input.AnyInt();
-            const int year = input.Bool() ? input.IntIn(-1, 10001) : input.AnyInt();
-            CheckMonth(month, year);
-        }
-            break;
+            case 0:
+                CheckDayNumber(input.IntIn(QJ_FIRST_DAY - 2, QJ_LAST_DAY + 2), format);
+                break;
+            case 1:
+                CheckDayNumber(input.AnyInt(), format);
+                break;
+            case 2:
+                CheckText(input.Text(16), format);
+                break;
+            case 3:
+                CheckMonthText(input.Text(6));
+                break;
+            default: {
+                const int month = input.Bool() ? input.IntIn(-1, 12) : input.AnyInt();
+                const int year = input.Bool() ? input.IntIn(-1, 10001) : input.AnyInt();
+                CheckMonth(month, year);
+            } break;
         }
     }
     QJ_FUZZ_CHECK(IntToDate(nullptr, 1, QJ_DATE_FORMAT_TEXT) == QJ_DATE_ERROR);

@@ -22,7 +22,8 @@ namespace {
 // sized as the chart requires (two ints of bar offsets and two stacked totals per point).
 struct ChartData {
     explicit ChartData(int pointCount)
-        : points(pointCount), barOffsets(2 * static_cast<std::size_t>(pointCount)),
+        : points(pointCount),
+          barOffsets(2 * static_cast<std::size_t>(pointCount)),
           stacked(2 * static_cast<std::size_t>(pointCount))
     {
     }
@@ -55,10 +56,13 @@ std::vector<double> ReadValues(QJ_FuzzInput &input, int count)
 int ClampedSum(int a, int b)
 {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::max()));
 }
 
-int SmallOrAny(QJ_FuzzInput &input, int lo, int hi) { return input.Bool() ? input.IntIn(lo, hi) : input.AnyInt(); }
+int SmallOrAny(QJ_FuzzInput &input, int lo, int hi)
+{
+    return input.Bool() ? input.IntIn(lo, hi) : input.AnyInt();
+}
 
 // An int list of count entries from lo to hi (or any int), or null.
 std::unique_ptr<QJ_List> ReadIntList(QJ_FuzzInput &input, int maxCount, int lo, int hi)
@@ -76,67 +80,67 @@ std::unique_ptr<QJ_List> ReadIntList(QJ_FuzzInput &input, int maxCount, int lo, 
 void InstallMarker(QJ_FuzzInput &input, QJ_Chart &chart, QJ_GDI &gdi)
 {
     switch (input.Byte() % 4) {
-    case 0:
-        chart.SetMarker(nullptr);
-        return;
-    case 1:
-        chart.SetMarker(chart.marker);
-        return;
-    default: {
-        auto marker = std::make_unique<QJ_StandardMarker>(&gdi);
-        marker->SetMarkerSize(SmallOrAny(input, -4, 30));
-        for (int count = input.IntIn(0, 6); count > 0; --count) {
-            marker->SetMarkerType(SmallOrAny(input, -1, 19));
-            if (input.Bool()) {
-                const int colors[] = {input.AnyInt(), input.AnyInt(), input.AnyInt()};
-                marker->SetColor(colors[0], colors[1], colors[2]);
-            } else {
-                const int colors[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), input.IntIn(-2, 6)};
-                marker->SetColor16(colors[0], colors[1], colors[2]);
+        case 0:
+            chart.SetMarker(nullptr);
+            return;
+        case 1:
+            chart.SetMarker(chart.marker);
+            return;
+        default: {
+            auto marker = std::make_unique<QJ_StandardMarker>(&gdi);
+            marker->SetMarkerSize(SmallOrAny(input, -4, 30));
+            for (int count = input.IntIn(0, 6); count > 0; --count) {
+                marker->SetMarkerType(SmallOrAny(input, -1, 19));
+                if (input.Bool()) {
+                    const int colors[] = {input.AnyInt(), input.AnyInt(), input.AnyInt()};
+                    marker->SetColor(colors[0], colors[1], colors[2]);
+                } else {
+                    const int colors[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), input.IntIn(-2, 6)};
+                    marker->SetColor16(colors[0], colors[1], colors[2]);
+                }
             }
+            if (input.Bool()) {
+                // A marker may be copied before it is handed over; the copy is what the chart gets.
+                auto copy = std::make_unique<QJ_StandardMarker>(*marker);
+                *copy = *marker;
+                marker = std::move(copy);
+            }
+            chart.SetMarker(marker.release());
+            return;
         }
-        if (input.Bool()) {
-            // A marker may be copied before it is handed over; the copy is what the chart gets.
-            auto copy = std::make_unique<QJ_StandardMarker>(*marker);
-            *copy = *marker;
-            marker = std::move(copy);
-        }
-        chart.SetMarker(marker.release());
-        return;
-    }
     }
 }
 
 void InstallConnector(QJ_FuzzInput &input, QJ_Chart &chart, QJ_GDI &gdi)
 {
     switch (input.Byte() % 4) {
-    case 0:
-        chart.SetConnector(nullptr);
-        return;
-    case 1:
-        chart.SetConnector(chart.connector);
-        return;
-    default: {
-        auto connector = std::make_unique<QJ_StandardConnector>(&gdi, SmallOrAny(input, -2, 12));
-        for (int count = input.IntIn(0, 6); count > 0; --count) {
-            connector->SetConnectorType(SmallOrAny(input, -1, 2));
-            if (input.Bool()) {
-                const int colors[] = {input.AnyInt(), input.AnyInt(), input.AnyInt()};
-                connector->SetColor(static_cast<unsigned long>(colors[0]), static_cast<unsigned long>(colors[1]),
-                                    colors[2]);
-            } else {
-                const int colors[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), input.IntIn(-2, 6)};
-                connector->SetColor16(colors[0], colors[1], colors[2]);
+        case 0:
+            chart.SetConnector(nullptr);
+            return;
+        case 1:
+            chart.SetConnector(chart.connector);
+            return;
+        default: {
+            auto connector = std::make_unique<QJ_StandardConnector>(&gdi, SmallOrAny(input, -2, 12));
+            for (int count = input.IntIn(0, 6); count > 0; --count) {
+                connector->SetConnectorType(SmallOrAny(input, -1, 2));
+                if (input.Bool()) {
+                    const int colors[] = {input.AnyInt(), input.AnyInt(), input.AnyInt()};
+                    connector->SetColor(static_cast<unsigned long>(colors[0]), static_cast<unsigned long>(colors[1]),
+                                        colors[2]);
+                } else {
+                    const int colors[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), input.IntIn(-2, 6)};
+                    connector->SetColor16(colors[0], colors[1], colors[2]);
+                }
             }
+            if (input.Bool()) {
+                auto copy = std::make_unique<QJ_StandardConnector>(*connector);
+                *copy = *connector;
+                connector = std::move(copy);
+            }
+            chart.SetConnector(connector.release());
+            return;
         }
-        if (input.Bool()) {
-            auto copy = std::make_unique<QJ_StandardConnector>(*connector);
-            *copy = *connector;
-            connector = std::move(copy);
-        }
-        chart.SetConnector(connector.release());
-        return;
-    }
     }
 }
 
@@ -202,79 +206,78 @@ void RunChart(const std::uint8_t *bytes, std::size_t size, QJ_DeviceContext &dev
     ChartData data(input.IntIn(0, 48));
     while (!input.Empty()) {
         switch (input.Byte() % 16) {
-        case 0: {
-            const bool small = input.Bool();
-            const int left = small ? input.IntIn(-20, 60) : input.AnyInt();
-            const int top = small ? input.IntIn(-20, 60) : input.AnyInt();
-            // Often an empty plot area (right = left - 1, bottom = top - 1) or a reversed one.
-            const int right = input.Bool() ? ClampedSum(left, input.IntIn(-3, 80)) : input.AnyInt();
-            const int bottom = input.Bool() ? ClampedSum(top, input.IntIn(-3, 60)) : input.AnyInt();
-            chart.SetDivoClip(left, top, right, bottom);
-            break;
-        }
-        case 1:
-        {
-            const double range[] = {input.AnyDouble(), input.AnyDouble(), input.AnyDouble(), input.AnyDouble()};
-            chart.SetDivoScale(range[0], range[1], range[2], range[3]);
-            break;
-        }
-        case 2: {
-            const int a[] = {input.IntIn(0, 1),         SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 19),
-                             input.IntIn(-1, 2),        SmallOrAny(input, -4, 30), input.IntIn(0, 1),
-                             SmallOrAny(input, -2, 8)};
-            chart.SetColors(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
-            break;
-        }
-        case 3:
-            SetColorsFromLists(input, chart);
-            break;
-        case 4:
-            InstallMarker(input, chart, gdi);
-            break;
-        case 5:
-            InstallConnector(input, chart, gdi);
-            break;
-        case 6:
-            chart.AddSeriesStyle(SmallOrAny(input, -1, 19), SmallOrAny(input, -1, 2));
-            break;
-        case 7:
-            CalcScale(input, chart, data);
-            break;
-        case 8: {
-            const int count = input.IntIn(-1, data.points);
-            const std::vector<double> values = ReadValues(input, count < 0 ? 0 : count);
-            chart.GetStacked(count > 0 ? values.data() : nullptr, count, data.stacked.data());
-            break;
-        }
-        case 9: {
-            const int type = input.Bool() ? 1 << input.IntIn(0, 3) : input.AnyInt();
-            const int a[] = {SmallOrAny(input, -1, 5), input.IntIn(-1, 2), input.IntIn(-1, 2)};
-            chart.SetAxe(type, a[0], a[1], a[2]);
-            break;
-        }
-        case 10: {
-            const int a[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 6),
-                             SmallOrAny(input, -1, 40), input.IntIn(-2, 6),        SmallOrAny(input, -2, 10),
-                             SmallOrAny(input, 0, 15),  input.IntIn(-1, 2)};
-            chart.DrawAxes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
-            break;
-        }
-        case 11:
-        case 12:
-            PlotData(input, chart, data);
-            break;
-        case 13: {
-            const int color = SmallOrAny(input, -1, 40);
-            chart.DrawCross(color, input.IntIn(-2, 6));
-            break;
-        }
-        case 14:
-            std::fill(data.barOffsets.begin(), data.barOffsets.end(), 0);
-            std::fill(data.stacked.begin(), data.stacked.end(), 0.0);
-            break;
-        default:
-            chart.SetCurrentColor();
-            break;
+            case 0: {
+                const bool small = input.Bool();
+                const int left = small ? input.IntIn(-20, 60) : input.AnyInt();
+                const int top = small ? input.IntIn(-20, 60) : input.AnyInt();
+                // Often an empty plot area (right = left - 1, bottom = top - 1) or a reversed one.
+                const int right = input.Bool() ? ClampedSum(left, input.IntIn(-3, 80)) : input.AnyInt();
+                const int bottom = input.Bool() ? ClampedSum(top, input.IntIn(-3, 60)) : input.AnyInt();
+                chart.SetDivoClip(left, top, right, bottom);
+                break;
+            }
+            case 1: {
+                const double range[] = {input.AnyDouble(), input.AnyDouble(), input.AnyDouble(), input.AnyDouble()};
+                chart.SetDivoScale(range[0], range[1], range[2], range[3]);
+                break;
+            }
+            case 2: {
+                const int a[] = {input.IntIn(0, 1),       SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 19),
+                                 input.IntIn(-1, 2),      SmallOrAny(input, -4, 30), input.IntIn(0, 1),
+                                 SmallOrAny(input, -2, 8)};
+                chart.SetColors(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+                break;
+            }
+            case 3:
+                SetColorsFromLists(input, chart);
+                break;
+            case 4:
+                InstallMarker(input, chart, gdi);
+                break;
+            case 5:
+                InstallConnector(input, chart, gdi);
+                break;
+            case 6:
+                chart.AddSeriesStyle(SmallOrAny(input, -1, 19), SmallOrAny(input, -1, 2));
+                break;
+            case 7:
+                CalcScale(input, chart, data);
+                break;
+            case 8: {
+                const int count = input.IntIn(-1, data.points);
+                const std::vector<double> values = ReadValues(input, count < 0 ? 0 : count);
+                chart.GetStacked(count > 0 ? values.data() : nullptr, count, data.stacked.data());
+                break;
+            }
+            case 9: {
+                const int type = input.Bool() ? 1 << input.IntIn(0, 3) : input.AnyInt();
+                const int a[] = {SmallOrAny(input, -1, 5), input.IntIn(-1, 2), input.IntIn(-1, 2)};
+                chart.SetAxe(type, a[0], a[1], a[2]);
+                break;
+            }
+            case 10: {
+                const int a[] = {SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 40), SmallOrAny(input, -1, 6),
+                                 SmallOrAny(input, -1, 40), input.IntIn(-2, 6),        SmallOrAny(input, -2, 10),
+                                 SmallOrAny(input, 0, 15),  input.IntIn(-1, 2)};
+                chart.DrawAxes(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+                break;
+            }
+            case 11:
+            case 12:
+                PlotData(input, chart, data);
+                break;
+            case 13: {
+                const int color = SmallOrAny(input, -1, 40);
+                chart.DrawCross(color, input.IntIn(-2, 6));
+                break;
+            }
+            case 14:
+                std::fill(data.barOffsets.begin(), data.barOffsets.end(), 0);
+                std::fill(data.stacked.begin(), data.stacked.end(), 0.0);
+                break;
+            default:
+                chart.SetCurrentColor();
+                break;
         }
         QJ_FUZZ_CHECK(chart.errorCode == 0 || chart.errorCode == ERROR_BAD_RANGE);
     }

@@ -20,23 +20,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // have; sometimes any second bound (ranges of thousands of years are slow to draw).
     double givenMax = 0;
     switch (input.Byte() % 8) {
-    case 0:
-    case 1:
-        givenMax = givenMin + input.IntIn(-2, 70);
-        givenMax += input.Byte() / 256.0;
-        break;
-    case 2:
-    case 3:
-        givenMax = givenMin + input.IntIn(0, 800);
-        break;
-    case 4:
-    case 5:
-    case 6:
-        givenMax = givenMin + 365.25 * input.IntIn(0, 300);
-        break;
-    default:
-        givenMax = input.Bool() ? input.DayNumber() : input.AnyDouble();
-        break;
+        case 0:
+        case 1:
+            givenMax = givenMin + input.IntIn(-2, 70);
+            givenMax += input.Byte() / 256.0;
+            break;
+        case 2:
+        case 3:
+            givenMax = givenMin + input.IntIn(0, 800);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            givenMax = givenMin + 365.25 * input.IntIn(0, 300);
+            break;
+        default:
+            givenMax = input.Bool() ? input.DayNumber() : input.AnyDouble();
+            break;
     }
     double min = givenMin;
     double max = givenMax;

@@ -14,12 +14,12 @@
 
 // Stops the run with a message when an invariant the library promises does not hold; libFuzzer
 // then reports the input as a crash.
-#define QJ_FUZZ_CHECK(condition)                                                                    \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
+#define QJ_FUZZ_CHECK(condition)                                                                   \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
             std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                           \
-        }                                                                                           \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 class QJ_FuzzInput {
@@ -54,18 +54,27 @@ public:
     // Any int, with small values and the limits of the type as likely as raw bit patterns.
     int AnyInt()
     {
-        static constexpr std::array<int, 12> limits = {
-            std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -65536, -1, 0, 1, 2, 65535,
-            1 << 30, std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max(), -(1 << 30)};
+        static constexpr std::array<int, 12> limits = {std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::min() + 1,
+                                                       -65536,
+                                                       -1,
+                                                       0,
+                                                       1,
+                                                       2,
+                                                       65535,
+                                                       1 << 30,
+                                                       std::numeric_limits<int>::max() - 1,
+                                                       std::numeric_limits<int>::max(),
+                                                       -(1 << 30)};
         switch (Byte() % 4) {
-        case 0:
-            return static_cast<std::int8_t>(Byte());
-        case 1:
-            return static_cast<std::int16_t>((Byte() << 8) | Byte());
-        case 2:
-            return limits[Byte() % limits.size()];
-        default:
-            return RawInt();
+            case 0:
+                return static_cast<std::int8_t>(Byte());
+            case 1:
+                return static_cast<std::int16_t>((Byte() << 8) | Byte());
+            case 2:
+                return limits[Byte() % limits.size()];
+            default:
+                return RawInt();
         }
     }
 
@@ -74,32 +83,48 @@ public:
     double AnyDouble()
     {
         static constexpr double inf = std::numeric_limits<double>::infinity();
-        static constexpr std::array<double, 20> specials = {
-            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(), inf, -inf, 0.0,
-            -0.0, std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
-            std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-            std::numeric_limits<double>::lowest(), 1e308, -1e308, 1e-308, std::numeric_limits<double>::epsilon(),
-            2147483648.0, -2147483649.0, 1e15, 3652059.0, 0.5};
+        static constexpr std::array<double, 20> specials = {std::numeric_limits<double>::quiet_NaN(),
+                                                            -std::numeric_limits<double>::quiet_NaN(),
+                                                            inf,
+                                                            -inf,
+                                                            0.0,
+                                                            -0.0,
+                                                            std::numeric_limits<double>::denorm_min(),
+                                                            -std::numeric_limits<double>::denorm_min(),
+                                                            std::numeric_limits<double>::min(),
+                                                            std::numeric_limits<double>::max(),
+                                                            std::numeric_limits<double>::lowest(),
+                                                            1e308,
+                                                            -1e308,
+                                                            1e-308,
+                                                            std::numeric_limits<double>::epsilon(),
+                                                            2147483648.0,
+                                                            -2147483649.0,
+                                                            1e15,
+                                                            3652059.0,
+                                                            0.5};
         switch (Byte() % 6) {
-        case 0:
-            return static_cast<std::int16_t>((Byte() << 8) | Byte());
-        case 1:
-            return static_cast<std::int16_t>((Byte() << 8) | Byte()) * std::pow(10.0, -static_cast<int>(Byte() % 12));
-        case 2:
-            return specials[Byte() % specials.size()];
-        case 3:
-            return DayNumber();
-        case 4:
-            return static_cast<std::int16_t>((Byte() << 8) | Byte()) * std::pow(10.0, static_cast<int>(Byte() % 40));
-        default: {
-            std::uint64_t bits = 0;
-            for (int i = 0; i < 8; ++i) {
-                bits = (bits << 8) | Byte();
+            case 0:
+                return static_cast<std::int16_t>((Byte() << 8) | Byte());
+            case 1:
+                return static_cast<std::int16_t>((Byte() << 8) | Byte()) *
+                       std::pow(10.0, -static_cast<int>(Byte() % 12));
+            case 2:
+                return specials[Byte() % specials.size()];
+            case 3:
+                return DayNumber();
+            case 4:
+                return static_cast<std::int16_t>((Byte() << 8) | Byte()) *
+                       std::pow(10.0, static_cast<int>(Byte() % 40));
+            default: {
+                std::uint64_t bits = 0;
+                for (int i = 0; i < 8; ++i) {
+                    bits = (bits << 8) | Byte();
+                }
+                double value;
+                std::memcpy(&value, &bits, sizeof value);
+                return value;
             }
-            double value;
-            std::memcpy(&value, &bits, sizeof value);
-            return value;
-        }
         }
     }
 

@@ -62,7 +62,7 @@ void CheckIndependent(const QJ_List &a, const QJ_List &b)
 void Construct(QJ_FuzzInput &input, Slot &slot)
 {
     static constexpr std::array<QJ_LIST_TYPE, 4> types = {LIST_TYPE_INT, LIST_TYPE_STRING, QJ_LIST_TYPE(0),
-                                                         QJ_LIST_TYPE(2)};
+                                                          QJ_LIST_TYPE(2)};
     const QJ_LIST_TYPE type = types[input.Byte() % types.size()];
     const int initialCount = input.IntIn(-3, 24);
     const bool giveArray = input.Byte() % 4 != 0;
@@ -142,56 +142,56 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Slot &target = slots[input.Byte() % slots.size()];
         Slot &source = slots[input.Byte() % slots.size()];
         switch (operation % 10) {
-        case 0:
-        case 1:
-        case 2:
-            AddInt(input, target);
-            break;
-        case 3:
-        case 4:
-            AddText(input, target);
-            break;
-        case 5:
-            target.list->CleanList();
-            target.model.ints.clear();
-            target.model.texts.clear();
-            break;
-        case 6: {
-            const QJ_List copy(*source.list);
-            CheckAgainstModel(copy, source.model);
-            CheckIndependent(copy, *source.list);
-            break;
-        }
-        case 7: {
-            *target.list = *source.list;
-            target.model = source.model;
-            if (&target != &source) {
-                CheckIndependent(*target.list, *source.list);
+            case 0:
+            case 1:
+            case 2:
+                AddInt(input, target);
+                break;
+            case 3:
+            case 4:
+                AddText(input, target);
+                break;
+            case 5:
+                target.list->CleanList();
+                target.model.ints.clear();
+                target.model.texts.clear();
+                break;
+            case 6: {
+                const QJ_List copy(*source.list);
+                CheckAgainstModel(copy, source.model);
+                CheckIndependent(copy, *source.list);
+                break;
             }
-            break;
-        }
-        case 8:
-            Construct(input, target);
-            break;
-        default: {
-            // A copy that outlives a change of its source keeps what it copied.
-            auto copy = std::make_unique<QJ_List>(*source.list);
-            const ListModel copied = source.model;
-            source.list->CleanList();
-            source.model.ints.clear();
-            source.model.texts.clear();
-            source.list->Add(7);
-            source.list->Add("seven");
-            if (source.model.isString) {
-                source.model.texts.push_back("seven");
-            } else {
-                source.model.ints.push_back(7);
+            case 7: {
+                *target.list = *source.list;
+                target.model = source.model;
+                if (&target != &source) {
+                    CheckIndependent(*target.list, *source.list);
+                }
+                break;
             }
-            CheckAgainstModel(*copy, copied);
-            source.list = std::move(copy);
-            source.model = copied;
-            break;
-        }
+            case 8:
+                Construct(input, target);
+                break;
+            default: {
+                // A copy that outlives a change of its source keeps what it copied.
+                auto copy = std::make_unique<QJ_List>(*source.list);
+                const ListModel copied = source.model;
+                source.list->CleanList();
+                source.model.ints.clear();
+                source.model.texts.clear();
+                source.list->Add(7);
+                source.list->Add("seven");
+                if (source.model.isString) {
+                    source.model.texts.push_back("seven");
+                } else {
+                    source.model.ints.push_back(7);
+                }
+                CheckAgainstModel(*copy, copied);
+                source.list = std::move(copy);
+                source.model = copied;
+                break;
+            }
         }
         for (const Slot &slot : slots) {
             CheckAgainstModel(*slot.list, slot.model);

@@ -1,13 +1,13 @@
 // Column and Row give the saturating result of the mapping for every offset, on both sides of the
 // bound below which they use a plain conversion, and for plot edges anywhere in the int range.
-#include "qj_divo/chart/chart_mapping.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include "qj_divo/chart/chart_mapping.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ std::vector<double> OffsetsAround(std::int64_t edge)
 
 TEST(ChartMappingExactness, ColumnsAndRowsEqualTheSaturatingResult)
 {
-    const std::int64_t edges[] = {0, 70, -70, 1 << 30, -(1 << 30), intMax, intMin, intMax - 1, intMin + 1,
-                                  intMax / 2, intMin / 2};
+    const std::int64_t edges[] = {0,      70,         -70,        1 << 30,    -(1 << 30), intMax,
+                                  intMin, intMax - 1, intMin + 1, intMax / 2, intMin / 2};
     for (const std::int64_t edge : edges) {
         SCOPED_TRACE(edge);
         const int clip = static_cast<int>(edge);

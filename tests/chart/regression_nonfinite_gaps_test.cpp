@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,10 @@ struct GapCase {
 };
 
 // Test names show the case's name rather than its bytes.
-void PrintTo(const GapCase &gapCase, std::ostream *out) { *out << gapCase.name; }
+void PrintTo(const GapCase &gapCase, std::ostream *out)
+{
+    *out << gapCase.name;
+}
 
 // A bar series drawn before the series under test shares its points and bar offsets, so the bars
 // of the series under test are placed beside or on top of it.
@@ -45,7 +48,10 @@ std::unique_ptr<QJ_List> ListOf(const std::vector<int> &values)
     return list;
 }
 
-bool IsBar(int markerType) { return markerType >= MARKER_BAR && markerType <= MARKER_STACKED_BAR3D; }
+bool IsBar(int markerType)
+{
+    return markerType >= MARKER_BAR && markerType <= MARKER_STACKED_BAR3D;
+}
 
 // Draws the chart on an aliased image: plot area 20, 10 to 219, 129 over x -1 to 10 and y -5 to 10,
 // series 0 (the bar base, for bar cases) in blue, series 1 in red, zero lines in grey. plot draws the
@@ -115,8 +121,7 @@ TEST_P(NonfiniteGaps, RenderLikeTheFiniteRunsDrawnApart)
         },
         name + "_whole");
     const std::vector<unsigned long> runs = Render(
-        gapCase, [&](QJ_Chart &chart, int *barOffsets) { PlotFiniteRuns(gapCase, chart, barOffsets); },
-        name + "_runs");
+        gapCase, [&](QJ_Chart &chart, int *barOffsets) { PlotFiniteRuns(gapCase, chart, barOffsets); }, name + "_runs");
 
     const std::vector<unsigned long> blank(whole.size(), white);
     ASSERT_NE(whole, blank) << "nothing drawn";
@@ -134,20 +139,21 @@ const std::vector<double> xs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 INSTANTIATE_TEST_SUITE_P(
     Series, NonfiniteGaps,
-    testing::Values(GapCase{"nan_y_in_a_line", MARKER_SQUARE, CONNECTOR_LINE, xs, {1, 3, nan, 5, 2, 6, 4, 7, 3, 5}},
-                    GapCase{"infinite_y", MARKER_TRIANGLE, CONNECTOR_LINE, xs, {1, inf, 4, 5, -inf, 6, 4, 7, 3, 5}},
-                    GapCase{"nonfinite_x", MARKER_DIAMOND, CONNECTOR_LINE, {0, 1, 2, nan, 4, inf, 6, -inf, 8, 9},
-                            {1, 3, 2, 5, 2, 6, 4, 7, 3, 5}},
-                    GapCase{"first_and_last_missing", MARKER_OPEN_SQUARE, CONNECTOR_LINE, xs,
-                            {nan, 3, 2, 5, 2, 6, 4, 7, 3, -inf}},
-                    GapCase{"consecutive_missing", MARKER_PIXEL, CONNECTOR_LINE, xs, {1, 3, nan, inf, nan, 6, 4, 7, 3, 5}},
-                    GapCase{"every_other_missing", MARKER_STAR, CONNECTOR_LINE, xs,
-                            {1, nan, 2, inf, 2, nan, 4, -inf, 3, nan}},
-                    GapCase{"flat_bars", MARKER_BAR, CONNECTOR_NONE, xs, {3, -2, nan, 4, 1, inf, 2, -3, nan, 1}},
-                    GapCase{"clustered_3d_bars", MARKER_BAR3D, CONNECTOR_NONE, xs, {3, -2, nan, 4, 1, inf, 2, -3, nan, 1}},
-                    GapCase{"stacked_bars", MARKER_STACKED_BAR, CONNECTOR_NONE, xs, {3, -2, 2, nan, 1, -inf, 2, -3, 2, 1}},
-                    GapCase{"stacked_3d_bars", MARKER_STACKED_BAR3D, CONNECTOR_NONE, xs,
-                            {3, -2, 2, inf, 1, nan, 2, -3, 2, 1}}),
+    testing::Values(
+        GapCase{"nan_y_in_a_line", MARKER_SQUARE, CONNECTOR_LINE, xs, {1, 3, nan, 5, 2, 6, 4, 7, 3, 5}},
+        GapCase{"infinite_y", MARKER_TRIANGLE, CONNECTOR_LINE, xs, {1, inf, 4, 5, -inf, 6, 4, 7, 3, 5}},
+        GapCase{"nonfinite_x",
+                MARKER_DIAMOND,
+                CONNECTOR_LINE,
+                {0, 1, 2, nan, 4, inf, 6, -inf, 8, 9},
+                {1, 3, 2, 5, 2, 6, 4, 7, 3, 5}},
+        GapCase{"first_and_last_missing", MARKER_OPEN_SQUARE, CONNECTOR_LINE, xs, {nan, 3, 2, 5, 2, 6, 4, 7, 3, -inf}},
+        GapCase{"consecutive_missing", MARKER_PIXEL, CONNECTOR_LINE, xs, {1, 3, nan, inf, nan, 6, 4, 7, 3, 5}},
+        GapCase{"every_other_missing", MARKER_STAR, CONNECTOR_LINE, xs, {1, nan, 2, inf, 2, nan, 4, -inf, 3, nan}},
+        GapCase{"flat_bars", MARKER_BAR, CONNECTOR_NONE, xs, {3, -2, nan, 4, 1, inf, 2, -3, nan, 1}},
+        GapCase{"clustered_3d_bars", MARKER_BAR3D, CONNECTOR_NONE, xs, {3, -2, nan, 4, 1, inf, 2, -3, nan, 1}},
+        GapCase{"stacked_bars", MARKER_STACKED_BAR, CONNECTOR_NONE, xs, {3, -2, 2, nan, 1, -inf, 2, -3, 2, 1}},
+        GapCase{"stacked_3d_bars", MARKER_STACKED_BAR3D, CONNECTOR_NONE, xs, {3, -2, 2, inf, 1, nan, 2, -3, 2, 1}}),
     [](const testing::TestParamInfo<GapCase> &test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Tests of segment and polygon clipping against a box.
+#include "qj_divo/device/cairo_clip.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <vector>
-
-#include "qj_divo/device/cairo_clip.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ struct PolygonCase {
     const char *name;
     std::vector<loc> points;
     double offset;
-    double area; // signed area of the clipped polygon
+    double area;  // signed area of the clipped polygon
 };
 
 TEST(CairoClip, PolygonsAreCutToTheBox)
@@ -99,4 +99,4 @@ TEST(CairoClip, PolygonsAreCutToTheBox)
     }
 }
 
-} // namespace
+}  // namespace

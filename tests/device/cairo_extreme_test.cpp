@@ -117,7 +117,8 @@ TEST(CairoExtremes, AHugeTriangleKeepsItsEdgeWhereItCrossesTheSurface)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             if (x != y) {
-                ASSERT_EQ(output.PixelAt(x, y), y > x ? blue : white) << "at (" << x << "," << y << ")\n" << Picture(output);
+                ASSERT_EQ(output.PixelAt(x, y), y > x ? blue : white) << "at (" << x << "," << y << ")\n"
+                                                                      << Picture(output);
             }
         }
     }
@@ -194,7 +195,8 @@ TEST(CairoExtremes, AnUnboundedRecordingSurfaceTakesTheIntRange)
 
 TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
 {
-    const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608, -5, 0, 7, 39, 8388608, 1000000000, INT_MAX - 1, INT_MAX};
+    const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608,   -5,          0,
+                          7,       39,          8388608,     1000000000, INT_MAX - 1, INT_MAX};
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(values)) - 1);
     std::uniform_int_distribution<int> what(0, 7);
@@ -207,34 +209,34 @@ TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
             p = loc(values[pick(random)], values[pick(random)]);
         }
         switch (what(random)) {
-        case 0:
-            device.SelectPen({0x204080, style(random), values[pick(random)]});
-            device.SelectBrush({0x804020, style(random)});
-            break;
-        case 1:
-            device.LineTo(points[0].x, points[0].y);
-            break;
-        case 2:
-            device.Polyline(points, 3);
-            break;
-        case 3:
-            device.Polygon(points, 5);
-            break;
-        case 4: {
-            const int counts[2] = {3, 4};
-            device.PolyPolygon(points, counts, 2);
-            break;
-        }
-        case 5:
-            device.PolyBezier(points, 7);
-            break;
-        case 6:
-            device.SetPixel(points[0].x, points[0].y, 0x112233);
-            break;
-        default:
-            device.SetTextJustify(i % 3, 3 + i % 3);
-            device.TextOut(points[0].x, points[0].y, "far", 3);
-            break;
+            case 0:
+                device.SelectPen({0x204080, style(random), values[pick(random)]});
+                device.SelectBrush({0x804020, style(random)});
+                break;
+            case 1:
+                device.LineTo(points[0].x, points[0].y);
+                break;
+            case 2:
+                device.Polyline(points, 3);
+                break;
+            case 3:
+                device.Polygon(points, 5);
+                break;
+            case 4: {
+                const int counts[2] = {3, 4};
+                device.PolyPolygon(points, counts, 2);
+                break;
+            }
+            case 5:
+                device.PolyBezier(points, 7);
+                break;
+            case 6:
+                device.SetPixel(points[0].x, points[0].y, 0x112233);
+                break;
+            default:
+                device.SetTextJustify(i % 3, 3 + i % 3);
+                device.TextOut(points[0].x, points[0].y, "far", 3);
+                break;
         }
     }
     device.Flush();
@@ -248,4 +250,4 @@ TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
     EXPECT_EQ(output.PixelAt(17, 17), blue);
 }
 
-} // namespace
+}  // namespace

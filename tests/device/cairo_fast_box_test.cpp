@@ -39,7 +39,7 @@ struct SquareCase {
     const char *name;
     Outline outline;
     int count;
-    int largest; // side lengths 0 to largest
+    int largest;  // side lengths 0 to largest
 };
 
 void DrawSquares(QJ_CairoDevice &device, const SquareCase &c, unsigned seed)
@@ -109,13 +109,20 @@ TEST(CairoFastBoxes, BoxesBeyondTheSurface)
 {
     const auto draw = [](QJ_CairoDevice &device) {
         const int boxes[][4] = {
-            {-50, 20, 30, 40},          {200, -70, 260, 10},      {INT_MIN, 60, 40, 70},   {100, INT_MIN, 110, INT_MAX},
-            {INT_MIN, INT_MIN, INT_MAX, 5}, {150, 150, INT_MAX, INT_MAX}, {-30, -30, -5, -5}, {INT_MAX - 3, 10, INT_MAX, 20},
+            {-50, 20, 30, 40},
+            {200, -70, 260, 10},
+            {INT_MIN, 60, 40, 70},
+            {100, INT_MIN, 110, INT_MAX},
+            {INT_MIN, INT_MIN, INT_MAX, 5},
+            {150, 150, INT_MAX, INT_MAX},
+            {-30, -30, -5, -5},
+            {INT_MAX - 3, 10, INT_MAX, 20},
         };
         int i = 0;
         for (const auto &b : boxes) {
             const bool outlined = i % 2 == 0;
-            device.SelectPen({0x0000FFUL * static_cast<unsigned long>(i + 1), outlined ? QJ_PEN_SOLID : QJ_PEN_NULL, 1});
+            device.SelectPen(
+                {0x0000FFUL * static_cast<unsigned long>(i + 1), outlined ? QJ_PEN_SOLID : QJ_PEN_NULL, 1});
             device.SelectBrush({0x203040UL * static_cast<unsigned long>(i + 1), QJ_BRUSH_SOLID});
             const std::vector<loc> points = Corners(b[0], b[1], b[2], b[3], i % 4, i % 3 == 0, i % 2 == 1);
             device.Polygon(points.data(), static_cast<int>(points.size()));
@@ -144,57 +151,57 @@ TEST(CairoFastBoxes, FiguresThatAreNotSuchRectanglesAmongThoseThatAre)
             const loc under[4] = {{l - 3, t - 3}, {l + 6, t - 3}, {l + 6, t + 6}, {l - 3, t + 6}};
             device.Polygon(under, 4);
             switch (i % 8) {
-            case 0: {
-                const loc bowTie[4] = {{l, t}, {r, b}, {r, t}, {l, b}};
-                device.Polygon(bowTie, 4);
-                break;
-            }
-            case 1: {
-                const loc slanted[4] = {{l, t}, {r, t + 2}, {r, b}, {l, b}};
-                device.Polygon(slanted, 4);
-                break;
-            }
-            case 2: {
-                device.SelectBrush({0x00AA00, QJ_HATCH_DIAGCROSS});
-                const std::vector<loc> box = Corners(l, t, r, b, 1, true, false);
-                device.Polygon(box.data(), 4);
-                break;
-            }
-            case 3: {
-                device.SelectPen({0x0000AA, QJ_PEN_SOLID, 3});
-                const std::vector<loc> box = Corners(l, t, r, b, 2, false, false);
-                device.Polygon(box.data(), 4);
-                break;
-            }
-            case 4: {
-                device.SelectPen({0x0000AA, QJ_PEN_DASHDOT, 1});
-                const std::vector<loc> box = Corners(l, t, r, b, 3, true, true);
-                device.Polygon(box.data(), 5);
-                break;
-            }
-            case 5: {
-                // Six points along the border: a rectangle, but not given as its four corners.
-                const loc six[6] = {{l, t}, {r, t}, {r, b}, {(l + r) / 2, b}, {l, b}, {l, (t + b) / 2}};
-                device.Polygon(six, 6);
-                const loc three[3] = {{l, t}, {r, t}, {r, b}};
-                device.Polygon(three, 3);
-                break;
-            }
-            case 6: {
-                // Five points whose last is not the first.
-                const loc five[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t + 1}};
-                device.Polygon(five, 5);
-                break;
-            }
-            default: {
-                const std::vector<loc> outer = Corners(l, t, r, b, 0, true, false);
-                const std::vector<loc> inner = Corners(l + 3, t + 3, r - 3, b - 3, 0, false, false);
-                std::vector<loc> both = outer;
-                both.insert(both.end(), inner.begin(), inner.end());
-                const int counts[2] = {4, 4};
-                device.PolyPolygon(both.data(), counts, 2);
-                break;
-            }
+                case 0: {
+                    const loc bowTie[4] = {{l, t}, {r, b}, {r, t}, {l, b}};
+                    device.Polygon(bowTie, 4);
+                    break;
+                }
+                case 1: {
+                    const loc slanted[4] = {{l, t}, {r, t + 2}, {r, b}, {l, b}};
+                    device.Polygon(slanted, 4);
+                    break;
+                }
+                case 2: {
+                    device.SelectBrush({0x00AA00, QJ_HATCH_DIAGCROSS});
+                    const std::vector<loc> box = Corners(l, t, r, b, 1, true, false);
+                    device.Polygon(box.data(), 4);
+                    break;
+                }
+                case 3: {
+                    device.SelectPen({0x0000AA, QJ_PEN_SOLID, 3});
+                    const std::vector<loc> box = Corners(l, t, r, b, 2, false, false);
+                    device.Polygon(box.data(), 4);
+                    break;
+                }
+                case 4: {
+                    device.SelectPen({0x0000AA, QJ_PEN_DASHDOT, 1});
+                    const std::vector<loc> box = Corners(l, t, r, b, 3, true, true);
+                    device.Polygon(box.data(), 5);
+                    break;
+                }
+                case 5: {
+                    // Six points along the border: a rectangle, but not given as its four corners.
+                    const loc six[6] = {{l, t}, {r, t}, {r, b}, {(l + r) / 2, b}, {l, b}, {l, (t + b) / 2}};
+                    device.Polygon(six, 6);
+                    const loc three[3] = {{l, t}, {r, t}, {r, b}};
+                    device.Polygon(three, 3);
+                    break;
+                }
+                case 6: {
+                    // Five points whose last is not the first.
+                    const loc five[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t + 1}};
+                    device.Polygon(five, 5);
+                    break;
+                }
+                default: {
+                    const std::vector<loc> outer = Corners(l, t, r, b, 0, true, false);
+                    const std::vector<loc> inner = Corners(l + 3, t + 3, r - 3, b - 3, 0, false, false);
+                    std::vector<loc> both = outer;
+                    both.insert(both.end(), inner.begin(), inner.end());
+                    const int counts[2] = {4, 4};
+                    device.PolyPolygon(both.data(), counts, 2);
+                    break;
+                }
             }
         }
     };
@@ -231,4 +238,4 @@ TEST(CairoFastBoxes, PixelsAmongLinesAndBoxes)
     }
 }
 
-} // namespace
+}  // namespace

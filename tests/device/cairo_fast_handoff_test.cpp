@@ -1,9 +1,8 @@
 // The fast rendering shares its image with cairo and with the application: drawing on the
 // context between device calls, groups, other transformations, and a surface finished under the
 // device.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
@@ -129,8 +128,8 @@ TEST(CairoFastHandoff, TheApplicationsOwnPixelBuffer)
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     std::vector<unsigned char> fastBuffer(static_cast<std::size_t>(stride) * height, 0xFF);
     std::vector<unsigned char> referenceBuffer = fastBuffer;
-    for (auto [buffer, rendering] : {std::pair{&fastBuffer, QJ_CairoRendering::Fast},
-                                     std::pair{&referenceBuffer, QJ_CairoRendering::Reference}}) {
+    for (auto [buffer, rendering] :
+         {std::pair{&fastBuffer, QJ_CairoRendering::Fast}, std::pair{&referenceBuffer, QJ_CairoRendering::Reference}}) {
         cairo_surface_t *surface =
             cairo_image_surface_create_for_data(buffer->data(), CAIRO_FORMAT_ARGB32, width, height, stride);
         cairo_t *context = cairo_create(surface);
@@ -145,4 +144,4 @@ TEST(CairoFastHandoff, TheApplicationsOwnPixelBuffer)
     EXPECT_NE(std::count(fastBuffer.begin(), fastBuffer.end(), 0xFF), static_cast<long>(fastBuffer.size()));
 }
 
-} // namespace
+}  // namespace

@@ -58,12 +58,12 @@ enum class Calls {
 const char *CallsName(Calls calls)
 {
     switch (calls) {
-    case Calls::Connector:
-        return "connector calls";
-    case Calls::LineToChain:
-        return "LineTo chain";
-    case Calls::Polylines:
-        return "polylines";
+        case Calls::Connector:
+            return "connector calls";
+        case Calls::LineToChain:
+            return "LineTo chain";
+        case Calls::Polylines:
+            return "polylines";
     }
     return "?";
 }
@@ -75,26 +75,26 @@ void DrawSeries(QJ_CairoDevice &device, const std::vector<loc> &points, Calls ca
         return;
     }
     switch (calls) {
-    case Calls::Connector:
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            device.SelectPen(pen);
-            device.SelectBrush({pen.color, QJ_HATCH_VERTICAL});
-            device.MoveTo(points[i - 1].x, points[i - 1].y);
-            device.LineTo(points[i].x, points[i].y);
-        }
-        break;
-    case Calls::LineToChain:
-        device.MoveTo(points[0].x, points[0].y);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            device.LineTo(points[i].x, points[i].y);
-        }
-        break;
-    case Calls::Polylines:
-        for (std::size_t start = 0; start + 1 < points.size(); start += 96) {
-            const std::size_t count = std::min<std::size_t>(97, points.size() - start);
-            device.Polyline(points.data() + start, static_cast<int>(count));
-        }
-        break;
+        case Calls::Connector:
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                device.SelectPen(pen);
+                device.SelectBrush({pen.color, QJ_HATCH_VERTICAL});
+                device.MoveTo(points[i - 1].x, points[i - 1].y);
+                device.LineTo(points[i].x, points[i].y);
+            }
+            break;
+        case Calls::LineToChain:
+            device.MoveTo(points[0].x, points[0].y);
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                device.LineTo(points[i].x, points[i].y);
+            }
+            break;
+        case Calls::Polylines:
+            for (std::size_t start = 0; start + 1 < points.size(); start += 96) {
+                const std::size_t count = std::min<std::size_t>(97, points.size() - start);
+                device.Polyline(points.data() + start, static_cast<int>(count));
+            }
+            break;
     }
 }
 
@@ -149,7 +149,10 @@ TEST(CairoFastLines, AHundredThousandPointSeriesPaintsWhatItsSegmentsPaint)
     const std::vector<loc> points = RandomWalk(100000, 1.0, 21);
     ExpectSameAsReference(
         Target::Image, width, height,
-        [&](QJ_CairoDevice &device) { DrawSeries(device, points, Calls::Connector, {red, QJ_PEN_SOLID, 1}); }, 2000);
+        [&](QJ_CairoDevice &device) {
+            DrawSeries(device, points, Calls::Connector, {red, QJ_PEN_SOLID, 1});
+        },
+        2000);
 }
 
 // A series whose pen changes every so often: colour, width, dashes and the null pen, so that runs
@@ -158,7 +161,7 @@ TEST(CairoFastLines, PenChangesInTheMiddleOfASeries)
 {
     const std::vector<loc> points = RandomWalk(6000, 2.0, 31);
     const QJ_Pen pens[] = {{blue, QJ_PEN_SOLID, 1}, {red, QJ_PEN_SOLID, 1}, {green, QJ_PEN_SOLID, 2},
-                           {blue, QJ_PEN_DASH, 1},  {red, 77, 1},          {green, QJ_PEN_NULL, 1},
+                           {blue, QJ_PEN_DASH, 1},  {red, 77, 1},           {green, QJ_PEN_NULL, 1},
                            {red, QJ_PEN_SOLID, 0},  {blue, QJ_PEN_DOT, 3}};
     const auto draw = [&](QJ_CairoDevice &device) {
         device.MoveTo(points[0].x, points[0].y);
@@ -209,24 +212,26 @@ TEST(CairoFastLines, ScribblesCrossingThemselves)
     for (int i = 0; i < 1500; ++i) {
         const loc last = points.back();
         switch (kind(random)) {
-        case 0:
-            points.emplace_back(last.x, row(random));
-            break;
-        case 1:
-            points.emplace_back(column(random), last.y);
-            break;
-        case 2:
-            points.push_back(last);
-            break;
-        default:
-            points.emplace_back(column(random), row(random));
-            break;
+            case 0:
+                points.emplace_back(last.x, row(random));
+                break;
+            case 1:
+                points.emplace_back(column(random), last.y);
+                break;
+            case 2:
+                points.push_back(last);
+                break;
+            default:
+                points.emplace_back(column(random), row(random));
+                break;
         }
     }
     for (const Target target : allTargets) {
         ExpectSameAsReference(
             target, width, height,
-            [&](QJ_CairoDevice &device) { DrawSeries(device, points, Calls::LineToChain, {green, QJ_PEN_SOLID, 1}); },
+            [&](QJ_CairoDevice &device) {
+                DrawSeries(device, points, Calls::LineToChain, {green, QJ_PEN_SOLID, 1});
+            },
             3000);
     }
 }
@@ -246,7 +251,8 @@ TEST(CairoFastLines, OtherFiguresBetweenTheLinesOfARun)
                 device.SetPixel(at.x, at.y, red);
             } else if (i % 211 == 0) {
                 device.SelectBrush({green, QJ_BRUSH_SOLID});
-                const loc square[4] = {{at.x - 2, at.y - 2}, {at.x + 2, at.y - 2}, {at.x + 2, at.y + 2}, {at.x - 2, at.y + 2}};
+                const loc square[4] = {
+                    {at.x - 2, at.y - 2}, {at.x + 2, at.y - 2}, {at.x + 2, at.y + 2}, {at.x - 2, at.y + 2}};
                 device.Polygon(square, 4);
             } else if (i % 307 == 0) {
                 const loc triangle[3] = {{at.x, at.y - 6}, {at.x + 5, at.y + 4}, {at.x - 5, at.y + 4}};
@@ -262,4 +268,4 @@ TEST(CairoFastLines, OtherFiguresBetweenTheLinesOfARun)
     }
 }
 
-} // namespace
+}  // namespace

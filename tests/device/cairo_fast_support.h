@@ -3,9 +3,8 @@
 // and the pictures compared.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -36,12 +35,12 @@ enum class Target {
 inline const char *TargetName(Target target)
 {
     switch (target) {
-    case Target::Image:
-        return "image";
-    case Target::ShiftedImage:
-        return "shifted image";
-    case Target::SplitClip:
-        return "split clip";
+        case Target::Image:
+            return "image";
+        case Target::ShiftedImage:
+            return "shifted image";
+        case Target::SplitClip:
+            return "split clip";
     }
     return "?";
 }
@@ -179,4 +178,4 @@ inline void ExpectSameAsReference(Target target, int width, int height, const Dr
     }
 }
 
-} // namespace cairo_fast_test
+}  // namespace cairo_fast_test

@@ -1,8 +1,7 @@
 // The fast rendering on SVG and PDF documents against the reference rendering, as other programs
 // show them (rsvg-convert, pdftoppm): runs of lines, squares and pixels.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -121,4 +120,4 @@ TEST(CairoFastVector, DocumentsShowWhatTheReferenceShows)
     }
 }
 
-} // namespace
+}  // namespace

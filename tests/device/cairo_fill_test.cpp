@@ -39,15 +39,23 @@ TEST(CairoFigures, PolygonIsFilledWithTheBrushAndOutlinedWithThePen)
     // The box: outline on columns 5 and 25 and rows 5 and 20, brush strictly inside.
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x) {
-            const bool onOutline = ((x == 5 || x == 25) && y >= 5 && y <= 20) || ((y == 5 || y == 20) && x >= 5 && x <= 25);
+            const bool onOutline =
+                ((x == 5 || x == 25) && y >= 5 && y <= 20) || ((y == 5 || y == 20) && x >= 5 && x <= 25);
             const bool inside = x > 5 && x < 25 && y > 5 && y < 20;
             const unsigned long expected = onOutline ? red : (inside ? blue : white);
             ASSERT_EQ(output.PixelAt(x, y), expected) << "at (" << x << "," << y << ")\n" << Picture(output);
         }
     }
     ExpectProbes(output, {
-                             {40, 10, blue}, {40, 5, red}, {30, 5, red}, {50, 5, red}, {40, 25, red},
-                             {40, 26, white}, {32, 20, white}, {48, 20, white}, {40, 4, white},
+                             {40, 10, blue},
+                             {40, 5, red},
+                             {30, 5, red},
+                             {50, 5, red},
+                             {40, 25, red},
+                             {40, 26, white},
+                             {32, 20, white},
+                             {48, 20, white},
+                             {40, 4, white},
                          });
 }
 
@@ -87,7 +95,7 @@ TEST(CairoFigures, WideOutlinesCoverTheEdgeOfTheFill)
 struct HatchCase {
     const char *name;
     int style;
-    std::function<bool(int, int)> covers; // device pixel -> painted
+    std::function<bool(int, int)> covers;  // device pixel -> painted
 };
 
 int Mod8(int value)
@@ -155,10 +163,18 @@ TEST(CairoFigures, PolyPolygonCutsHolesByTheEvenOddRule)
     const int counts[2] = {4, 4};
     device.PolyPolygon(points, counts, 2);
     ExpectProbes(output, {
-                             {20, 20, white}, {13, 20, white}, // the hole
-                             {6, 20, blue}, {20, 6, blue}, {33, 33, blue},
-                             {2, 20, red}, {37, 20, red}, {12, 20, red}, {27, 20, red}, {20, 12, red},
-                             {1, 20, white}, {38, 20, white},
+                             {20, 20, white},
+                             {13, 20, white},  // the hole
+                             {6, 20, blue},
+                             {20, 6, blue},
+                             {33, 33, blue},
+                             {2, 20, red},
+                             {37, 20, red},
+                             {12, 20, red},
+                             {27, 20, red},
+                             {20, 12, red},
+                             {1, 20, white},
+                             {38, 20, white},
                          });
 }
 
@@ -169,7 +185,8 @@ TEST(CairoFigures, SelfCrossingPolygonLeavesItsDoublyCoveredPartOpen)
     device.SelectPen({red, QJ_PEN_NULL, 1});
     device.SelectBrush({blue, QJ_BRUSH_SOLID});
     // Two overlapping boxes as one polygon, each traced the same way round.
-    const loc points[10] = {{2, 2}, {25, 2}, {25, 25}, {2, 25}, {2, 2}, {12, 12}, {37, 12}, {37, 37}, {12, 37}, {12, 12}};
+    const loc points[10] = {{2, 2},   {25, 2},  {25, 25}, {2, 25},  {2, 2},
+                            {12, 12}, {37, 12}, {37, 37}, {12, 37}, {12, 12}};
     device.Polygon(points, 10);
     ExpectProbes(output, {{5, 5, blue}, {30, 30, blue}, {18, 18, white}, {30, 5, white}, {5, 30, white}});
 }
@@ -195,8 +212,8 @@ TEST(CairoPixels, SetPixelPaintsExactlyThatPixelInTheGivenColour)
     QJ_CairoDevice &device = output.Device();
     device.SelectPen({blue, QJ_PEN_SOLID, 1});
     device.SetPixel(3, 4, red);
-    device.SetPixel(3, 4, red); // twice in one batch stays painted
-    device.SetPixel(0, 0, 0xFF00FF00UL); // only the low 24 bits are a colour
+    device.SetPixel(3, 4, red);           // twice in one batch stays painted
+    device.SetPixel(0, 0, 0xFF00FF00UL);  // only the low 24 bits are a colour
     device.SetPixel(9, 9, red);
     device.SetPixel(-1, 5, red);
     device.SetPixel(10, 5, red);
@@ -221,7 +238,7 @@ TEST(CairoPixels, InterleavedColoursKeepTheirOrder)
 
 TEST(CairoPixels, MorePixelsThanOneBatchAreAllDrawn)
 {
-    const int side = 100; // 10000 pixels, more than two batches
+    const int side = 100;  // 10000 pixels, more than two batches
     QJ_CairoOutput output = WhiteImage(side, side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -293,4 +310,4 @@ TEST(CairoRefusedInput, ADeviceWithoutAContextDrawsNothingAndAnswers)
     EXPECT_GT(device.TextWidth("text", 4), 0);
 }
 
-} // namespace
+}  // namespace

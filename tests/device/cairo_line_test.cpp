@@ -88,7 +88,7 @@ struct StyleCase {
     const char *name;
     int style;
     int width;
-    std::string period; // one period of the middle row from the first pixel: '#' painted, '.' not
+    std::string period;  // one period of the middle row from the first pixel: '#' painted, '.' not
 };
 
 TEST(CairoLines, PenStylesPaintTheirPatterns)
@@ -116,7 +116,7 @@ TEST(CairoLines, PenStylesPaintTheirPatterns)
         const int last = 109;
         device.MoveTo(first, 5);
         device.LineTo(last, 5);
-        const int reach = (c.width - 1) / 2; // round ends begin before the first point
+        const int reach = (c.width - 1) / 2;  // round ends begin before the first point
         std::string expected;
         std::string actual;
         for (int x = first - reach; x <= last - 10; ++x) {
@@ -135,8 +135,8 @@ TEST(CairoLines, PatternStartsAnewAtEverySegment)
     QJ_CairoDevice &device = output.Device();
     device.SelectPen({red, QJ_PEN_DASH, 1});
     device.MoveTo(2, 5);
-    device.LineTo(6, 5);  // 5 pixels, all within the first dash
-    device.LineTo(20, 5); // starts with a dash again at x = 6
+    device.LineTo(6, 5);   // 5 pixels, all within the first dash
+    device.LineTo(20, 5);  // starts with a dash again at x = 6
     std::string row;
     for (int x = 2; x <= 20; ++x) {
         row += output.PixelAt(x, 5) == red ? '#' : '.';
@@ -344,4 +344,4 @@ TEST(CairoLines, ResynchronizeRestoresTheDeviceStateAfterDirectDrawing)
     EXPECT_EQ(output.PixelAt(7, 8), red);
 }
 
-} // namespace
+}  // namespace

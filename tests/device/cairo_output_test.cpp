@@ -1,7 +1,6 @@
 // Tests of the PNG, SVG and PDF outputs: sizes, errors, moves, and vector files rendered by other programs.
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
@@ -86,7 +85,8 @@ TEST(CairoOutput, PngHasItsSizeAndReadsBackItsPixels)
     output.Clear(0x336699);
     EXPECT_EQ(output.PixelAt(0, 0), 0x336699UL);
     EXPECT_EQ(output.PixelAt(29, 19), 0x336699UL);
-    for (const auto &[x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {30, 0}, {0, 20}, {INT_MIN, INT_MAX}}) {
+    for (const auto &[x, y] :
+         std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {30, 0}, {0, 20}, {INT_MIN, INT_MAX}}) {
         EXPECT_EQ(output.PixelAt(x, y), QJ_CairoOutput::noPixel);
     }
     output.Device().SetPixel(4, 5, red);
@@ -96,7 +96,8 @@ TEST(CairoOutput, PngHasItsSizeAndReadsBackItsPixels)
 
 TEST(CairoOutput, SizesOutsideTheRangeGiveAFailedOutput)
 {
-    const std::vector<std::pair<int, int>> sizes = {{0, 10}, {10, 0}, {-1, 5}, {32768, 1}, {1, 32768}, {INT_MIN, INT_MAX}};
+    const std::vector<std::pair<int, int>> sizes = {{0, 10},    {10, 0},    {-1, 5},
+                                                    {32768, 1}, {1, 32768}, {INT_MIN, INT_MAX}};
     for (const auto &[width, height] : sizes) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         QJ_CairoOutput outputs[3] = {QJ_CairoOutput::Png(width, height),
@@ -169,7 +170,7 @@ TEST(CairoOutput, MovingHandsTheOutputOver)
     QJ_CairoOutput second = std::move(first);
     EXPECT_EQ(second.PixelAt(1, 1), red);
     EXPECT_EQ(second.Width(), 8);
-    EXPECT_FALSE(first.Ok()); // NOLINT(bugprone-use-after-move): the moved-from state is specified
+    EXPECT_FALSE(first.Ok());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
     EXPECT_EQ(first.Width(), 0);
     first.Device().LineTo(5, 5);
     first.Clear(white);
@@ -211,11 +212,10 @@ void DrawSample(QJ_CairoOutput &output)
 const std::vector<std::pair<loc, unsigned long>> &SampleProbes()
 {
     static const std::vector<std::pair<loc, unsigned long>> probes = {
-        {{40, 30}, blue},      {{20, 20}, blue},       {{10, 30}, red},      {{70, 30}, red},
-        {{40, 10}, red},       {{40, 50}, red},        {{5, 30}, white},     {{40, 55}, white},
-        {{90, 40}, green},     {{88, 40}, green},      {{92, 40}, green},    {{85, 40}, white},
-        {{130, 45}, 0x00A5FF}, {{120, 55}, 0x00A5FF},  {{130, 15}, white},   {{40, 72}, 0x800080},
-        {{40, 80}, 0x800080},  {{40, 76}, white},      {{150, 95}, white},   {{5, 95}, white},
+        {{40, 30}, blue},     {{20, 20}, blue},     {{10, 30}, red},       {{70, 30}, red},       {{40, 10}, red},
+        {{40, 50}, red},      {{5, 30}, white},     {{40, 55}, white},     {{90, 40}, green},     {{88, 40}, green},
+        {{92, 40}, green},    {{85, 40}, white},    {{130, 45}, 0x00A5FF}, {{120, 55}, 0x00A5FF}, {{130, 15}, white},
+        {{40, 72}, 0x800080}, {{40, 80}, 0x800080}, {{40, 76}, white},     {{150, 95}, white},    {{5, 95}, white},
     };
     return probes;
 }
@@ -227,8 +227,8 @@ void ExpectSample(const Image &image, int tolerance, const char *what)
     ASSERT_EQ(image.height, 100);
     for (const auto &[point, color] : SampleProbes()) {
         EXPECT_TRUE(NearColor(image.At(point.x, point.y), color, tolerance))
-            << "at (" << point.x << "," << point.y << "): " << std::hex << image.At(point.x, point.y)
-            << " instead of " << color;
+            << "at (" << point.x << "," << point.y << "): " << std::hex << image.At(point.x, point.y) << " instead of "
+            << color;
     }
 }
 
@@ -277,4 +277,4 @@ TEST(CairoOutput, PdfRenderedElsewhereMatchesThePng)
     ExpectSample(ReadPng(prefix + ".png"), 8, "PDF through pdftoppm");
 }
 
-} // namespace
+}  // namespace

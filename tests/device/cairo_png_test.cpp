@@ -1,8 +1,9 @@
 // Tests of the PNG writer: the file reads back with cairo exactly as cairo's own PNG does, for
 // opaque and translucent images and for other surface formats, and errors are answers.
-#include <gtest/gtest.h>
+#include "qj_divo/device/cairo_png.h"
 
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_output.h"
-#include "qj_divo/device/cairo_png.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct Image {
     cairo_format_t format = CAIRO_FORMAT_INVALID;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rows; // width * 4 bytes per row, the surface's bytes
+    std::vector<std::uint8_t> rows;  // width * 4 bytes per row, the surface's bytes
 };
 
 Image Read(cairo_surface_t *surface)
@@ -108,7 +108,8 @@ TEST(CairoPng, ReadsBackAsCairosOwnPngDoes)
         cairo_surface_t *surface = cairo_image_surface_create(c.format, 171, 123);
         Paint(surface, c.translucent);
         const std::string ours = OutputPath(std::string("ours_") + std::to_string(static_cast<int>(c.format)) + ".png");
-        const std::string theirs = OutputPath(std::string("cairo_") + std::to_string(static_cast<int>(c.format)) + ".png");
+        const std::string theirs =
+            OutputPath(std::string("cairo_") + std::to_string(static_cast<int>(c.format)) + ".png");
         ASSERT_TRUE(QJ_WritePng(surface, ours));
         ASSERT_EQ(cairo_surface_write_to_png(surface, theirs.c_str()), CAIRO_STATUS_SUCCESS);
         const Image read = ReadPng(ours);
@@ -186,4 +187,4 @@ TEST(CairoPng, OutputWritesWhatItShows)
     }
 }
 
-} // namespace
+}  // namespace

@@ -53,4 +53,4 @@ TEST(CairoReplay, ReplayedRecordingDrawsWhatDirectDrawingDoes)
     }
 }
 
-} // namespace
+}  // namespace

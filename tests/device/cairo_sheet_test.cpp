@@ -258,4 +258,4 @@ TEST(CairoSheet, PicturesOfThePrimitives)
     }
 }
 
-} // namespace
+}  // namespace

@@ -22,7 +22,7 @@ inline constexpr unsigned long red = 0x0000FF;
 inline constexpr unsigned long green = 0x00FF00;
 inline constexpr unsigned long blue = 0xFF0000;
 
-using Pixel = std::pair<int, int>; // x, y
+using Pixel = std::pair<int, int>;  // x, y
 using PixelSet = std::set<Pixel>;
 
 // A white image output of the given size, aliased unless asked otherwise.
@@ -137,7 +137,8 @@ inline void ExpectExactly(QJ_CairoOutput &output, const PixelSet &expected, unsi
     std::set_difference(painted.begin(), painted.end(), expected.begin(), expected.end(),
                         std::inserter(extra, extra.end()));
     EXPECT_TRUE(missing.empty() && extra.empty())
-        << "missing: " << Describe(missing) << "\nextra: " << Describe(extra) << "\n" << Picture(output);
+        << "missing: " << Describe(missing) << "\nextra: " << Describe(extra) << "\n"
+        << Picture(output);
     for (const Pixel &p : expected) {
         if (painted.count(p) != 0) {
             EXPECT_EQ(output.PixelAt(p.first, p.second), color) << "at (" << p.first << "," << p.second << ")";
@@ -157,4 +158,4 @@ inline PixelSet Block(int left, int top, int right, int bottom)
     return pixels;
 }
 
-} // namespace cairo_test
+}  // namespace cairo_test

@@ -55,17 +55,17 @@ const char *AcrossName(int across)
 void ExpectAlong(int along, int inkFirst, int inkLast, int anchor)
 {
     switch (along) {
-    case QJ_TEXT_START:
-        EXPECT_GE(inkFirst, anchor);
-        EXPECT_LE(inkFirst, anchor + 3);
-        break;
-    case QJ_TEXT_CENTER:
-        EXPECT_NEAR((inkFirst + inkLast) / 2.0, anchor, 2.0);
-        break;
-    default:
-        EXPECT_LE(inkLast, anchor);
-        EXPECT_GE(inkLast, anchor - 3);
-        break;
+        case QJ_TEXT_START:
+            EXPECT_GE(inkFirst, anchor);
+            EXPECT_LE(inkFirst, anchor + 3);
+            break;
+        case QJ_TEXT_CENTER:
+            EXPECT_NEAR((inkFirst + inkLast) / 2.0, anchor, 2.0);
+            break;
+        default:
+            EXPECT_LE(inkLast, anchor);
+            EXPECT_GE(inkLast, anchor - 3);
+            break;
     }
 }
 
@@ -73,17 +73,17 @@ void ExpectAlong(int along, int inkFirst, int inkLast, int anchor)
 void ExpectAcross(int across, int inkTop, int inkBottom, int anchor)
 {
     switch (across) {
-    case QJ_TEXT_TOP:
-        EXPECT_GE(inkTop, anchor);
-        EXPECT_LE(inkTop, anchor + fontHeight / 2);
-        break;
-    case QJ_TEXT_MIDDLE:
-        EXPECT_NEAR((inkTop + inkBottom) / 2.0, anchor, 3.0);
-        break;
-    default:
-        EXPECT_LE(inkBottom, anchor);
-        EXPECT_GE(inkBottom, anchor - fontHeight / 2);
-        break;
+        case QJ_TEXT_TOP:
+            EXPECT_GE(inkTop, anchor);
+            EXPECT_LE(inkTop, anchor + fontHeight / 2);
+            break;
+        case QJ_TEXT_MIDDLE:
+            EXPECT_NEAR((inkTop + inkBottom) / 2.0, anchor, 3.0);
+            break;
+        default:
+            EXPECT_LE(inkBottom, anchor);
+            EXPECT_GE(inkBottom, anchor - fontHeight / 2);
+            break;
     }
 }
 
@@ -169,7 +169,7 @@ TEST(CairoText, TextIsDrawnInThePenColour)
     QJ_CairoOutput output = WhiteImage(120, 40);
     QJ_CairoDevice &device = output.Device();
     device.SelectFont(Font(20, 1));
-    device.SelectPen({red, QJ_PEN_NULL, 1}); // the pen's style does not matter for text
+    device.SelectPen({red, QJ_PEN_NULL, 1});  // the pen's style does not matter for text
     device.TextOut(5, 5, "Mix", 3);
     const int ink = static_cast<int>(PaintedPixels(output).size());
     EXPECT_GT(ink, 30);
@@ -236,7 +236,8 @@ TEST(CairoText, InvalidUtf8IsDrawnAndLeavesTheContextWorking)
     QJ_CairoOutput output = WhiteImage(200, 60);
     QJ_CairoDevice &device = output.Device();
     device.SelectFont(Font(20, 1));
-    const char bytes[] = {'A', static_cast<char>(0xFF), static_cast<char>(0xC3), 'B', static_cast<char>(0xE2), static_cast<char>(0x82)};
+    const char bytes[] = {'A', static_cast<char>(0xFF), static_cast<char>(0xC3),
+                          'B', static_cast<char>(0xE2), static_cast<char>(0x82)};
     device.TextOut(5, 5, bytes, sizeof bytes);
     EXPECT_GT(device.TextWidth(bytes, sizeof bytes), device.TextWidth("AB", 2));
     EXPECT_TRUE(output.Ok());
@@ -261,11 +262,11 @@ TEST(CairoText, FaceNamesAreReadWithinTheirField)
     QJ_CairoOutput output = WhiteImage(200, 40);
     QJ_CairoDevice &device = output.Device();
     QJ_Font font = Font(20, 1);
-    std::memset(font.face, 'x', sizeof font.face); // no terminating zero
+    std::memset(font.face, 'x', sizeof font.face);  // no terminating zero
     device.SelectFont(font);
     device.TextOut(5, 5, "Face", 4);
     EXPECT_FALSE(InkBounds(output).empty);
-    font.face[0] = '\0'; // empty: the default face
+    font.face[0] = '\0';  // empty: the default face
     device.SelectFont(font);
     EXPECT_EQ(device.TextHeight(), 20);
 }
@@ -289,4 +290,4 @@ TEST(CairoText, TextFarAwayDrawsNothing)
     EXPECT_TRUE(output.Ok());
 }
 
-} // namespace
+}  // namespace

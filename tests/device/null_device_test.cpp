@@ -1,10 +1,11 @@
 // The null device: draws nothing, keeps the position, and stands in for a missing device context.
+#include "qj_divo/device/null_device.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <thread>
 
-#include "qj_divo/device/null_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
 
 namespace {

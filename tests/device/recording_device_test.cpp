@@ -1,4 +1,6 @@
 // The recording device: what it records for each call, what it leaves out, formatting and replay.
+#include "qj_divo/device/recording_device.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "../drawing/call_expectations.h"
-#include "qj_divo/device/recording_device.h"
 
 namespace {
 
@@ -34,12 +35,25 @@ TEST(RecordingDevice, RecordsEachCallWithItsArguments)
         {"line", [](auto &d) { d.LineTo(INT_MIN, INT_MAX); }, {{Kind::LineTo, {INT_MIN, INT_MAX}}}},
         {"polyline", [](auto &d) { d.Polyline(kTriangle, 3); }, {{Kind::Polyline, {1, 2, 30, 4, 5, 60}}}},
         {"polygon", [](auto &d) { d.Polygon(kTriangle, 2); }, {{Kind::Polygon, {1, 2, 30, 4}}}},
-        {"polypolygon", [](auto &d) { d.PolyPolygon(kTwoShapes, kTwoShapeCounts, 2); },
+        {"polypolygon",
+         [](auto &d) { d.PolyPolygon(kTwoShapes, kTwoShapeCounts, 2); },
          {{Kind::PolyPolygon, {2, 3, 2, 0, 0, 10, 0, 10, 10, 20, 20, 30, 20}}}},
         {"bezier", [](auto &d) { d.PolyBezier(kTriangle, 3); }, {{Kind::PolyBezier, {1, 2, 30, 4, 5, 60}}}},
-        {"pen", [](auto &d) { d.SelectPen(QJ_Pen{0x0000FF, QJ_PEN_DOT, 3}); }, {{Kind::Pen, {0xFF, 2, 3}}}},
-        {"brush", [](auto &d) { d.SelectBrush(QJ_Brush{0x112233, QJ_HATCH_CROSS}); }, {{Kind::Brush, {0x112233, 4}}}},
-        {"font", [](auto &d) { d.SelectFont(QJ_Font{"Serif", 20, 700, 0}); }, {{Kind::Font, {20, 700, 0}, "Serif"}}},
+        {"pen",
+         [](auto &d) {
+             d.SelectPen(QJ_Pen{0x0000FF, QJ_PEN_DOT, 3});
+         },
+         {{Kind::Pen, {0xFF, 2, 3}}}},
+        {"brush",
+         [](auto &d) {
+             d.SelectBrush(QJ_Brush{0x112233, QJ_HATCH_CROSS});
+         },
+         {{Kind::Brush, {0x112233, 4}}}},
+        {"font",
+         [](auto &d) {
+             d.SelectFont(QJ_Font{"Serif", 20, 700, 0});
+         },
+         {{Kind::Font, {20, 700, 0}, "Serif"}}},
         {"justify", [](auto &d) { d.SetTextJustify(QJ_TEXT_END, QJ_TEXT_BOTTOM); }, {{Kind::TextJustify, {2, 5}}}},
         {"text", [](auto &d) { d.TextOut(60, 261, "2345", 2); }, {{Kind::TextOut, {60, 261}, "23"}}},
         {"text height", [](auto &d) { EXPECT_EQ(d.TextHeight(), 14); }, {{Kind::TextHeight, {14}}}},
@@ -69,8 +83,7 @@ TEST(RecordingDevice, CallsThatDrawNothingAreNotRecorded)
         {"polypolygon of no polygons", [](auto &d) { d.PolyPolygon(kTwoShapes, kTwoShapeCounts, 0); }, {}},
         {"polypolygon of null points", [](auto &d) { d.PolyPolygon(nullptr, kTwoShapeCounts, 2); }, {}},
         {"polypolygon of null counts", [](auto &d) { d.PolyPolygon(kTwoShapes, nullptr, 2); }, {}},
-        {"polypolygon with a negative count",
-         [&](auto &d) { d.PolyPolygon(kTwoShapes, negativeCounts, 2); }, {}},
+        {"polypolygon with a negative count", [&](auto &d) { d.PolyPolygon(kTwoShapes, negativeCounts, 2); }, {}},
         {"polypolygon beyond the int range", [&](auto &d) { d.PolyPolygon(kTwoShapes, hugeCounts, 2); }, {}},
         {"polypolygon of empty polygons", [&](auto &d) { d.PolyPolygon(kTwoShapes, zeroCounts, 2); }, {}},
         {"null text", [](auto &d) { d.TextOut(1, 2, nullptr, 10); }, {}},
@@ -161,8 +174,9 @@ TEST(RecordingDevice, SelectsCallsByKind)
     device.LineTo(5, 5);
 
     EXPECT_TRUE(SameCalls(device.CallsOf(Kind::LineTo), {{Kind::LineTo, {3, 3}}, {Kind::LineTo, {5, 5}}}));
-    EXPECT_TRUE(SameCalls(device.CallsOf({Kind::MoveTo, Kind::LineTo}),
-                          {{Kind::MoveTo, {1, 1}}, {Kind::LineTo, {3, 3}}, {Kind::MoveTo, {4, 4}}, {Kind::LineTo, {5, 5}}}));
+    EXPECT_TRUE(
+        SameCalls(device.CallsOf({Kind::MoveTo, Kind::LineTo}),
+                  {{Kind::MoveTo, {1, 1}}, {Kind::LineTo, {3, 3}}, {Kind::MoveTo, {4, 4}}, {Kind::LineTo, {5, 5}}}));
     EXPECT_TRUE(device.CallsOf(Kind::Polygon).empty());
     EXPECT_TRUE(device.CallsOf({}).empty());
 }
@@ -197,11 +211,20 @@ TEST(RecordingDevice, FormatsOneReadableLinePerCall)
 TEST(RecordingDevice, NamesEveryKind)
 {
     const std::pair<Kind, const char *> names[] = {
-        {Kind::SetPixel, "SetPixel"}, {Kind::MoveTo, "MoveTo"},       {Kind::LineTo, "LineTo"},
-        {Kind::Polyline, "Polyline"}, {Kind::Polygon, "Polygon"},     {Kind::PolyPolygon, "PolyPolygon"},
-        {Kind::PolyBezier, "PolyBezier"}, {Kind::Pen, "Pen"},         {Kind::Brush, "Brush"},
-        {Kind::Font, "Font"},         {Kind::TextJustify, "TextJustify"}, {Kind::TextOut, "TextOut"},
-        {Kind::TextHeight, "TextHeight"}, {Kind::TextWidth, "TextWidth"},
+        {Kind::SetPixel, "SetPixel"},
+        {Kind::MoveTo, "MoveTo"},
+        {Kind::LineTo, "LineTo"},
+        {Kind::Polyline, "Polyline"},
+        {Kind::Polygon, "Polygon"},
+        {Kind::PolyPolygon, "PolyPolygon"},
+        {Kind::PolyBezier, "PolyBezier"},
+        {Kind::Pen, "Pen"},
+        {Kind::Brush, "Brush"},
+        {Kind::Font, "Font"},
+        {Kind::TextJustify, "TextJustify"},
+        {Kind::TextOut, "TextOut"},
+        {Kind::TextHeight, "TextHeight"},
+        {Kind::TextWidth, "TextWidth"},
     };
     for (const auto &[kind, name] : names) {
         EXPECT_STREQ(QJ_CallKindName(kind), name);

@@ -15,10 +15,9 @@ TEST(PenAndBrush, PenStylesAndWidths)
         int recordedStyle, recordedWidth;
     };
     const PenCase cases[] = {
-        {QJ_PEN_SOLID, 1, 0, 1}, {QJ_PEN_DASH, 2, 1, 2},      {QJ_PEN_DOT, 3, 2, 3},
-        {QJ_PEN_DASHDOT, 4, 3, 4}, {QJ_PEN_DASHDOTDOT, 5, 4, 5}, {QJ_PEN_NULL, 1, 5, 1},
-        {6, 1, 0, 1},            {-1, 1, 0, 1},               {INT_MIN, 1, 0, 1},
-        {QJ_PEN_DOT, 0, 2, 1},   {QJ_PEN_DOT, -8, 2, 1},      {QJ_PEN_SOLID, INT_MIN, 0, 1},
+        {QJ_PEN_SOLID, 1, 0, 1},      {QJ_PEN_DASH, 2, 1, 2}, {QJ_PEN_DOT, 3, 2, 3},  {QJ_PEN_DASHDOT, 4, 3, 4},
+        {QJ_PEN_DASHDOTDOT, 5, 4, 5}, {QJ_PEN_NULL, 1, 5, 1}, {6, 1, 0, 1},           {-1, 1, 0, 1},
+        {INT_MIN, 1, 0, 1},           {QJ_PEN_DOT, 0, 2, 1},  {QJ_PEN_DOT, -8, 2, 1}, {QJ_PEN_SOLID, INT_MIN, 0, 1},
     };
     for (const PenCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style << " width " << c.width);
@@ -42,9 +41,16 @@ TEST(PenAndBrush, BrushStyles)
         int style, recorded;
     };
     const BrushCase cases[] = {
-        {QJ_BRUSH_SOLID, -1},     {QJ_HATCH_HORIZONTAL, 0}, {QJ_HATCH_VERTICAL, 1}, {QJ_HATCH_FDIAGONAL, 2},
-        {QJ_HATCH_BDIAGONAL, 3}, {QJ_HATCH_CROSS, 4},      {QJ_HATCH_DIAGCROSS, 5}, {6, -1},
-        {-2, -1},                {INT_MAX, -1},
+        {QJ_BRUSH_SOLID, -1},
+        {QJ_HATCH_HORIZONTAL, 0},
+        {QJ_HATCH_VERTICAL, 1},
+        {QJ_HATCH_FDIAGONAL, 2},
+        {QJ_HATCH_BDIAGONAL, 3},
+        {QJ_HATCH_CROSS, 4},
+        {QJ_HATCH_DIAGCROSS, 5},
+        {6, -1},
+        {-2, -1},
+        {INT_MAX, -1},
     };
     for (const BrushCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "style " << c.style);
@@ -63,7 +69,8 @@ TEST(PenAndBrush, ColorrefsKeepOnlyTheirLow24Bits)
     gdi.SetBrush(0x7F654321UL, QJ_BRUSH_SOLID);
     EXPECT_EQ(gdi.GetColor(), 0x123456UL);
     EXPECT_EQ(gdi.GetBrushColor(), 0x654321UL);
-    EXPECT_TRUE(SameCalls(device.Calls(), {{QJ_CallKind::Pen, {0x123456, 0, 1}}, {QJ_CallKind::Brush, {0x654321, -1}}}));
+    EXPECT_TRUE(
+        SameCalls(device.Calls(), {{QJ_CallKind::Pen, {0x123456, 0, 1}}, {QJ_CallKind::Brush, {0x654321, -1}}}));
 }
 
 TEST(PenAndBrush, RedGreenBlueAreClampedChannels)
@@ -73,8 +80,8 @@ TEST(PenAndBrush, RedGreenBlueAreClampedChannels)
         unsigned long color;
     };
     const RgbCase cases[] = {
-        {0, 0, 0, 0x000000},       {255, 0, 0, 0x0000FF},  {0, 255, 0, 0x00FF00},
-        {0, 0, 255, 0xFF0000},     {256, -1, 128, 0x8000FF}, {INT_MIN, INT_MAX, 17, 0x11FF00},
+        {0, 0, 0, 0x000000},   {255, 0, 0, 0x0000FF},    {0, 255, 0, 0x00FF00},
+        {0, 0, 255, 0xFF0000}, {256, -1, 128, 0x8000FF}, {INT_MIN, INT_MAX, 17, 0x11FF00},
     };
     for (const RgbCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.red << ", " << c.green << ", " << c.blue);

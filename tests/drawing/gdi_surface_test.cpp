@@ -84,7 +84,8 @@ TEST(DrawingSurface, LineMovesThenDraws)
 
 TEST(DrawingSurface, EachPrimitiveIsOneDeviceCall)
 {
-    loc points[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}};
+    loc points[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4},   {5, 5},   {6, 6},
+                    {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}};
     int counts[] = {4, 3, 5};
     QJ_RecordingDevice device;
     QJ_GDI gdi(&device);
@@ -125,7 +126,8 @@ TEST(DrawingSurface, SetPixelPaintsInThePenColourNotTheBrush)
     gdi.SetBrush16(11, QJ_BRUSH_SOLID);
     gdi.set_pixel(4, 4);
     gdi.SetPixel(5, 5);
-    EXPECT_TRUE(SameCalls(device.CallsOf(Kind::SetPixel), {{Kind::SetPixel, {4, 4, 0xFF00FF}}, {Kind::SetPixel, {5, 5, 0xFF00FF}}}));
+    EXPECT_TRUE(SameCalls(device.CallsOf(Kind::SetPixel),
+                          {{Kind::SetPixel, {4, 4, 0xFF00FF}}, {Kind::SetPixel, {5, 5, 0xFF00FF}}}));
 }
 
 TEST(DrawingSurface, FillFlagHoldsAnyInt)

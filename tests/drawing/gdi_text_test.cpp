@@ -29,7 +29,12 @@ TEST(GdiText, FontRequests)
         {"no height", "Serif", 0, 0, 400, 1, {Kind::Font, {14, 400, 1}, "Serif"}},
         {"negative height", "Serif", -20, 0, 400, 1, {Kind::Font, {14, 400, 1}, "Serif"}},
         {"no weight", "Serif", 12, 0, 0, 1, {Kind::Font, {12, 400, 1}, "Serif"}},
-        {"long face", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 12, 0, 400, 1,
+        {"long face",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+         12,
+         0,
+         400,
+         1,
          {Kind::Font, {12, 400, 1}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"}},
     };
     for (const FontCase &c : cases) {

@@ -50,13 +50,20 @@ TEST(PaintShapes, DrawPolyPassesExtremeCoordinatesUnchanged)
 {
     loc extreme[] = {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}};
     ExpectShapes({
-        {"open", 0, [&](QJ_GDI &g) { g.DrawPoly(3, extreme, 0); },
+        {"open",
+         0,
+         [&](QJ_GDI &g) { g.DrawPoly(3, extreme, 0); },
          {{Kind::Polyline, {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX}}}},
-        {"closed", 0, [&](QJ_GDI &g) { g.DrawPoly(3, extreme, 1); },
+        {"closed",
+         0,
+         [&](QJ_GDI &g) { g.DrawPoly(3, extreme, 1); },
          {{Kind::Polygon, {INT_MIN, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MAX}}}},
         {"single point", 0, [&](QJ_GDI &g) { g.DrawPoly(1, extreme, 0); }, {{Kind::Polyline, {INT_MIN, INT_MIN}}}},
-        {"rectangle", 0, [](QJ_GDI &g) { g.Rectangle(INT_MIN, INT_MAX, INT_MAX, INT_MIN); },
-         {{Kind::Polyline, {INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MAX}}}},
+        {"rectangle",
+         0,
+         [](QJ_GDI &g) { g.Rectangle(INT_MIN, INT_MAX, INT_MAX, INT_MIN); },
+         {{Kind::Polyline,
+           {INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MAX}}}},
     });
 }
 
@@ -65,13 +72,21 @@ TEST(PaintShapes, PolyPolyFillsOrDrawsEachPolyline)
     int counts[] = {4, 3};
     int withEmpty[] = {0, 4, 0, 3};
     ExpectShapes({
-        {"closed", 0, [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 1); },
+        {"closed",
+         0,
+         [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 1); },
          {{Kind::PolyPolygon, {2, 4, 3, 0, 0, 10, 0, 10, 10, 0, 10, 20, 20, 30, 20, 25, 30}}}},
-        {"open while filling", 1, [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 0); },
+        {"open while filling",
+         1,
+         [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 0); },
          {{Kind::PolyPolygon, {2, 4, 3, 0, 0, 10, 0, 10, 10, 0, 10, 20, 20, 30, 20, 25, 30}}}},
-        {"open", 0, [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 0); },
+        {"open",
+         0,
+         [&](QJ_GDI &g) { g.PolyPoly(2, counts, kPoints, 0); },
          {{Kind::Polyline, {0, 0, 10, 0, 10, 10, 0, 10}}, {Kind::Polyline, {20, 20, 30, 20, 25, 30}}}},
-        {"open skips empty polygons", 0, [&](QJ_GDI &g) { g.PolyPoly(4, withEmpty, kPoints, 0); },
+        {"open skips empty polygons",
+         0,
+         [&](QJ_GDI &g) { g.PolyPoly(4, withEmpty, kPoints, 0); },
          {{Kind::Polyline, {0, 0, 10, 0, 10, 10, 0, 10}}, {Kind::Polyline, {20, 20, 30, 20, 25, 30}}}},
     });
 }
@@ -85,12 +100,16 @@ TEST(PaintShapes, PolyPolyBadInputDrawsNothing)
     std::vector<ShapeCase> cases;
     for (const int closed : {0, 1}) {
         cases.push_back({"no polygons", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(0, counts, kPoints, closed); }, {}});
-        cases.push_back({"negative polygon count", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(-2, counts, kPoints, closed); }, {}});
+        cases.push_back(
+            {"negative polygon count", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(-2, counts, kPoints, closed); }, {}});
         cases.push_back({"null counts", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, nullptr, kPoints, closed); }, {}});
         cases.push_back({"null points", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, counts, nullptr, closed); }, {}});
-        cases.push_back({"a negative count", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, negative, kPoints, closed); }, {}});
-        cases.push_back({"beyond the int range", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, huge, kPoints, closed); }, {}});
-        cases.push_back({"only empty polygons", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, empty, kPoints, closed); }, {}});
+        cases.push_back(
+            {"a negative count", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, negative, kPoints, closed); }, {}});
+        cases.push_back(
+            {"beyond the int range", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, huge, kPoints, closed); }, {}});
+        cases.push_back(
+            {"only empty polygons", 0, [&, closed](QJ_GDI &g) { g.PolyPoly(2, empty, kPoints, closed); }, {}});
     }
     ExpectShapes(cases);
 }
@@ -113,9 +132,8 @@ TEST(PaintShapes, CircleIsFourCubicArcs)
     QJ_RecordingDevice device;
     QJ_GDI gdi(&device);
     gdi.Circle(10, 20, 5);
-    EXPECT_TRUE(SameCalls(device.Calls(), {{Kind::PolyBezier,
-                                            {15, 20, 15, 17, 13, 15, 10, 15, 7, 15, 5, 17, 5, 20,
-                                             5, 23, 7, 25, 10, 25, 13, 25, 15, 23, 15, 20}}}));
+    EXPECT_TRUE(SameCalls(device.Calls(), {{Kind::PolyBezier, {15, 20, 15, 17, 13, 15, 10, 15, 7,  15, 5,  17, 5,
+                                                               20, 5,  23, 7,  25, 10, 25, 13, 25, 15, 23, 15, 20}}}));
 }
 
 TEST(PaintShapes, DegenerateCircleIsOnePointRepeated)
@@ -150,9 +168,17 @@ TEST(PaintShapes, ArcsFollowTheEllipse)
         double firstDegree, lastDegree;
     };
     const ArcCase cases[] = {
-        {0, 360, 13, 0, 360},  {90, 450, 13, 90, 450}, {0, 90, 4, 0, 90},     {30, 100, 4, 30, 100},
-        {0, 91, 7, 0, 91},     {0, 270, 10, 0, 270},   {-45, 45, 4, -45, 45}, {180, 0, 7, 180, 0},
-        {0, 1000, 13, 0, 360}, {0, -720, 13, 0, -360}, {INT_MIN, INT_MAX, 13, INT_MIN % 360, INT_MIN % 360 + 360},
+        {0, 360, 13, 0, 360},
+        {90, 450, 13, 90, 450},
+        {0, 90, 4, 0, 90},
+        {30, 100, 4, 30, 100},
+        {0, 91, 7, 0, 91},
+        {0, 270, 10, 0, 270},
+        {-45, 45, 4, -45, 45},
+        {180, 0, 7, 180, 0},
+        {0, 1000, 13, 0, 360},
+        {0, -720, 13, 0, -360},
+        {INT_MIN, INT_MAX, 13, INT_MIN % 360, INT_MIN % 360 + 360},
     };
     const double centerX = 500, centerY = 300, radiusX = 400, radiusY = 200;
     for (const ArcCase &c : cases) {

@@ -15,9 +15,21 @@ TEST(Trigonometry, SineOfKnownAngles)
         int angle, sine;
     };
     const SineCase cases[] = {
-        {0, 0},        {30, 5000},      {45, 7071},     {90, QJ_TRIG_SCALE}, {150, 5000},
-        {180, 0},      {210, -5000},    {270, -QJ_TRIG_SCALE}, {330, -5000}, {360, 0},
-        {-30, -5000},  {-90, -QJ_TRIG_SCALE}, {450, QJ_TRIG_SCALE}, {-720, 0}, {3630, 5000},
+        {0, 0},
+        {30, 5000},
+        {45, 7071},
+        {90, QJ_TRIG_SCALE},
+        {150, 5000},
+        {180, 0},
+        {210, -5000},
+        {270, -QJ_TRIG_SCALE},
+        {330, -5000},
+        {360, 0},
+        {-30, -5000},
+        {-90, -QJ_TRIG_SCALE},
+        {450, QJ_TRIG_SCALE},
+        {-720, 0},
+        {3630, 5000},
     };
     QJ_Trigonometry trig;
     for (const SineCase &c : cases) {

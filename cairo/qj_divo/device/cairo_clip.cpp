@@ -44,7 +44,7 @@ namespace {
 struct Side {
     bool vertical;  // bounds x (a vertical edge) rather than y
     double value;
-    bool keepBelow; // inside is coordinate <= value
+    bool keepBelow;  // inside is coordinate <= value
 };
 
 bool Inside(const Side &side, QJ_PointD p)
@@ -85,10 +85,10 @@ void ClipToSide(const Side &side, const std::vector<QJ_PointD> &in, std::vector<
     }
 }
 
-} // namespace
+}  // namespace
 
-void QJ_ClipPolygon(const QJ_ClipBox &box, const loc *points, int count, double offset,
-                    std::vector<QJ_PointD> &out, std::vector<QJ_PointD> &scratch)
+void QJ_ClipPolygon(const QJ_ClipBox &box, const loc *points, int count, double offset, std::vector<QJ_PointD> &out,
+                    std::vector<QJ_PointD> &scratch)
 {
     out.clear();
     for (int i = 0; i < count; ++i) {

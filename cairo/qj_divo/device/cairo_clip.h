@@ -36,5 +36,5 @@ bool QJ_ClipSegment(const QJ_ClipBox &box, QJ_PointD a, QJ_PointD b, double &t0,
 // a fill of the result shows inside the box exactly what a fill of the polygon would. Both
 // vectors keep their capacity, so repeated calls allocate only when a polygon is larger than
 // any before.
-void QJ_ClipPolygon(const QJ_ClipBox &box, const loc *points, int count, double offset,
-                    std::vector<QJ_PointD> &out, std::vector<QJ_PointD> &scratch);
+void QJ_ClipPolygon(const QJ_ClipBox &box, const loc *points, int count, double offset, std::vector<QJ_PointD> &out,
+                    std::vector<QJ_PointD> &scratch);

@@ -32,16 +32,16 @@ const DashTable &PaintedDashes(int style)
     static const DashTable dashDot = {4, {6, 2, 1, 2}};
     static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
     switch (style) {
-    case QJ_PEN_DASH:
-        return dash;
-    case QJ_PEN_DOT:
-        return dot;
-    case QJ_PEN_DASHDOT:
-        return dashDot;
-    case QJ_PEN_DASHDOTDOT:
-        return dashDotDot;
-    default:
-        return none;
+        case QJ_PEN_DASH:
+            return dash;
+        case QJ_PEN_DOT:
+            return dot;
+        case QJ_PEN_DASHDOT:
+            return dashDot;
+        case QJ_PEN_DASHDOTDOT:
+            return dashDotDot;
+        default:
+            return none;
     }
 }
 
@@ -57,7 +57,7 @@ void SetSourceColor(cairo_t *context, unsigned long color)
                          static_cast<double>((color >> 16) & 0xFF) / 255.0);
 }
 
-} // namespace
+}  // namespace
 
 QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_CairoRendering rendering)
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
@@ -84,22 +84,24 @@ QJ_CairoDevice::~QJ_CairoDevice()
 void QJ_CairoDevice::ReadVisibleArea()
 {
     switch (cairo_surface_get_type(cairo_get_target(context_))) {
-    case CAIRO_SURFACE_TYPE_PDF:
-    case CAIRO_SURFACE_TYPE_PS:
-    case CAIRO_SURFACE_TYPE_SVG:
-    case CAIRO_SURFACE_TYPE_RECORDING:
-    case CAIRO_SURFACE_TYPE_SCRIPT:
-        vectorTarget_ = true;
-        break;
-    default:
-        vectorTarget_ = false;
-        break;
+        case CAIRO_SURFACE_TYPE_PDF:
+        case CAIRO_SURFACE_TYPE_PS:
+        case CAIRO_SURFACE_TYPE_SVG:
+        case CAIRO_SURFACE_TYPE_RECORDING:
+        case CAIRO_SURFACE_TYPE_SCRIPT:
+            vectorTarget_ = true;
+            break;
+        default:
+            vectorTarget_ = false;
+            break;
     }
 
     // The user-space box of the device square that cairo can take.
     QJ_ClipBox safe = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    const double corners[4][2] = {
-        {-deviceLimit, -deviceLimit}, {deviceLimit, -deviceLimit}, {-deviceLimit, deviceLimit}, {deviceLimit, deviceLimit}};
+    const double corners[4][2] = {{-deviceLimit, -deviceLimit},
+                                  {deviceLimit, -deviceLimit},
+                                  {-deviceLimit, deviceLimit},
+                                  {deviceLimit, deviceLimit}};
     for (const auto &corner : corners) {
         double x = corner[0];
         double y = corner[1];
@@ -121,7 +123,8 @@ void QJ_CairoDevice::ReadVisibleArea()
         raster_.Bind(context_);
     }
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
-                 std::min(visible_.right + clipMargin, safe.right), std::min(visible_.bottom + clipMargin, safe.bottom)};
+                 std::min(visible_.right + clipMargin, safe.right),
+                 std::min(visible_.bottom + clipMargin, safe.bottom)};
 }
 
 void QJ_CairoDevice::Flush()

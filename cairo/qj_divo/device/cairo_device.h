@@ -206,8 +206,8 @@ private:
     cairo_t *context_;
     QJ_Antialias antialias_;
     QJ_CairoRendering rendering_;
-    QJ_ClipBox visible_;  // what the surface shows, in user coordinates
-    QJ_ClipBox geometry_; // visible_ enlarged by the margin, within cairo's range
+    QJ_ClipBox visible_;   // what the surface shows, in user coordinates
+    QJ_ClipBox geometry_;  // visible_ enlarged by the margin, within cairo's range
 
     loc position_;
     QJ_Pen pen_;
@@ -235,7 +235,7 @@ private:
     cairo_fill_rule_t appliedFillRule_ = CAIRO_FILL_RULE_WINDING;
     bool fontApplied_ = false;
 
-    bool vectorTarget_ = false; // the context draws on a PDF, SVG, PostScript or recording surface
+    bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     cairo_pattern_t *hatchTiles_[6] = {};
     unsigned long hatchColors_[6] = {};
     std::vector<QJ_PointD> clipped_;

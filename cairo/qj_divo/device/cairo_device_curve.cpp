@@ -1,8 +1,8 @@
 // The cairo device: Bézier curves, cut to the area cairo can take by subdivision.
-#include "qj_divo/device/cairo_device.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "qj_divo/device/cairo_device.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QJ_PointD HalfStep(QJ_PointD a, QJ_PointD b)
     return {0.5 * dx / length, 0.5 * dy / length};
 }
 
-} // namespace
+}  // namespace
 
 void QJ_CairoDevice::PolyBezier(const loc *points, int count)
 {
@@ -84,7 +84,7 @@ void QJ_CairoDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
     const double top = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
     const double bottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     if (!geometry_.Meets(left, top, right, bottom)) {
-        open = false; // the curve lies in the hull of its control points
+        open = false;  // the curve lies in the hull of its control points
         return;
     }
     if (geometry_.Contains({left, top}) && geometry_.Contains({right, bottom})) {

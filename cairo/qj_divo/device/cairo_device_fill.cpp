@@ -1,7 +1,7 @@
 // The cairo device: filled and outlined polygons.
-#include "qj_divo/device/cairo_device.h"
-
 #include <algorithm>
+
+#include "qj_divo/device/cairo_device.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool RectangleBox(const loc *p, int count, QJ_PixelBox &box)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void QJ_CairoDevice::Polygon(const loc *points, int count)
 {

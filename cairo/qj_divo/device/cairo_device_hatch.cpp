@@ -2,11 +2,10 @@
 // pixels. On vector surfaces (PDF, SVG, PostScript, recordings) the hatch is drawn as lines
 // clipped to the figure, which viewers render sharply at any scale; PDF viewers drop the
 // one-pixel rows of a repeating image when they draw it at its own size.
-#include "qj_divo/device/cairo_device.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/cairo_device.h"
 #include "qj_divo/device/cairo_hatch.h"
 
 namespace {
@@ -26,7 +25,7 @@ bool Has(int style, int single, int combined)
     return style == single || style == combined;
 }
 
-} // namespace
+}  // namespace
 
 void QJ_CairoDevice::FillHatched()
 {

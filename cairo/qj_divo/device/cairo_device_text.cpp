@@ -1,10 +1,9 @@
 // The cairo device: fonts, text placement and measuring.
-#include "qj_divo/device/cairo_device.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "qj_divo/device/cairo_device.h"
 #include "qj_divo/device/cairo_utf8.h"
 
 namespace {
@@ -27,7 +26,7 @@ double Round(double value)
     return std::floor(value + 0.5);
 }
 
-} // namespace
+}  // namespace
 
 void QJ_CairoDevice::SelectFont(const QJ_Font &font)
 {
@@ -100,9 +99,10 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
 
     // Skip text far from the visible area; the slack covers ink outside the cell.
     const double slack = ascent + descent;
-    const bool seen = horizontal
-        ? visible_.Meets(originX - slack, originY - ascent - slack, originX + advance + slack, originY + descent + slack)
-        : visible_.Meets(originX - ascent - slack, originY - advance - slack, originX + descent + slack, originY + slack);
+    const bool seen = horizontal ? visible_.Meets(originX - slack, originY - ascent - slack, originX + advance + slack,
+                                                  originY + descent + slack)
+                                 : visible_.Meets(originX - ascent - slack, originY - advance - slack,
+                                                  originX + descent + slack, originY + slack);
     if (!seen) {
         return;
     }

@@ -18,7 +18,7 @@ cairo_scaled_font_t *CreateScaled(cairo_font_face_t *face, double size, const ca
     return scaled;
 }
 
-} // namespace
+}  // namespace
 
 QJ_CairoFont::~QJ_CairoFont()
 {
@@ -38,8 +38,8 @@ void QJ_CairoFont::Release()
 bool QJ_CairoFont::Select(const char *face, int height, bool bold, cairo_antialias_t antialias)
 {
     Release();
-    cairo_font_face_t *fontFace = cairo_toy_font_face_create(
-        face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_face_t *fontFace = cairo_toy_font_face_create(face, CAIRO_FONT_SLANT_NORMAL,
+                                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_font_options_t *options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_antialias(options, antialias);

@@ -13,7 +13,7 @@ bool OnGrid(long long value)
     return value % QJ_HATCH_SPACING == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool QJ_HatchCovers(int style, int x, int y)
 {
@@ -22,20 +22,20 @@ bool QJ_HatchCovers(int style, int x, int y)
     const bool forward = OnGrid(static_cast<long long>(x) - y);
     const bool backward = OnGrid(static_cast<long long>(x) + y + 1);
     switch (style) {
-    case QJ_HATCH_HORIZONTAL:
-        return row;
-    case QJ_HATCH_VERTICAL:
-        return column;
-    case QJ_HATCH_FDIAGONAL:
-        return forward;
-    case QJ_HATCH_BDIAGONAL:
-        return backward;
-    case QJ_HATCH_CROSS:
-        return row || column;
-    case QJ_HATCH_DIAGCROSS:
-        return forward || backward;
-    default:
-        return false;
+        case QJ_HATCH_HORIZONTAL:
+            return row;
+        case QJ_HATCH_VERTICAL:
+            return column;
+        case QJ_HATCH_FDIAGONAL:
+            return forward;
+        case QJ_HATCH_BDIAGONAL:
+            return backward;
+        case QJ_HATCH_CROSS:
+            return row || column;
+        case QJ_HATCH_DIAGCROSS:
+            return forward || backward;
+        default:
+            return false;
     }
 }
 

@@ -4,12 +4,12 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include "qj_divo/device/cairo_png.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#include "qj_divo/device/cairo_png.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ unsigned Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
     return static_cast<unsigned>((channel * 255 + alpha / 2) / alpha);
 }
 
-} // namespace
+}  // namespace
 
 QJ_CairoOutput::QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
                                QJ_CairoRendering rendering)
@@ -171,7 +171,8 @@ unsigned long QJ_CairoOutput::PixelAt(int x, int y)
     }
     const int stride = cairo_image_surface_get_stride(surface_.get());
     std::uint32_t argb = 0;
-    std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
+    std::memcpy(&argb, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4,
+                sizeof argb);
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0) {
         return 0;

@@ -122,7 +122,7 @@ bool Encode(const Image &image, std::FILE *file, unsigned char *row)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
 {

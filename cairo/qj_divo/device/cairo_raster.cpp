@@ -15,7 +15,7 @@ bool IsWhole(double value)
     return std::isfinite(value) && std::fabs(value) <= coordinateLimit && value == std::floor(value);
 }
 
-} // namespace
+}  // namespace
 
 void QJ_CairoRaster::Unbind()
 {

@@ -62,6 +62,6 @@ private:
 // The ARGB32 pixel cairo writes for an opaque COLORREF.
 inline std::uint32_t QJ_OpaquePixel(unsigned long color)
 {
-    return 0xFF000000U | static_cast<std::uint32_t>((color & 0xFF) << 16) |
-           static_cast<std::uint32_t>(color & 0xFF00) | static_cast<std::uint32_t>((color >> 16) & 0xFF);
+    return 0xFF000000U | static_cast<std::uint32_t>((color & 0xFF) << 16) | static_cast<std::uint32_t>(color & 0xFF00) |
+           static_cast<std::uint32_t>((color >> 16) & 0xFF);
 }

@@ -25,14 +25,14 @@ std::size_t SequenceLength(const unsigned char *text, std::size_t available)
         if (lead == 0xE0) {
             low = 0xA0;  // no overlong forms
         } else if (lead == 0xED) {
-            high = 0x9F; // no surrogates
+            high = 0x9F;  // no surrogates
         }
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         if (lead == 0xF0) {
             low = 0x90;
         } else if (lead == 0xF4) {
-            high = 0x8F; // nothing above U+10FFFF
+            high = 0x8F;  // nothing above U+10FFFF
         }
     } else {
         return 0;
@@ -48,7 +48,7 @@ std::size_t SequenceLength(const unsigned char *text, std::size_t available)
     return length;
 }
 
-} // namespace
+}  // namespace
 
 void QJ_ToValidUtf8(const char *text, std::size_t length, std::string &out)
 {

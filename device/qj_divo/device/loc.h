@@ -29,4 +29,5 @@ struct loc {
 };
 
 static_assert(std::is_standard_layout_v<loc> && std::is_trivially_copyable_v<loc>);
-static_assert(sizeof(loc) == 2 * sizeof(std::int32_t) && offsetof(loc, x) == 0 && offsetof(loc, y) == sizeof(std::int32_t));
+static_assert(sizeof(loc) == 2 * sizeof(std::int32_t) && offsetof(loc, x) == 0 &&
+              offsetof(loc, y) == sizeof(std::int32_t));

@@ -65,64 +65,64 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
 {
     const std::vector<int> &a = call.ints;
     switch (call.kind) {
-    case QJ_CallKind::SetPixel:
-        target.SetPixel(a[0], a[1], ColorFromInt(a[2]));
-        break;
-    case QJ_CallKind::MoveTo:
-        target.MoveTo(a[0], a[1]);
-        break;
-    case QJ_CallKind::LineTo:
-        target.LineTo(a[0], a[1]);
-        break;
-    case QJ_CallKind::Polyline: {
-        const std::vector<loc> points = PointsOf(a, 0);
-        target.Polyline(points.data(), PointCount(points));
-        break;
-    }
-    case QJ_CallKind::Polygon: {
-        const std::vector<loc> points = PointsOf(a, 0);
-        target.Polygon(points.data(), PointCount(points));
-        break;
-    }
-    case QJ_CallKind::PolyPolygon: {
-        const int polygonCount = a[0];
-        const auto countsEnd = a.begin() + 1 + polygonCount;
-        const std::vector<int> counts(a.begin() + 1, countsEnd);
-        const std::vector<loc> points = PointsOf(a, static_cast<std::size_t>(countsEnd - a.begin()));
-        target.PolyPolygon(points.data(), counts.data(), polygonCount);
-        break;
-    }
-    case QJ_CallKind::PolyBezier: {
-        const std::vector<loc> points = PointsOf(a, 0);
-        target.PolyBezier(points.data(), PointCount(points));
-        break;
-    }
-    case QJ_CallKind::Pen:
-        target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2]});
-        break;
-    case QJ_CallKind::Brush:
-        target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1]});
-        break;
-    case QJ_CallKind::Font: {
-        QJ_Font font;
-        const std::size_t faceLength = std::min(call.text.size(), QJ_Font::faceCapacity - 1);
-        std::copy_n(call.text.data(), faceLength, font.face);
-        font.face[faceLength] = '\0';
-        font.height = a[0];
-        font.weight = a[1];
-        font.horizontal = a[2];
-        target.SelectFont(font);
-        break;
-    }
-    case QJ_CallKind::TextJustify:
-        target.SetTextJustify(a[0], a[1]);
-        break;
-    case QJ_CallKind::TextOut:
-        target.TextOut(a[0], a[1], call.text.data(), call.text.size());
-        break;
-    case QJ_CallKind::TextHeight:
-    case QJ_CallKind::TextWidth:
-        break;
+        case QJ_CallKind::SetPixel:
+            target.SetPixel(a[0], a[1], ColorFromInt(a[2]));
+            break;
+        case QJ_CallKind::MoveTo:
+            target.MoveTo(a[0], a[1]);
+            break;
+        case QJ_CallKind::LineTo:
+            target.LineTo(a[0], a[1]);
+            break;
+        case QJ_CallKind::Polyline: {
+            const std::vector<loc> points = PointsOf(a, 0);
+            target.Polyline(points.data(), PointCount(points));
+            break;
+        }
+        case QJ_CallKind::Polygon: {
+            const std::vector<loc> points = PointsOf(a, 0);
+            target.Polygon(points.data(), PointCount(points));
+            break;
+        }
+        case QJ_CallKind::PolyPolygon: {
+            const int polygonCount = a[0];
+            const auto countsEnd = a.begin() + 1 + polygonCount;
+            const std::vector<int> counts(a.begin() + 1, countsEnd);
+            const std::vector<loc> points = PointsOf(a, static_cast<std::size_t>(countsEnd - a.begin()));
+            target.PolyPolygon(points.data(), counts.data(), polygonCount);
+            break;
+        }
+        case QJ_CallKind::PolyBezier: {
+            const std::vector<loc> points = PointsOf(a, 0);
+            target.PolyBezier(points.data(), PointCount(points));
+            break;
+        }
+        case QJ_CallKind::Pen:
+            target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2]});
+            break;
+        case QJ_CallKind::Brush:
+            target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1]});
+            break;
+        case QJ_CallKind::Font: {
+            QJ_Font font;
+            const std::size_t faceLength = std::min(call.text.size(), QJ_Font::faceCapacity - 1);
+            std::copy_n(call.text.data(), faceLength, font.face);
+            font.face[faceLength] = '\0';
+            font.height = a[0];
+            font.weight = a[1];
+            font.horizontal = a[2];
+            target.SelectFont(font);
+            break;
+        }
+        case QJ_CallKind::TextJustify:
+            target.SetTextJustify(a[0], a[1]);
+            break;
+        case QJ_CallKind::TextOut:
+            target.TextOut(a[0], a[1], call.text.data(), call.text.size());
+            break;
+        case QJ_CallKind::TextHeight:
+        case QJ_CallKind::TextWidth:
+            break;
     }
 }
 
@@ -131,20 +131,34 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
 const char *QJ_CallKindName(QJ_CallKind kind)
 {
     switch (kind) {
-    case QJ_CallKind::SetPixel: return "SetPixel";
-    case QJ_CallKind::MoveTo: return "MoveTo";
-    case QJ_CallKind::LineTo: return "LineTo";
-    case QJ_CallKind::Polyline: return "Polyline";
-    case QJ_CallKind::Polygon: return "Polygon";
-    case QJ_CallKind::PolyPolygon: return "PolyPolygon";
-    case QJ_CallKind::PolyBezier: return "PolyBezier";
-    case QJ_CallKind::Pen: return "Pen";
-    case QJ_CallKind::Brush: return "Brush";
-    case QJ_CallKind::Font: return "Font";
-    case QJ_CallKind::TextJustify: return "TextJustify";
-    case QJ_CallKind::TextOut: return "TextOut";
-    case QJ_CallKind::TextHeight: return "TextHeight";
-    case QJ_CallKind::TextWidth: return "TextWidth";
+        case QJ_CallKind::SetPixel:
+            return "SetPixel";
+        case QJ_CallKind::MoveTo:
+            return "MoveTo";
+        case QJ_CallKind::LineTo:
+            return "LineTo";
+        case QJ_CallKind::Polyline:
+            return "Polyline";
+        case QJ_CallKind::Polygon:
+            return "Polygon";
+        case QJ_CallKind::PolyPolygon:
+            return "PolyPolygon";
+        case QJ_CallKind::PolyBezier:
+            return "PolyBezier";
+        case QJ_CallKind::Pen:
+            return "Pen";
+        case QJ_CallKind::Brush:
+            return "Brush";
+        case QJ_CallKind::Font:
+            return "Font";
+        case QJ_CallKind::TextJustify:
+            return "TextJustify";
+        case QJ_CallKind::TextOut:
+            return "TextOut";
+        case QJ_CallKind::TextHeight:
+            return "TextHeight";
+        case QJ_CallKind::TextWidth:
+            return "TextWidth";
     }
     return "Unknown";
 }
@@ -178,8 +192,7 @@ void PrintTo(const QJ_Call &call, std::ostream *out)
     *out << QJ_FormatCall(call);
 }
 
-QJ_RecordingDevice::QJ_RecordingDevice(int textHeight, int charWidth)
-    : textHeight_(textHeight), charWidth_(charWidth)
+QJ_RecordingDevice::QJ_RecordingDevice(int textHeight, int charWidth) : textHeight_(textHeight), charWidth_(charWidth)
 {
 }
 
