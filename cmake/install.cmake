@@ -1,5 +1,6 @@
 # Installs the libraries, the headers under include/qj_divo/, a CMake package (qj_divo::qj_divo,
-# qj_divo::cairo) and the pkg-config files qj_divo.pc and qj_divo-cairo.pc.
+# qj_divo::cairo, qj_divo::qt when Qt 6 is there) and the pkg-config files qj_divo.pc,
+# qj_divo-cairo.pc and qj_divo-qt.pc.
 include(CMakePackageConfigHelpers)
 
 set(QJ_CORE_TARGETS qj_device qj_util qj_draw qj_divo)
@@ -12,6 +13,14 @@ install(TARGETS ${QJ_CORE_TARGETS} qj_library_headers EXPORT qj_divoTargets
 install(TARGETS qj_cairo EXPORT qj_divoCairoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if(TARGET qj_qt)
+    set_target_properties(qj_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS qj_qt EXPORT qj_divoQtTargets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/qt/qj_divo/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo
+            FILES_MATCHING PATTERN "*.h")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
@@ -19,6 +28,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/d
 set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
 install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
 install(EXPORT qj_divoCairoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+if(TARGET qj_qt)
+    install(EXPORT qj_divoQtTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/qj_divoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake INSTALL_DESTINATION ${QJ_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
@@ -38,7 +50,11 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(QJ_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-foreach(pc qj_divo qj_divo-cairo)
+set(QJ_PC_FILES qj_divo qj_divo-cairo)
+if(TARGET qj_qt)
+    list(APPEND QJ_PC_FILES qj_divo-qt)
+endif()
+foreach(pc ${QJ_PC_FILES})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

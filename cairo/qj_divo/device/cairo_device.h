@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_font.h"
-#include "qj_divo/device/cairo_line_run.h"
 #include "qj_divo/device/cairo_raster.h"
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_run.h"
 
 // How the cairo device renders edges.
 enum class QJ_Antialias {
