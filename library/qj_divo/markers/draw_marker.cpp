@@ -6,32 +6,8 @@
 
 namespace {
 
-// Width of the marker pen.
-constexpr int kMarkerPenWidth = 1;
-
-void SelectSeriesColors(QJ_GDI &gdi, const QJ_List *markerColors, int series)
-{
-    const qj_markers::SeriesColors colors = qj_markers::SeriesColorsOf(markerColors, series);
-    gdi.SetPen(colors.pen, QJ_PEN_SOLID, kMarkerPenWidth);
-    gdi.SetBrush(colors.brush, QJ_BRUSH_SOLID);
-}
-
-// Sets the pen and brush of one point and returns the series whose marker type is drawn. With
-// per-point colours that is series 0, and a point without its three ints is drawn in the colours
-// of series 0 as well.
-int SelectColors(QJ_GDI &gdi, const QJ_List *markerColors, int index, const QJ_List *pointColors)
-{
-    // Series colours are the common case: the per-point path is kept out of the way of every marker.
-    int series = index;
-    if (pointColors != nullptr) [[unlikely]] {
-        if (qj_markers::SelectPointColors(gdi, pointColors, index, kMarkerPenWidth)) {
-            return 0;
-        }
-        series = 0;
-    }
-    SelectSeriesColors(gdi, markerColors, series);
-    return series;
-}
+// The marker pen is 1 wide in series and in per-point colours; the brush is always solid.
+constexpr qj_markers::ColorUse kMarkerColorUse{1, 1, false};
 
 }  // namespace
 
@@ -40,7 +16,7 @@ void QJ_StandardMarker::DrawMarker(loc where, int index, rect &bar, QJ_List *poi
     if (gdi == nullptr) {
         return;
     }
-    const int series = SelectColors(*gdi, markerColors, index, pointColors);
+    const int series = qj_markers::SelectColors(*gdi, markerColors, index, pointColors, kMarkerColorUse);
     const int type = qj_markers::TypeOf(markerTypes, series);
     // Codes outside the figures draw nothing; the sizes are worked out only for a figure.
     if (!qj_markers::HasFigure(type)) {

@@ -185,7 +185,7 @@ void DrawFigure(Canvas &canvas, int type, const MarkerFrame &frame, const rect &
             break;
         }
         case MARKER_PIXEL:
-            canvas.SetPixel(loc(ClampToInt(frame.x), ClampToInt(frame.y)));
+            canvas.SetPixel(loc(QJ_ClampToInt(frame.x), QJ_ClampToInt(frame.y)));
             break;
         default:
             break;
