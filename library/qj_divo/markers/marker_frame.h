@@ -54,6 +54,12 @@ struct BarBox {
 // The vertices are listed in drawing order, y growing downward.
 struct MarkerFrame {
     MarkerFrame(loc where, int size);
+    // The same sizes around another point: a series' markers share their sizes.
+    void Place(loc where)
+    {
+        x = where.x;
+        y = where.y;
+    }
 
     std::array<loc, 4> Square() const;
     std::array<loc, 7> Hexagon() const;
