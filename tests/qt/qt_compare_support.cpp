@@ -12,19 +12,16 @@ namespace {
 
 constexpr unsigned long white = 0xFFFFFF;
 
-// The cairo output's pixels as an RGB32 image.
+// The cairo output's pixels as an RGB32 image: cairo's ARGB32 and Qt's RGB32 are the same
+// 32-bit words.
 QImage ToImage(QJ_CairoOutput &output)
 {
-    QImage image(output.Width(), output.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < output.Height(); ++y) {
-        for (int x = 0; x < output.Width(); ++x) {
-            const unsigned long c = output.PixelAt(x, y);
-            image.setPixel(x, y,
-                           qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                                static_cast<int>((c >> 16) & 0xFF)));
-        }
-    }
-    return image;
+    cairo_surface_t *surface = output.Surface();
+    cairo_surface_flush(surface);
+    const QImage view(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+                      QImage::Format_RGB32);
+    return view.copy();
 }
 
 void DrawOn(QJ_DeviceContext &device, bool withoutText, void (*draw)(QJ_GDI &), std::vector<TextAside::Text> *texts)

@@ -66,6 +66,9 @@ void DrawLinesScene(QJ_GDI &gdi)
         gdi.SetPen16(GREEN, styles[i], 1);
         gdi.Line(80, 40 + 12 * i, 300, 60 + 30 * i);
     }
+    gdi.SetPen16(PURPLE, 0, 2);
+    gdi.Line(320, 40, 440, 120);
+    gdi.Line(320, 130, 440, 130);
 }
 
 void DrawMarkersScene(QJ_GDI &gdi)
@@ -121,11 +124,7 @@ void DrawBarsScene(QJ_GDI &gdi)
         const int fill = gdi.GetFill();
         gdi.SetFill(1);
         int offsets[8] = {};
-        double totals[4] = {};
         for (int s = 0; s < 3; ++s) {
-            if (stacked) {
-                chart.GetStacked(values[s], 4, totals);
-            }
             chart.PlotData(s, x, values[s], 4, offsets);
         }
         gdi.SetFill(fill);

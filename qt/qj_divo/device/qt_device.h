@@ -99,6 +99,11 @@ public:
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
+    // The lines through the points, as LineTo one by one would draw them; runs along a pixel
+    // column or row are widened in one pass.
+    void PolylineTo(const loc *points, int count) override;
+    // The device only draws: callers may leave out selections and moves that change nothing.
+    bool ObservesCalls() const override { return false; }
 
     void SetAntialias(QJ_QtAntialias antialias);
     QJ_QtAntialias Antialias() const { return antialias_; }
