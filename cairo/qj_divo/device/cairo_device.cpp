@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "qj_divo/device/normal_pen.h"
 
-constexpr unsigned long colorMask = 0xFFFFFFUL;
+namespace {
 
 // Half-size, in device units, of the square around the origin that geometry may reach: well
 // inside cairo's fixed-point range even after the widest pen is added.
@@ -275,10 +275,10 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     EndRun();
     const QJ_PixelBox pixel = {x, y, x, y};
     if (PrepareDirect()) {
-        raster_.Fill(pixel, color & colorMask);
+        raster_.Fill(pixel, color & QJ_COLORREF_MASK);
         return;
     }
-    AddBox(pixel, color & colorMask);
+    AddBox(pixel, color & QJ_COLORREF_MASK);
 }
 
 void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
@@ -346,10 +346,7 @@ void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
 
 void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
 {
-    QJ_Pen normal;
-    normal.color = pen.color & colorMask;
-    normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
-    normal.width = std::clamp(pen.width, 1, maxPenWidth);
+    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
     if (normal == pen_) {
         return;
     }
@@ -366,8 +363,7 @@ void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
     if (brush == brush_) {
         return;
     }
-    brush_.color = brush.color & colorMask;
-    brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+    brush_ = QJ_NormalBrush(brush);
 }
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
