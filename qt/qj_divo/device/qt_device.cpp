@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/normal_pen.h"
 #include "qj_divo/device/qt_color.h"
 
 namespace {
 
-constexpr unsigned long colorMask = 0xFFFFFFUL;
 // Half-size of the square around the origin that geometry may reach.
 constexpr double deviceLimit = 2097152.0;
 // How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
@@ -178,7 +178,7 @@ void QJ_QtDevice::SetPixel(int x, int y, unsigned long color)
         return;
     }
     EndRun();
-    AddBox({x, y, x, y}, color & colorMask);
+    AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
 }
 
 void QJ_QtDevice::MoveTo(int x, int y)
@@ -222,10 +222,7 @@ void QJ_QtDevice::SelectPen(const QJ_Pen &pen)
 
 void QJ_QtDevice::ChangePen(const QJ_Pen &pen)
 {
-    QJ_Pen normal;
-    normal.color = pen.color & colorMask;
-    normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
-    normal.width = std::clamp(pen.width, 1, maxPenWidth);
+    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
     if (normal == pen_) {
         return;
     }
@@ -239,8 +236,7 @@ void QJ_QtDevice::SelectBrush(const QJ_Brush &brush)
     if (brush == brush_) {
         return;
     }
-    brush_.color = brush.color & colorMask;
-    brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+    brush_ = QJ_NormalBrush(brush);
 }
 
 void QJ_QtDevice::AddLine(loc from, loc to)
