@@ -127,4 +127,25 @@ public:
     virtual int TextWidth(const char *text, std::size_t length) = 0;
     // Hands everything batched so far to the output.
     virtual void Flush() {}
+
+    // Lines from the current position through count points, each point becoming current in turn:
+    // exactly LineTo(points[i].x, points[i].y) for i = 0 to count - 1, which is what this default
+    // does. A device may draw the chain faster than the calls one by one, painting the same pixels.
+    virtual void PolylineTo(const loc *points, int count)
+    {
+        if (points == nullptr) {
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            LineTo(points[i].x, points[i].y);
+        }
+    }
+
+    // Whether anything besides the picture and the device state (current position, pen, brush,
+    // font, justification) depends on the calls: a device that records, forwards or counts its
+    // calls observes them, and that is the default. A device that only draws answers false; a
+    // caller may then leave out a selection of the pen or brush already selected and a MoveTo to
+    // the current position, and hand a chain of LineTo calls over as one PolylineTo (see
+    // QJ_Chart::PlotData).
+    virtual bool ObservesCalls() const { return true; }
 };

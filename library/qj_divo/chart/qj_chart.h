@@ -80,6 +80,11 @@ public:
     // 0 or less, an array is null, no marker or no connector is installed, or the range is not usable
     // (empty or not finite); no data is read then. A bar series with null barOffsets places every bar
     // as the first at its point. pointColors is null afterwards in every case. Allocates nothing.
+    // With the standard marker or connector on a drawing object of exactly type QJ_GDI whose device
+    // does not observe its calls (QJ_DeviceContext::ObservesCalls), that pass draws the same pixels
+    // and leaves the same state (current position, pen, brush, fill flag) with fewer calls: pens and
+    // brushes selected only when they change, no calls for markers that draw nothing but the last
+    // selection, and the lines up to each gap as PolylineTo chains. Anything else gets every call.
     void PlotData(int series, const double *xValues, const double *yValues, int count, int *barOffsets);
     // Draws the horizontal line through the zero row and the vertical line through the zero column
     // across the plot area with SetPen16(color, 0, width). Over a range that is not usable it sets no
