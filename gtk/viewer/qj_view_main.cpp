@@ -33,6 +33,8 @@ void OnActivate(GtkApplication *application, gpointer data)
     gtk_window_set_title(GTK_WINDOW(window), QJ_FileTitle(viewer->options.file).c_str());
 
     QJ_FigureView view(std::move(viewer->scene));
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(view.Widget()), viewer->options.width);
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(view.Widget()), viewer->options.height);
     GtkWidget *status = gtk_label_new("");
     gtk_label_set_xalign(GTK_LABEL(status), 0);
     gtk_widget_set_margin_start(status, 6);

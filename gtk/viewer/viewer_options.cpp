@@ -24,7 +24,6 @@ bool ParseSide(std::string_view text, int &side)
 std::string QJ_ViewerUsage()
 {
     return "usage: qj_view [OPTIONS] FILE\n"
-           "  --title TEXT          the chart's title\n"
            "  --size WxH            the first size of the chart in pixels (800x600)\n"
            "  --save-on-start PATH  write the first frame to PATH (.png, .svg, .pdf)\n"
            "  -h, --help            this text\n"
@@ -43,15 +42,13 @@ QJ_ViewerParse QJ_ParseViewerOptions(int argc, char **argv)
             parse.ok = true;
             return parse;
         }
-        if (arg == "--title" || arg == "--save-on-start" || arg == "--size") {
+        if (arg == "--save-on-start" || arg == "--size") {
             if (!hasValue) {
                 parse.error = std::string(arg) + " needs a value";
                 return parse;
             }
             const std::string_view value = argv[++i];
-            if (arg == "--title") {
-                parse.options.title = value;
-            } else if (arg == "--save-on-start") {
+            if (arg == "--save-on-start") {
                 parse.options.saveOnStart = value;
             } else {
                 const auto x = value.find('x');

@@ -6,7 +6,6 @@
 struct QJ_ViewerOptions {
     std::string file = {};
     std::string saveOnStart = {};  // writes the first frame here, without a dialog
-    std::string title = {};        // the chart's title; none by default
     int width = 800;               // the first size of the chart, in pixels
     int height = 600;
 };

@@ -21,13 +21,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// argv and envp arrays for posix_spawn, over strings that outlive them.
+// argv and envp arrays for posix_spawn, over copies of the strings.
 struct SpawnArguments {
+    std::vector<std::string> argumentStrings;
     std::vector<std::string> environmentStrings;
     std::vector<char *> argv;
     std::vector<char *> envp;
 
     SpawnArguments(const std::vector<std::string> &arguments, const std::vector<std::string> &extra)
+        : argumentStrings(arguments)
     {
         for (char **entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
@@ -41,8 +43,8 @@ struct SpawnArguments {
             }
         }
         environmentStrings.insert(environmentStrings.end(), extra.begin(), extra.end());
-        for (const std::string &argument : arguments) {
-            argv.push_back(const_cast<char *>(argument.c_str()));
+        for (std::string &argument : argumentStrings) {
+            argv.push_back(argument.data());
         }
         argv.push_back(nullptr);
         for (std::string &entry : environmentStrings) {
@@ -260,7 +262,8 @@ XSession::~XSession()
 
 std::vector<std::string> XSession::Environment() const
 {
-    return {"DISPLAY=" + display_, "GDK_BACKEND=x11", "NO_AT_BRIDGE=1", "GTK_A11Y=none"};
+    return {"DISPLAY=" + display_,  "GDK_BACKEND=x11", "GSK_RENDERER=cairo",
+            "GDK_DEBUG=gl-disable", "NO_AT_BRIDGE=1",  "GTK_A11Y=none"};
 }
 
 CommandResult XSession::Xdotool(const std::vector<std::string> &arguments) const

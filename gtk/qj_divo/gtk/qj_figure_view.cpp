@@ -16,7 +16,7 @@ constexpr guint rightButton = GDK_BUTTON_SECONDARY;
 
 }  // namespace
 
-struct QJ_FigureView::Core {
+struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     std::unique_ptr<QJ_ViewScene> scene;
     std::vector<std::string> categories;
     GtkWidget *area = nullptr;
@@ -66,7 +66,9 @@ struct QJ_FigureView::Core {
         if (!drawn) {
             drawn = true;
             if (!firstFramePath.empty()) {
-                g_idle_add(SaveFirstFrameLater, this);
+                // The save runs after the frame, holding the state alive until it has run.
+                g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, SaveFirstFrameLater,
+                                new std::shared_ptr<Core>(shared_from_this()), ReleaseShared);
             }
         }
         if (rubberBand) {
@@ -88,9 +90,11 @@ struct QJ_FigureView::Core {
         cairo_restore(context);
     }
 
+    static void ReleaseShared(gpointer data) { delete static_cast<std::shared_ptr<Core> *>(data); }
+
     static gboolean SaveFirstFrameLater(gpointer data)
     {
-        auto *core = static_cast<Core *>(data);
+        Core *core = static_cast<std::shared_ptr<Core> *>(data)->get();
         const QJ_SaveResult result = core->SaveAt(core->firstFramePath);
         core->Status(result.ok ? "saved " + core->firstFramePath : result.error);
         if (core->firstFrameHandler) {
@@ -142,11 +146,6 @@ using Core = QJ_FigureView::Core;
 void DrawFrame(GtkDrawingArea *, cairo_t *context, int width, int height, gpointer data)
 {
     (*static_cast<std::shared_ptr<Core> *>(data))->Draw(context, width, height);
-}
-
-void ReleaseCore(gpointer data)
-{
-    delete static_cast<std::shared_ptr<Core> *>(data);
 }
 
 QJ_ZoomAxes ZoomAxesOf(GdkModifierType state)
@@ -366,7 +365,8 @@ QJ_FigureView::QJ_FigureView(std::unique_ptr<QJ_ViewScene> scene) : core_(std::m
     gtk_widget_set_focusable(widget_, TRUE);
     gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(widget_), defaultWidth);
     gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(widget_), defaultHeight);
-    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(widget_), DrawFrame, new std::shared_ptr<Core>(core_), ReleaseCore);
+    gtk_drawing_area_set_draw_func(GTK_DRAWING_AREA(widget_), DrawFrame, new std::shared_ptr<Core>(core_),
+                                   Core::ReleaseShared);
     Connect(widget_, core_.get());
 }
 
