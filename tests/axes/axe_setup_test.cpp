@@ -9,18 +9,12 @@
 #include "qj_divo/axes/qj_axe.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/list_readers.h"
 
 namespace {
 
-std::vector<int> IntsOf(const QJ_List *list)
-{
-    return {list->intItems, list->intItems + list->itemCount};
-}
-
-std::vector<std::string> StringsOf(const QJ_List *list)
-{
-    return {list->stringItems, list->stringItems + list->itemCount};
-}
+using qj_test::IntsOf;
+using qj_test::TextsOf;
 
 // Everything SetAxe may change.
 struct AxisState {
@@ -34,7 +28,7 @@ struct AxisState {
 
 AxisState StateOf(const QJ_Axe &axis)
 {
-    return {axis.errorCode, axis.length, IntsOf(axis.marks), IntsOf(axis.submarks), StringsOf(axis.labels)};
+    return {axis.errorCode, axis.length, IntsOf(axis.marks), IntsOf(axis.submarks), TextsOf(axis.labels)};
 }
 
 TEST(AxeSetupTest, NewAxisHasLength100EmptyListsAndDefinedType)
@@ -234,7 +228,7 @@ TEST(AxeSetupTest, CopiesHoldListsOfTheirOwn)
 
     copy.labels->CleanList();
     copy.marks->Add(7);
-    EXPECT_EQ(StringsOf(original.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(TextsOf(original.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
     EXPECT_EQ(IntsOf(original.marks), (std::vector<int>{0, 20, 40, 60, 80, 100}));
 }
 
@@ -255,7 +249,7 @@ TEST(AxeSetupTest, AssignmentReplacesTheListsWithCopies)
 
     QJ_Axe &alias = target;
     target = alias;
-    EXPECT_EQ(StringsOf(target.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(TextsOf(target.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
 }
 
 TEST(AxeSetupTest, CopyOfAnAxisWithoutALabelListHasNone)

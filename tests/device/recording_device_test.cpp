@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "../drawing/call_expectations.h"
+#include "support/same_calls.h"
+
+using qj_test::SameCalls;
 
 namespace {
 

@@ -59,8 +59,8 @@ void QJ_Axe::DrawAxe(loc origin, int axisColor, int labelColor, int penWidth, in
         return;
     }
     ShowAxe(origin, axisColor, penWidth, tickSize);
-    gdi->SetPen16(labelColor, 0, penWidth);
-    gdi->SetBrush16(labelColor, -1);
+    gdi->SetPen16(labelColor, QJ_PEN_SOLID, penWidth);
+    gdi->SetBrush16(labelColor, QJ_BRUSH_SOLID);
     ShowLabels(origin, tickSize, textScaled);
 }
 
@@ -80,10 +80,10 @@ void QJ_Axe::ShowAxe(loc origin, int axisColor, int penWidth, int tickSize)
         gdi->LineTo(QJ_ClampToInt(x + p * dx + halfLength * dy), QJ_ClampToInt(y - p * dy - halfLength * dx));
     };
 
-    gdi->SetPen16(axisColor, 0, penWidth);
+    gdi->SetPen16(axisColor, QJ_PEN_SOLID, penWidth);
     gdi->MoveTo(origin.x, origin.y);
     gdi->LineTo(QJ_ClampToInt(x + length * dx), QJ_ClampToInt(y - length * dy));
-    gdi->SetPen16(axisColor, 0, penWidth);
+    gdi->SetPen16(axisColor, QJ_PEN_SOLID, penWidth);
 
     for (int i = 0, count = IntCount(marks); i < count; ++i) {
         tick(marks->intItems[i], tickSize);

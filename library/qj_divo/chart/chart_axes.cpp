@@ -23,7 +23,7 @@ void QJ_Chart::DrawAxes(int axisColor, int labelColor, int gridStyle, int gridCo
     const int yLength =
         leftAxis != nullptr ? leftAxis->length : QJ_ClampToInt(QJ_ChartMapping::PlotHeight(clipTop, clipBottom));
 
-    if (gridStyle != -1 && bottomAxis != nullptr && leftAxis != nullptr) {
+    if (gridStyle != QJ_GRID_NONE && bottomAxis != nullptr && leftAxis != nullptr) {
         gdi->SetPen16(gridColor, gridStyle, 1);
         // The first minor tick lies on the axis line itself and gets no grid line.
         const QJ_List *columns = bottomAxis->submarks;

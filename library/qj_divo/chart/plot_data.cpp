@@ -112,7 +112,7 @@ void QJ_Chart::DrawCross(int color, int width)
     if (gdi == nullptr || !mapping.Usable()) {
         return;
     }
-    gdi->SetPen16(color, 0, width);
+    gdi->SetPen16(color, QJ_PEN_SOLID, width);
     const int zeroColumn = mapping.ZeroColumn();
     const int zeroRow = mapping.ZeroRow();
     gdi->MoveTo(clipLeft, zeroRow);
