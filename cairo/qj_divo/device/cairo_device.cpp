@@ -95,6 +95,7 @@ void QJ_CairoDevice::ReadVisibleArea()
             vectorTarget_ = false;
             break;
     }
+    svgTarget_ = cairo_surface_get_type(cairo_get_target(context_)) == CAIRO_SURFACE_TYPE_SVG;
 
     // The user-space box of the device square that cairo can take.
     QJ_ClipBox safe = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
@@ -297,7 +298,8 @@ void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
         boxColor_ = color;
     }
     cairo_rectangle(context_, left, top, right - left, bottom - top);
-    if (++batchCount_ >= pixelBatchSize || rendering_ == QJ_CairoRendering::Reference) {
+    if (++batchCount_ >= (vectorTarget_ ? vectorBoxBatchSize : pixelBatchSize) ||
+        rendering_ == QJ_CairoRendering::Reference) {
         FlushBatch();
     }
 }

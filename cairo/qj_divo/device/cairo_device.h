@@ -97,12 +97,14 @@ enum class QJ_CairoRendering {
 // pixels, and rectangles. A rectangle is a Polygon of its four corners in order (a fifth point
 // repeating the first is allowed) with a solid brush and a one-pixel solid pen, which paints
 // its border pixels in the pen colour and the pixels inside in the brush colour, or the null
-// pen, which paints the pixels inside its corners. On other surfaces pixels, and on raster ones
-// also rectangles, of one colour (pen and brush alike) are gathered into one cairo path per
-// colour, up to pixelBatchSize, and other one-pixel lines along rows and columns into one per
-// pen, up to lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
-// Flush. All of this paints the same pixels as drawing each call on its own: each piece covers
-// whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
+// pen, which paints the pixels inside its corners. On other surfaces pixels and rectangles of one
+// colour (pen and brush alike) are gathered into one cairo path per colour, up to pixelBatchSize
+// (vectorBoxBatchSize on vector surfaces; on SVG a series of squares or bars so becomes one path
+// element per colour rather than a fill and an outline per figure, while PDF, PostScript and
+// recording surfaces get rectangles as fills and outlines, which their viewers align), and
+// other one-pixel lines along rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything
+// else is drawn, when the pen changes, and on Flush. All of this paints the same pixels as drawing each call on its
+// own: each piece covers whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
 // lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither line
 // covers on its own. Nothing is allocated per call once the internal buffers have grown to the
 // largest figure and text, and nothing is kept per point of a series.
@@ -126,6 +128,7 @@ public:
     static constexpr std::size_t maxTextLength = 4096;
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;
+    static constexpr int vectorBoxBatchSize = 65536;
 
     explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None,
                             QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
@@ -241,6 +244,7 @@ private:
     bool fontApplied_ = false;
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
+    bool svgTarget_ = false;     // the context draws on an SVG surface
     cairo_pattern_t *hatchTiles_[6] = {};
     unsigned long hatchColors_[6] = {};
     std::vector<QJ_PointD> clipped_;

@@ -103,9 +103,11 @@ bool QJ_CairoDevice::DrawRectangle(const loc *points, int count)
         }
         return true;
     }
-    // Viewers of vector documents may align outlines to their pixels but not fills, so there a
-    // rectangle stays a fill and an outline.
-    if (inside != border || vectorTarget_) {
+    // In one colour the rectangle is the box of its pixels. SVG renderers paint that box as they
+    // paint the fill and its outline, so there a series of squares or bars becomes one path per
+    // colour instead of a fill and an outline each; PDF viewers align outlines to their pixels but
+    // not fills, so there a rectangle stays a fill and an outline.
+    if (inside != border || (vectorTarget_ && !svgTarget_)) {
         return false;
     }
     AddBox(box, border);
