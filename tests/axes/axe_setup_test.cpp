@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,6 +184,31 @@ TEST(AxeSetupTest, DateLabelsGiveTheResultOfTheCalendarLabels)
         EXPECT_EQ(min, referenceMin);
         EXPECT_EQ(max, referenceMax);
         EXPECT_EQ(axis.GetLength(), c.length);
+    }
+}
+
+// The date axis chooses its own minor ticks: whatever submarksPerMark says, the axis comes out as
+// with 1, in each of the year, month and day modes.
+TEST(AxeSetupTest, DateLabelsIgnoreSubmarksPerMark)
+{
+    // Day 730120 is 1 January 2000.
+    const double ranges[][2] = {{730120, 730120 + 3652}, {730120, 730120 + 212}, {730130, 730150}};
+    for (const auto &range : ranges) {
+        QJ_Axe reference(nullptr);
+        double referenceMin = range[0];
+        double referenceMax = range[1];
+        const int referenceResult = reference.SetAxe(300, referenceMin, referenceMax, 1, LABELS_DATE);
+        ASSERT_FALSE(IntsOf(reference.submarks).empty());
+        for (const int submarksPerMark : {INT_MIN, -1, 0, 2, 5, 1000, INT_MAX}) {
+            SCOPED_TRACE(::testing::Message() << range[0] << " to " << range[1] << ", " << submarksPerMark);
+            QJ_Axe axis(nullptr);
+            double min = range[0];
+            double max = range[1];
+            EXPECT_EQ(axis.SetAxe(300, min, max, submarksPerMark, LABELS_DATE), referenceResult);
+            EXPECT_EQ(StateOf(axis), StateOf(reference));
+            EXPECT_EQ(min, referenceMin);
+            EXPECT_EQ(max, referenceMax);
+        }
     }
 }
 
