@@ -68,3 +68,20 @@ if [ -f "$(dirname "$pc_file")/qj_divo-gtk.pc" ]; then
     "$prefix/bin/qj_view" --help | grep -q "usage: qj_view" || { echo "the installed qj_view does not run" >&2; exit 1; }
     echo "built the GTK example through CMake and pkg-config; the installed qj_view runs"
 fi
+
+# The Qt device, where it was built: the example widget builds against the installed package both
+# ways and renders its picture on the offscreen platform.
+if [ -f "$(dirname "$pc_file")/qj_divo-qt.pc" ]; then
+    example_dir="$source_dir/../../examples/qt_chart"
+    cmake -S "$example_dir" -B "$work_dir/qt-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_CXX_FLAGS="$extra_flags" -DCMAKE_EXE_LINKER_FLAGS="$extra_flags" > "$work_dir/qt-configure.log"
+    cmake --build "$work_dir/qt-build" > "$work_dir/qt-build.log"
+    QT_QPA_PLATFORM=offscreen "$work_dir/qt-build/qt_chart" --screenshot "$work_dir/qt-through-cmake.png"
+    expect_png "$work_dir/qt-through-cmake.png"
+    # shellcheck disable=SC2046,SC2086
+    "$cxx" -std=c++20 -fPIC $extra_flags "$example_dir/main.cpp" "$example_dir/chart_widget.cpp" \
+        $(pkg-config --cflags --libs qj_divo-qt Qt6Widgets) -Wl,-rpath,"$libdir" -o "$work_dir/qt_chart_pc"
+    QT_QPA_PLATFORM=offscreen "$work_dir/qt_chart_pc" --screenshot "$work_dir/qt-through-pkg-config.png"
+    expect_png "$work_dir/qt-through-pkg-config.png"
+    echo "built the Qt example through CMake and pkg-config; both draw"
+fi

@@ -1,0 +1,56 @@
+// The example widget run as a user runs it, on the offscreen platform: its picture fills the
+// widget at whatever size the widget has.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "qt_compare_support.h"
+
+namespace {
+
+struct Extent {
+    int left, right, top, bottom;
+};
+
+// Where the blue series lies in the picture.
+Extent BlueExtent(const QImage &image)
+{
+    Extent extent = {image.width(), -1, image.height(), -1};
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qBlue(p) > 170 && qRed(p) < 110 && qGreen(p) < 110) {
+                extent = {std::min(extent.left, x), std::max(extent.right, x), std::min(extent.top, y),
+                          std::max(extent.bottom, y)};
+            }
+        }
+    }
+    return extent;
+}
+
+TEST(QtExample, TheWidgetDrawsTheChartAtEverySize)
+{
+    for (const auto &[width, height] : {std::pair{720, 480}, std::pair{400, 300}}) {
+        const std::string file =
+            OutputPath("qt_example_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM +
+                                    "' --screenshot '" + file + "' " + std::to_string(width) + " " +
+                                    std::to_string(height);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const QImage picture(QString::fromStdString(file));
+        ASSERT_EQ(picture.width(), width);
+        ASSERT_EQ(picture.height(), height);
+        // The plot area runs from column 70 to width - 30: the series crosses all of it, and
+        // rises and falls over more than a third of the height.
+        const Extent blue = BlueExtent(picture);
+        EXPECT_LE(blue.left, 75) << "at " << width << " x " << height;
+        EXPECT_GE(blue.right, width - 40);
+        EXPECT_GT(blue.bottom - blue.top, height / 3);
+        EXPECT_EQ(picture.pixel(width - 5, height - 5), 0xFFFFFFFF) << "white beyond the chart";
+    }
+}
+
+}  // namespace
