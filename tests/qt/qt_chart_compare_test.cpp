@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "qt_compare_support.h"
 #include "qt_scenes.h"
@@ -19,32 +20,49 @@ std::string Describe(const Ink &ink)
                              std::to_string(ink.top) + ".." + std::to_string(ink.bottom);
 }
 
-TEST(QtAgainstCairo, AliasedChartsPaintTheSamePixelsOutsideTheText)
+// The pixels in which two pictures differ, and a description of the first few.
+int DifferingPixels(const QImage &qt, const QImage &cairo, std::string &first)
 {
-    for (const QtScene &scene : qtScenes) {
-        SCOPED_TRACE(scene.name);
-        const QImage qt = DrawPicture({Renderer::Qt, false, true}, sceneWidth, sceneHeight, scene.draw);
-        const QImage cairo = DrawPicture({Renderer::Cairo, false, true}, sceneWidth, sceneHeight, scene.draw);
-        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_no_text.png")));
-        cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + "_no_text.png")));
-        int painted = 0;
-        int differing = 0;
-        std::string first;
-        for (int y = 0; y < sceneHeight; ++y) {
-            for (int x = 0; x < sceneWidth; ++x) {
-                const QRgb a = qt.pixel(x, y) & 0xFFFFFF;
-                const QRgb b = cairo.pixel(x, y) & 0xFFFFFF;
-                painted += b != 0xFFFFFF ? 1 : 0;
-                if (a != b) {
-                    if (differing++ < 10) {
-                        first += " (" + std::to_string(x) + "," + std::to_string(y) + ") Qt " +
-                                 QColor(a).name().toStdString() + " cairo " + QColor(b).name().toStdString();
-                    }
-                }
+    int differing = 0;
+    for (int y = 0; y < qt.height(); ++y) {
+        for (int x = 0; x < qt.width(); ++x) {
+            const QRgb a = qt.pixel(x, y) & 0xFFFFFF;
+            const QRgb b = cairo.pixel(x, y) & 0xFFFFFF;
+            if (a != b && differing++ < 10) {
+                first += " (" + std::to_string(x) + "," + std::to_string(y) + ") Qt " + QColor(a).name().toStdString() +
+                         " cairo " + QColor(b).name().toStdString();
             }
         }
-        EXPECT_EQ(differing, 0) << "first at" << first;
-        EXPECT_GT(painted, 2000) << "the scene draws something";
+    }
+    return differing;
+}
+
+int PaintedPixels(const QImage &image)
+{
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            painted += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    return painted;
+}
+
+TEST(QtAgainstCairo, AliasedChartsPaintTheSamePixelsOutsideTheText)
+{
+    const std::pair<QImage::Format, const char *> formats[] = {{QImage::Format_RGB32, "RGB32"},
+                                                               {QImage::Format_RGB888, "RGB888"}};
+    for (const auto &[format, formatName] : formats) {
+        for (const QtScene &scene : qtScenes) {
+            SCOPED_TRACE(std::string(scene.name) + " on " + formatName);
+            const QImage qt = DrawPicture({Renderer::Qt, false, true, format}, sceneWidth, sceneHeight, scene.draw);
+            const QImage cairo = DrawPicture({Renderer::Cairo, false, true}, sceneWidth, sceneHeight, scene.draw);
+            qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_no_text.png")));
+            cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + "_no_text.png")));
+            std::string first;
+            EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
+            EXPECT_GT(PaintedPixels(cairo), 2000) << "the scene draws something";
+        }
     }
 }
 

@@ -42,7 +42,8 @@ void DrawOn(QJ_DeviceContext &device, bool withoutText, void (*draw)(QJ_GDI &), 
 }
 
 template <typename Draw>
-QImage Picture(Renderer renderer, bool antialiased, int width, int height, Draw &&draw)
+QImage Picture(Renderer renderer, bool antialiased, int width, int height, Draw &&draw,
+               QImage::Format format = QImage::Format_RGB32)
 {
     if (renderer == Renderer::Cairo) {
         QJ_CairoOutput output =
@@ -52,14 +53,14 @@ QImage Picture(Renderer renderer, bool antialiased, int width, int height, Draw 
         output.Device().Flush();
         return ToImage(output);
     }
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, height, format);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         QJ_QtDevice device(&painter, antialiased ? QJ_QtAntialias::Default : QJ_QtAntialias::None);
         draw(static_cast<QJ_DeviceContext &>(device));
     }
-    return image;
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -67,8 +68,9 @@ QImage Picture(Renderer renderer, bool antialiased, int width, int height, Draw 
 QImage DrawPicture(const Rendering &rendering, int width, int height, void (*draw)(QJ_GDI &),
                    std::vector<TextAside::Text> *texts)
 {
-    return Picture(rendering.renderer, rendering.antialiased, width, height,
-                   [&](QJ_DeviceContext &device) { DrawOn(device, rendering.withoutText, draw, texts); });
+    return Picture(
+        rendering.renderer, rendering.antialiased, width, height,
+        [&](QJ_DeviceContext &device) { DrawOn(device, rendering.withoutText, draw, texts); }, rendering.format);
 }
 
 QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text)

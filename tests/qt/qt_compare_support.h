@@ -71,12 +71,15 @@ private:
     int across_ = QJ_TEXT_TOP;
 };
 
-// Which device draws, aliased or not, and whether the texts are left out.
+// Which device draws, aliased or not, whether the texts are left out, and the format of the
+// QImage the Qt device paints on: RGB32, where the device writes boxes of pixels itself, or one
+// such as RGB888, where it hands them to QPainter.
 enum class Renderer { Qt, Cairo };
 struct Rendering {
     Renderer renderer;
     bool antialiased;
     bool withoutText;
+    QImage::Format format = QImage::Format_RGB32;
 };
 
 // A white picture of width x height with draw(gdi) drawn on it, as an RGB32 image; texts, when

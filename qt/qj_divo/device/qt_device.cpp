@@ -71,6 +71,7 @@ void QJ_QtDevice::ReadVisibleArea()
 {
     visible_ = {0, 0, -1, -1};
     geometry_ = visible_;
+    raster_.Bind(nullptr);
     visiblePixels_ = {0, 0, -1, -1};
     if (!Drawing()) {
         return;
@@ -96,6 +97,7 @@ void QJ_QtDevice::ReadVisibleArea()
     visiblePixels_ = {
         static_cast<long long>(std::floor(visible_.left)), static_cast<long long>(std::floor(visible_.top)),
         static_cast<long long>(std::ceil(visible_.right)) - 1, static_cast<long long>(std::ceil(visible_.bottom)) - 1};
+    raster_.Bind(painter_);
 }
 
 void QJ_QtDevice::ApplyHints()
@@ -142,6 +144,10 @@ void QJ_QtDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
     const long long right = std::min(box.right, visiblePixels_.right);
     const long long bottom = std::min(box.bottom, visiblePixels_.bottom);
     if (left > right || top > bottom) {
+        return;
+    }
+    if (raster_.Usable()) {
+        raster_.Fill({left, top, right, bottom}, color);
         return;
     }
     if (boxColor_ != color || boxes_.size() >= static_cast<std::size_t>(boxBatchSize)) {

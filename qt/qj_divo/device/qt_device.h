@@ -14,6 +14,7 @@
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/line_run.h"
+#include "qj_divo/device/qt_raster.h"
 #include "qj_divo/device/qt_spans.h"
 
 class QPainter;
@@ -61,12 +62,15 @@ enum class QJ_QtAntialias {
 // arrays, counts of 0 or less, null texts and lengths of 0 draw nothing; texts are read to
 // length bytes, a zero byte, or maxTextLength bytes.
 //
-// Speed. Pens and brushes selected again unchanged cost a compare; QPainter state is set only
-// when it changes. One-pixel solid lines continuing each other along one pixel row or column
-// become one rectangle (QJ_LineRun): a series denser than the pixels costs one rectangle per
-// pixel column plus the slanted lines between. Rectangles, pixels and pixel runs of one colour
-// are gathered and handed to QPainter together, up to boxBatchSize, when anything else is
-// drawn, when the colour changes, and on Flush (and when the device is destroyed).
+// Speed. Pens and brushes selected again unchanged cost a compare. One-pixel solid lines
+// continuing each other along one pixel row or column become one rectangle (QJ_LineRun): a
+// series denser than the pixels costs one rectangle per pixel column plus the slanted lines
+// between. Rectangles, pixels and pixel runs are boxes of whole pixels in one opaque colour:
+// where the painter paints into a QImage in whole pixels (QJ_QtRaster: an image, or a widget's
+// backing store) they are written into the image directly, in the order they come; elsewhere
+// boxes of one colour are gathered and handed to QPainter together, up to boxBatchSize, when
+// anything else is drawn, when the colour changes, and on Flush (and when the device is
+// destroyed).
 //
 // The painter. The device sets the painter's pen, brush, font and render hints. An application
 // that draws with the painter itself between calls of the device calls Flush before and
@@ -171,6 +175,7 @@ private:
 
     bool fastLines_ = true;  // one-pixel solid lines: they make runs
     QJ_LineRun run_;
+    QJ_QtRaster raster_;  // the image's pixels, when boxes may be written into them
     std::vector<QRect> boxes_;
     unsigned long boxColor_ = 0;
 
