@@ -19,3 +19,4 @@
 #include "qj_divo/drawing/qj_trigonometry.h"
 #include "qj_divo/markers/qj_connector.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "qj_divo/scales/qj_scale.h"
