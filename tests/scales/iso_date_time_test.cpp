@@ -1,5 +1,5 @@
 // ISO 8601 dates and date-times: every day of the calendar and random times of day read back exactly,
-// malformed texts refused with the reason, and no allocation for a text that parses.
+// malformed texts refused with the reason (allocations: tests/allocation/).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "alloc_counter.h"
 #include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/scales/qj_scale.h"
 
@@ -156,22 +155,5 @@ const Malformed kMalformed[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, IsoMalformed, testing::ValuesIn(kMalformed));
-
-TEST(IsoDates, TextsThatParseAllocateNothing)
-{
-    const char *texts[] = {"2024-03-05", "2024-03-05T14:30", "2024-03-05 14:30:15", "2024-03-05T14:30:15.25Z"};
-    for (const char *text : texts) {
-        const std::size_t before = alloc_counter::Allocations();
-        const QJ_IsoDateTime parsed = QJ_ParseIsoDateTime(text);
-        const std::size_t after = alloc_counter::Allocations();
-        EXPECT_TRUE(parsed.ok) << text;
-        EXPECT_EQ(after, before) << text;
-    }
-    // Failures explain themselves, which takes a string: the counter sees that.
-    const std::size_t before = alloc_counter::Allocations();
-    const QJ_IsoDateTime failed = QJ_ParseIsoDateTime("2024-02-30 and a long tail of text");
-    EXPECT_FALSE(failed.ok);
-    EXPECT_GT(alloc_counter::Allocations(), before);
-}
 
 }  // namespace

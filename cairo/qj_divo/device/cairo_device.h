@@ -148,6 +148,11 @@ public:
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
+    // The same lines as the LineTo calls; one-pixel solid chains are reduced to one span per pixel
+    // row or column in a tight loop (QJ_LineRun::ExtendChain).
+    void PolylineTo(const loc *points, int count) override;
+    // False: the device only draws.
+    bool ObservesCalls() const override { return false; }
 
     void SetAntialias(QJ_Antialias antialias);
     QJ_Antialias Antialias() const { return antialias_; }
