@@ -5,7 +5,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
