@@ -23,3 +23,4 @@
 #include "qj_divo/figure/qj_figure_types.h"
 #include "qj_divo/markers/qj_connector.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "qj_divo/scales/qj_scale.h"

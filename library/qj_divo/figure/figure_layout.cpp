@@ -43,6 +43,7 @@ bool IsCorner(QJ_LegendPlace place)
 // What one axis is asked to show: its own series, or those of the opposite side when it has none.
 struct AxisRequest {
     bool shown = false;
+    bool mirrors = false;
     QJ_ScaleRequest request;
     std::optional<std::pair<double, double>> view;
 };
@@ -85,6 +86,7 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure)
         }
         AxisRequest &axis = requests[SideIndex(side)];
         axis.shown = figure.AxisShown(side);
+        axis.mirrors = source != side;
         QJ_ScaleRequest &request = axis.request;
         request.kind = figure.Scale(source);
         request.orientation = IsHorizontal(side) ? QJ_AxisOrientation::Horizontal : QJ_AxisOrientation::Vertical;
@@ -226,7 +228,8 @@ AxisTexts PlaceAxisTexts(const std::array<AxisPlan, 4> &axes, const QJ_Rect &plo
     // the others above the plot area, right-aligned for the bottom, top and right axes.
     for (const QJ_AxisSide side : {QJ_AxisSide::Bottom, QJ_AxisSide::Top, QJ_AxisSide::Left, QJ_AxisSide::Right}) {
         const AxisPlan &axis = axes[SideIndex(side)];
-        if (!axis.shown || axis.ticks.offsetLabel.empty()) {
+        // An axis repeating a shown one does not repeat its offset label.
+        if (!axis.shown || axis.ticks.offsetLabel.empty() || (axis.mirrors && axes[SideIndex(Opposite(side))].shown)) {
             continue;
         }
         const QJ_TextSize size = texts.Measure(axis.ticks.offsetLabel, TextFont::Tick);
@@ -268,6 +271,7 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
         const AxisRequest &request = requests[SideIndex(side)];
         AxisPlan &axis = axes[SideIndex(side)];
         axis.shown = request.shown;
+        axis.mirrors = request.mirrors;
         axis.kind = request.request.kind;
         QJ_ScaleRequest sized = request.request;
         sized.lengthPx = std::max(1, IsHorizontal(side) ? plot.Width() : plot.Height());
@@ -406,7 +410,9 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
 
     // The legend's box.
     attempt.legendFits = true;
-    if (parts.legend != QJ_LegendPlace::None && !attempt.legend.Empty()) {
+    if (parts.legend != QJ_LegendPlace::None && !attempt.legend.namesFit) {
+        attempt.legendFits = false;
+    } else if (parts.legend != QJ_LegendPlace::None && !attempt.legend.Empty()) {
         const LegendSize &size = attempt.legend;
         QJ_Rect box;
         if (parts.legend == QJ_LegendPlace::OutsideRight) {
@@ -455,8 +461,19 @@ void PlaceAnnotations(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
         const int px = xAxis.map.Pixel(mx);
         const int py = yAxis.map.Pixel(my);
         const int standOff = note.arrow ? 3 * metrics.markerSize : metrics.markerSize / 2 + 2;
+        // Up and to the right of the point, else the first other diagonal with room; held inside
+        // the plot area when none has.
         int left = px + standOff;
         int top = py - standOff - size.height;
+        for (const auto &[dx, dy] : {std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}}) {
+            const int l = dx > 0 ? px + standOff : px - standOff - size.width;
+            const int t = dy < 0 ? py - standOff - size.height : py + standOff;
+            if (plot.Contains(QJ_Rect{l, t, l + size.width, t + size.height})) {
+                left = l;
+                top = t;
+                break;
+            }
+        }
         left = std::clamp(left, plot.left, std::max(plot.left, plot.right - size.width));
         top = std::clamp(top, plot.top, std::max(plot.top, plot.bottom - size.height));
         const QJ_Rect box{left, top, left + size.width, top + size.height};

@@ -79,6 +79,7 @@ LegendSize MeasureLegend(const QJ_Figure &figure, Texts &texts, const Metrics &m
             continue;
         }
         std::string name = texts.Fit(series[i].name, TextFont::Legend, textRoom);
+        size.namesFit = size.namesFit && !name.empty();
         const QJ_TextSize measured = texts.Measure(name, TextFont::Legend);
         textHeight = std::max(textHeight, measured.height);
         size.series.push_back(i);

@@ -16,7 +16,8 @@ struct LegendSize {
     int rowHeight = 0;
     int width = 0;
     int height = 0;
-    bool flow = false;  // entries side by side in rows (a legend below the plot), else one per row
+    bool flow = false;     // entries side by side in rows (a legend below the plot), else one per row
+    bool namesFit = true;  // false when some name does not fit even as "…"
     bool Empty() const { return series.empty(); }
 };
 

@@ -45,6 +45,7 @@ struct ArrowPlan {
 
 struct AxisPlan {
     bool shown = false;
+    bool mirrors = false;  // repeats the opposite axis, which has the series
     QJ_ScaleKind kind = QJ_ScaleKind::Linear;
     QJ_AxisTicks ticks = {};
     AxisMap map = {};
