@@ -22,6 +22,8 @@ import subprocess
 import sys
 import time
 
+import csv_bench
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -265,6 +267,8 @@ def main():
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
     write_side_by_side(out)
+    print("Command-line tool: CSV files to a line PNG ...", flush=True)
+    csv_section, csv_targets = csv_bench.run_csv_benchmark(build, out, args.repetitions, run_measured)
     with open(os.path.join(out, "end_to_end.json"), "w") as raw:
         json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
 
@@ -305,7 +309,9 @@ def main():
         "## Targets",
         "",
         targets_table(medians, library_rows),
+        *csv_targets,
         "",
+        *csv_section,
         "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot and matplotlib from left to right.",
         "",
     ])
