@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "qj_divo/device/cairo_geometry.h"
+#include "qj_divo/device/normal_pen.h"
 
-constexpr unsigned long colorMask = 0xFFFFFFUL;
+namespace {
 
 // Half-size, in device units, of the square around the origin that geometry may reach: well
 // inside cairo's fixed-point range even after the widest pen is added.
@@ -15,46 +16,9 @@ constexpr double deviceLimit = 2097152.0;
 // out of sight whatever the pen width.
 constexpr double clipMargin = QJ_CairoDevice::maxPenWidth + 16.0;
 
-// Length given to cairo for a dash that is only its round ends.
-constexpr double dotLength = 1.0 / 64;
-
-// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
-struct DashTable {
-    int count;
-    double lengths[6];
-};
-
-const DashTable &PaintedDashes(int style)
-{
-    static const DashTable none = {0, {}};
-    static const DashTable dash = {2, {6, 3}};
-    static const DashTable dot = {2, {1, 2}};
-    static const DashTable dashDot = {4, {6, 2, 1, 2}};
-    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
-    switch (style) {
-        case QJ_PEN_DASH:
-            return dash;
-        case QJ_PEN_DOT:
-            return dot;
-        case QJ_PEN_DASHDOT:
-            return dashDot;
-        case QJ_PEN_DASHDOTDOT:
-            return dashDotDot;
-        default:
-            return none;
-    }
-}
-
 cairo_antialias_t CairoAntialias(QJ_Antialias antialias)
 {
     return antialias == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT;
-}
-
-void SetSourceColor(cairo_t *context, unsigned long color)
-{
-    cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
-                         static_cast<double>((color >> 8) & 0xFF) / 255.0,
-                         static_cast<double>((color >> 16) & 0xFF) / 255.0);
 }
 
 }  // namespace
@@ -63,7 +27,7 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
       antialias_(antialias),
       rendering_(rendering),
-      fastLines_(rendering == QJ_CairoRendering::Fast)
+      fast_(rendering == QJ_CairoRendering::Fast, context_, told_, geometry_)
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
@@ -72,7 +36,7 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
 
 QJ_CairoDevice::~QJ_CairoDevice()
 {
-    FlushBatch();
+    fast_.Flush();
     for (cairo_pattern_t *tile : hatchTiles_) {
         if (tile != nullptr) {
             cairo_pattern_destroy(tile);
@@ -119,9 +83,7 @@ void QJ_CairoDevice::ReadVisibleArea()
     double y2 = 0;
     cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
     visible_ = {std::max(x1, safe.left), std::max(y1, safe.top), std::min(x2, safe.right), std::min(y2, safe.bottom)};
-    if (rendering_ == QJ_CairoRendering::Fast) {
-        raster_.Bind(context_);
-    }
+    fast_.Bind(vectorTarget_);
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
                  std::min(visible_.right + clipMargin, safe.right),
                  std::min(visible_.bottom + clipMargin, safe.bottom)};
@@ -129,16 +91,13 @@ void QJ_CairoDevice::ReadVisibleArea()
 
 void QJ_CairoDevice::Flush()
 {
-    FlushBatch();
+    fast_.Flush();
 }
 
 void QJ_CairoDevice::Resynchronize()
 {
-    FlushBatch();
-    appliedColor_ = unknownSource;
-    lineSettingsApplied_ = false;
-    fillRuleApplied_ = false;
-    fontApplied_ = false;
+    fast_.Flush();
+    told_.Reset();
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
 }
@@ -148,121 +107,10 @@ void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
     if (antialias == antialias_) {
         return;
     }
-    FlushBatch();
+    fast_.Flush();
     antialias_ = antialias;
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     RebuildFont();
-}
-
-void QJ_CairoDevice::FlushBatch()
-{
-    EndRun();
-    DrawCairoBatch();
-    raster_.Release();
-}
-
-void QJ_CairoDevice::DrawCairoBatch()
-{
-    if (batch_ == Batch::Nothing) {
-        return;
-    }
-    raster_.Release();
-    if (batch_ == Batch::Lines) {
-        ApplySource(pen_.color);
-        ApplyLineSettings(0);
-        cairo_stroke(context_);
-    } else {
-        // Winding, so that a pixel painted twice in one batch stays painted.
-        ApplySource(boxColor_);
-        ApplyFillRule(CAIRO_FILL_RULE_WINDING);
-        cairo_fill(context_);
-    }
-    batch_ = Batch::Nothing;
-    batchCount_ = 0;
-}
-
-bool QJ_CairoDevice::PrepareDirect()
-{
-    if (!raster_.Usable()) {
-        return false;
-    }
-    DrawCairoBatch();
-    return raster_.Acquire();
-}
-
-void QJ_CairoDevice::StartLines()
-{
-    if (batch_ != Batch::Lines) {
-        FlushBatch();
-        batch_ = Batch::Lines;
-    }
-}
-
-void QJ_CairoDevice::CountLine()
-{
-    if (++batchCount_ >= lineBatchSize) {
-        FlushBatch();
-    }
-}
-
-void QJ_CairoDevice::ApplySource(unsigned long color)
-{
-    if (appliedColor_ != color) {
-        SetSourceColor(context_, color);
-        appliedColor_ = color;
-    }
-}
-
-void QJ_CairoDevice::ApplyFillRule(cairo_fill_rule_t rule)
-{
-    if (!fillRuleApplied_ || appliedFillRule_ != rule) {
-        cairo_set_fill_rule(context_, rule);
-        appliedFillRule_ = rule;
-        fillRuleApplied_ = true;
-    }
-}
-
-void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
-{
-    if (lineSettingsApplied_ && dashOffset == 0 && appliedWidth_ == pen_.width && appliedStyle_ == pen_.style) {
-        return;
-    }
-    const double width = pen_.width;
-    cairo_set_line_width(context_, width);
-    // Width 1 uses butt ends placed half a pixel beyond the end centres (see AddSegment), which
-    // paints whole end pixels; wider pens have GDI's round ends and joins.
-    cairo_set_line_cap(context_, pen_.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context_, pen_.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-    const DashTable &painted = PaintedDashes(pen_.style);
-    double dashes[6];
-    for (int i = 0; i < painted.count; ++i) {
-        // Round ends add half a width to both ends of every dash.
-        const bool on = i % 2 == 0;
-        const double round = pen_.width == 1 ? 0 : (on ? -1 : 1);
-        dashes[i] = (painted.lengths[i] + round) * width;
-    }
-    for (int i = 0; i < painted.count; i += 2) {
-        // cairo drops dashes of no length between longer ones; a dot is a very short dash,
-        // taken from the gap after it so that the period stays the same.
-        if (dashes[i] == 0) {
-            dashes[i] = dotLength;
-            dashes[i + 1] -= dotLength;
-        }
-    }
-    cairo_set_dash(context_, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
-    lineSettingsApplied_ = dashOffset == 0;
-    appliedWidth_ = pen_.width;
-    appliedStyle_ = pen_.style;
-}
-
-double QJ_CairoDevice::DashPeriod() const
-{
-    const DashTable &painted = PaintedDashes(pen_.style);
-    double period = 0;
-    for (int i = 0; i < painted.count; ++i) {
-        period += painted.lengths[i];
-    }
-    return period * pen_.width;
 }
 
 void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
@@ -272,34 +120,17 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    EndRun();
-    const QJ_PixelBox pixel = {x, y, x, y};
-    if (PrepareDirect()) {
-        raster_.Fill(pixel, color & colorMask);
+    if (fast_.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
         return;
     }
-    AddBox(pixel, color & colorMask);
-}
-
-void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
-{
-    // Boxes reaching beyond the margin are cut to it; their visible pixels stay the same.
-    const double left = std::max(static_cast<double>(box.left), geometry_.left);
-    const double top = std::max(static_cast<double>(box.top), geometry_.top);
-    const double right = std::min(static_cast<double>(box.right) + 1, geometry_.right);
-    const double bottom = std::min(static_cast<double>(box.bottom) + 1, geometry_.bottom);
-    if (!(left < right && top < bottom)) {
+    QJ_ClipBox cut;
+    if (!QJ_BoxWithin(geometry_, {x, y, x, y}, cut)) {
         return;
     }
-    if (batch_ != Batch::Boxes || boxColor_ != color || rendering_ == QJ_CairoRendering::Reference) {
-        FlushBatch();
-        batch_ = Batch::Boxes;
-        boxColor_ = color;
-    }
-    cairo_rectangle(context_, left, top, right - left, bottom - top);
-    if (++batchCount_ >= pixelBatchSize || rendering_ == QJ_CairoRendering::Reference) {
-        FlushBatch();
-    }
+    cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
+    told_.ApplySource(context_, color & QJ_COLORREF_MASK);
+    told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(context_);
 }
 
 void QJ_CairoDevice::MoveTo(int x, int y)
@@ -312,7 +143,7 @@ void QJ_CairoDevice::LineTo(int x, int y)
     const loc from = position_;
     position_ = loc(x, y);
     // The common case of a dense series first: the line continues the run.
-    if (fastLines_ && run_.Extend(from, position_)) {
+    if (fast_.ContinueRun(from, position_)) {
         return;
     }
     if (PenVisible()) {
@@ -346,19 +177,12 @@ void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
 
 void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
 {
-    QJ_Pen normal;
-    normal.color = pen.color & colorMask;
-    normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
-    normal.width = std::clamp(pen.width, 1, maxPenWidth);
+    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
     if (normal == pen_) {
         return;
     }
-    EndRun();
-    if (batch_ == Batch::Lines) {
-        FlushBatch();
-    }
+    fast_.SelectPen(normal);
     pen_ = normal;
-    fastLines_ = rendering_ == QJ_CairoRendering::Fast && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
 }
 
 void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
@@ -366,98 +190,36 @@ void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
     if (brush == brush_) {
         return;
     }
-    brush_.color = brush.color & colorMask;
-    brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+    brush_ = QJ_NormalBrush(brush);
 }
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
 {
-    if (!fastLines_) {
-        AddSegment(from, to);
+    if (fast_.AddLine(from, to)) {
         return;
     }
-    if (run_.Extend(from, to)) {
-        return;
-    }
-    EndRun();
-    if (!run_.Start(from, to)) {
-        AddSegment(from, to);
-    }
-}
-
-void QJ_CairoDevice::EndRun()
-{
-    if (!run_.Active()) {
-        return;
-    }
-    run_.End();
-    const QJ_PixelBox box = run_.Box();
-    if (PrepareDirect()) {
-        raster_.Fill(box, pen_.color);
-        return;
-    }
-    // The box is one row or one column of ints, so it is a line along it.
-    AddSegment(loc(static_cast<int>(box.left), static_cast<int>(box.top)),
-               loc(static_cast<int>(box.right), static_cast<int>(box.bottom)));
-}
-
-double QJ_CairoDevice::LineOffset() const
-{
-    return pen_.width % 2 == 1 ? 0.5 : 0.0;
+    AddSegment(from, to);
 }
 
 void QJ_CairoDevice::AddSegment(loc from, loc to)
 {
-    const double offset = LineOffset();
-    QJ_PointD a = {from.x + offset, from.y + offset};
-    QJ_PointD b = {to.x + offset, to.y + offset};
-    if (pen_.width == 1) {
-        // Butt ends half a pixel beyond the centres: both end pixels are whole, and a segment of
-        // no length is its pixel's square.
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length = std::hypot(dx, dy);
-        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
-        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
-        a = {a.x - ux, a.y - uy};
-        b = {b.x + ux, b.y + uy};
-    }
-    QJ_PointD start = a;
-    QJ_PointD end = b;
+    QJ_PointD start;
+    QJ_PointD end;
     double dashOffset = 0;
-    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
-        double t0 = 0;
-        double t1 = 1;
-        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
-            return;
-        }
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        start = {a.x + t0 * dx, a.y + t0 * dy};
-        end = {a.x + t1 * dx, a.y + t1 * dy};
-        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
-            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
-        }
-    }
-    // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
-    // drawing them together paints what drawing them one by one does. cairo's aliased
-    // rasteriser paints stray pixels where slanted lines of one path cross.
-    const bool wholePixels = pen_.width == 1 && (from.x == to.x || from.y == to.y);
-    if (!wholePixels || dashOffset != 0 || rendering_ == QJ_CairoRendering::Reference) {
-        StrokeAlone(start, end, dashOffset);
+    if (!QJ_SegmentEnds(geometry_, pen_, from, to, start, end, dashOffset)) {
         return;
     }
-    StartLines();
-    cairo_move_to(context_, start.x, start.y);
-    cairo_line_to(context_, end.x, end.y);
-    CountLine();
+    if (dashOffset == 0 && fast_.AddWholePixelLine(from, to, start, end)) {
+        return;
+    }
+    StrokeAlone(start, end, dashOffset);
 }
 
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
-    FlushBatch();
-    ApplySource(pen_.color);
-    ApplyLineSettings(dashOffset);
+    fast_.Flush();
+    told_.ApplySource(context_, pen_.color);
+    told_.ApplyLineSettings(context_, pen_, dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);

@@ -1,0 +1,107 @@
+// Setting the source, line settings, fill rule and font on a cairo context when they change, and
+// the dash patterns of the pen styles.
+#include "qj_divo/device/cairo_context_state.h"
+
+namespace {
+
+// Length given to cairo for a dash that is only its round ends.
+constexpr double dotLength = 1.0 / 64;
+
+// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
+struct DashTable {
+    int count;
+    double lengths[6];
+};
+
+const DashTable &PaintedDashes(int style)
+{
+    static const DashTable none = {0, {}};
+    static const DashTable dash = {2, {6, 3}};
+    static const DashTable dot = {2, {1, 2}};
+    static const DashTable dashDot = {4, {6, 2, 1, 2}};
+    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
+    switch (style) {
+        case QJ_PEN_DASH:
+            return dash;
+        case QJ_PEN_DOT:
+            return dot;
+        case QJ_PEN_DASHDOT:
+            return dashDot;
+        case QJ_PEN_DASHDOTDOT:
+            return dashDotDot;
+        default:
+            return none;
+    }
+}
+
+}  // namespace
+
+void QJ_CairoContextState::ApplySource(cairo_t *context, unsigned long color)
+{
+    if (color_ != color) {
+        cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
+                             static_cast<double>((color >> 8) & 0xFF) / 255.0,
+                             static_cast<double>((color >> 16) & 0xFF) / 255.0);
+        color_ = color;
+    }
+}
+
+void QJ_CairoContextState::ApplyFillRule(cairo_t *context, cairo_fill_rule_t rule)
+{
+    if (!fillRuleSet_ || fillRule_ != rule) {
+        cairo_set_fill_rule(context, rule);
+        fillRule_ = rule;
+        fillRuleSet_ = true;
+    }
+}
+
+void QJ_CairoContextState::ApplyFont(cairo_t *context, cairo_scaled_font_t *font)
+{
+    if (!fontSet_) {
+        cairo_set_scaled_font(context, font);
+        fontSet_ = true;
+    }
+}
+
+void QJ_CairoContextState::ApplyLineSettings(cairo_t *context, const QJ_Pen &pen, double dashOffset)
+{
+    if (lineSettingsSet_ && dashOffset == 0 && width_ == pen.width && style_ == pen.style) {
+        return;
+    }
+    const double width = pen.width;
+    cairo_set_line_width(context, width);
+    // Width 1 uses butt ends placed half a pixel beyond the end centres (see AddSegment), which
+    // paints whole end pixels; wider pens have GDI's round ends and joins.
+    cairo_set_line_cap(context, pen.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, pen.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+    const DashTable &painted = PaintedDashes(pen.style);
+    double dashes[6];
+    for (int i = 0; i < painted.count; ++i) {
+        // Round ends add half a width to both ends of every dash.
+        const bool on = i % 2 == 0;
+        const double round = pen.width == 1 ? 0 : (on ? -1 : 1);
+        dashes[i] = (painted.lengths[i] + round) * width;
+    }
+    for (int i = 0; i < painted.count; i += 2) {
+        // cairo drops dashes of no length between longer ones; a dot is a very short dash,
+        // taken from the gap after it so that the period stays the same.
+        if (dashes[i] == 0) {
+            dashes[i] = dotLength;
+            dashes[i + 1] -= dotLength;
+        }
+    }
+    cairo_set_dash(context, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
+    lineSettingsSet_ = dashOffset == 0;
+    width_ = pen.width;
+    style_ = pen.style;
+}
+
+double QJ_DashPeriod(const QJ_Pen &pen)
+{
+    const DashTable &painted = PaintedDashes(pen.style);
+    double period = 0;
+    for (int i = 0; i < painted.count; ++i) {
+        period += painted.lengths[i];
+    }
+    return period * pen.width;
+}
