@@ -9,6 +9,6 @@ build="${1:-$root/build-bench}"
 [ $# -gt 0 ] && shift
 
 # Not dependencies of the library: only the comparison needs them.
-"$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy
+"$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy time
 
 exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"

@@ -7,6 +7,7 @@ packages=(
     libcairo2-dev libpng-dev fonts-liberation fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
+    time util-linux
     "$@"
 )
 

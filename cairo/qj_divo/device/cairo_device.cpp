@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/cairo_dash.h"
+
 namespace {
 
 constexpr unsigned long colorMask = 0xFFFFFFUL;
@@ -17,33 +19,6 @@ constexpr double clipMargin = QJ_CairoDevice::maxPenWidth + 16.0;
 
 // Length given to cairo for a dash that is only its round ends.
 constexpr double dotLength = 1.0 / 64;
-
-// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
-struct DashTable {
-    int count;
-    double lengths[6];
-};
-
-const DashTable &PaintedDashes(int style)
-{
-    static const DashTable none = {0, {}};
-    static const DashTable dash = {2, {6, 3}};
-    static const DashTable dot = {2, {1, 2}};
-    static const DashTable dashDot = {4, {6, 2, 1, 2}};
-    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
-    switch (style) {
-        case QJ_PEN_DASH:
-            return dash;
-        case QJ_PEN_DOT:
-            return dot;
-        case QJ_PEN_DASHDOT:
-            return dashDot;
-        case QJ_PEN_DASHDOTDOT:
-            return dashDotDot;
-        default:
-            return none;
-    }
-}
 
 cairo_antialias_t CairoAntialias(QJ_Antialias antialias)
 {
@@ -122,6 +97,11 @@ void QJ_CairoDevice::ReadVisibleArea()
     if (rendering_ == QJ_CairoRendering::Fast) {
         raster_.Bind(context_);
     }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context_, &matrix);
+    wholePixelDashes_ = rendering_ == QJ_CairoRendering::Fast && !vectorTarget_ && matrix.xx == 1 && matrix.yy == 1 &&
+                        matrix.xy == 0 && matrix.yx == 0 && matrix.x0 == std::floor(matrix.x0) &&
+                        matrix.y0 == std::floor(matrix.y0);
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
                  std::min(visible_.right + clipMargin, safe.right),
                  std::min(visible_.bottom + clipMargin, safe.bottom)};
@@ -233,7 +213,7 @@ void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
     // paints whole end pixels; wider pens have GDI's round ends and joins.
     cairo_set_line_cap(context_, pen_.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context_, pen_.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-    const DashTable &painted = PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     double dashes[6];
     for (int i = 0; i < painted.count; ++i) {
         // Round ends add half a width to both ends of every dash.
@@ -257,7 +237,7 @@ void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
 
 double QJ_CairoDevice::DashPeriod() const
 {
-    const DashTable &painted = PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     double period = 0;
     for (int i = 0; i < painted.count; ++i) {
         period += painted.lengths[i];
@@ -408,6 +388,10 @@ double QJ_CairoDevice::LineOffset() const
 
 void QJ_CairoDevice::AddSegment(loc from, loc to)
 {
+    if (pen_.width == 1 && pen_.style != QJ_PEN_SOLID && (from.x == to.x || from.y == to.y) && wholePixelDashes_) {
+        AddDashedAlongPixels(from, to);
+        return;
+    }
     const double offset = LineOffset();
     QJ_PointD a = {from.x + offset, from.y + offset};
     QJ_PointD b = {to.x + offset, to.y + offset};
@@ -422,13 +406,16 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
         a = {a.x - ux, a.y - uy};
         b = {b.x + ux, b.y + uy};
     }
+    // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
+    // it cannot be seen; a solid line is one piece and may reach as far as the margin.
+    const QJ_ClipBox box = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start = a;
     QJ_PointD end = b;
     double dashOffset = 0;
-    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
+    if (!box.Contains(a) || !box.Contains(b)) {
         double t0 = 0;
         double t1 = 1;
-        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
+        if (!QJ_ClipSegment(box, a, b, t0, t1)) {
             return;
         }
         const double dx = b.x - a.x;
@@ -447,9 +434,17 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
         StrokeAlone(start, end, dashOffset);
         return;
     }
+    // The same line again in one batch paints nothing new: a grid of more lines than pixels
+    // draws each pixel row or column once.
+    if (batch_ == Batch::Lines && start.x == lastStart_.x && start.y == lastStart_.y && end.x == lastEnd_.x &&
+        end.y == lastEnd_.y) {
+        return;
+    }
     StartLines();
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
+    lastStart_ = start;
+    lastEnd_ = end;
     CountLine();
 }
 
@@ -461,4 +456,60 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
+}
+
+QJ_ClipBox QJ_CairoDevice::DashGeometry() const
+{
+    const double reach = pen_.width + 2.0;
+    return {std::max(visible_.left - reach, geometry_.left), std::max(visible_.top - reach, geometry_.top),
+            std::min(visible_.right + reach, geometry_.right), std::min(visible_.bottom + reach, geometry_.bottom)};
+}
+
+void QJ_CairoDevice::AddDashedAlongPixels(loc from, loc to)
+{
+    // A line of one point lies along a row, as AddSegment strokes it.
+    const bool vertical = from.x == to.x && from.y != to.y;
+    const long long across = vertical ? from.x : from.y;
+    const double acrossLow = vertical ? visible_.left : visible_.top;
+    const double acrossHigh = vertical ? visible_.right : visible_.bottom;
+    if (across + 1 <= acrossLow || across >= acrossHigh) {
+        return;
+    }
+    const long long start = vertical ? from.y : from.x;
+    const long long end = vertical ? to.y : to.x;
+    const long long step = end >= start ? 1 : -1;
+    // The pixels along the line that can be seen; the bounds are held within the int range first.
+    constexpr double intReach = 4294967296.0;
+    const double alongLow = std::clamp(vertical ? visible_.top : visible_.left, -intReach, intReach);
+    const double alongHigh = std::clamp(vertical ? visible_.bottom : visible_.right, -intReach, intReach);
+    const long long lowest = std::max(std::min(start, end), static_cast<long long>(std::floor(alongLow)));
+    const long long highest = std::min(std::max(start, end), static_cast<long long>(std::ceil(alongHigh)) - 1);
+    if (lowest > highest) {
+        return;
+    }
+    const long long first = step > 0 ? lowest - start : start - highest;
+    const long long last = step > 0 ? highest - start : start - lowest;
+    EndRun();
+    const bool direct = PrepareDirect();
+    // The line just painted again, with nothing painted since, paints nothing new: a grid of
+    // more lines than pixels paints each pixel row or column once.
+    const DirectDash line = {from, to, pen_, raster_.Changes()};
+    if (direct && line == lastDirectDash_) {
+        return;
+    }
+    const unsigned long color = pen_.color;
+    QJ_ForEachDash(QJ_PaintedDashes(pen_.style), first, last, [&](long long dashFrom, long long dashTo) {
+        const long long a = start + step * dashFrom;
+        const long long b = start + step * dashTo;
+        const QJ_PixelBox dash = vertical ? QJ_PixelBox{across, std::min(a, b), across, std::max(a, b)}
+                                          : QJ_PixelBox{std::min(a, b), across, std::max(a, b), across};
+        if (direct) {
+            raster_.Fill(dash, color);
+        } else {
+            AddBox(dash, color);
+        }
+    });
+    if (direct) {
+        lastDirectDash_ = {from, to, pen_, raster_.Changes()};
+    }
 }

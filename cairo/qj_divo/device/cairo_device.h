@@ -100,12 +100,17 @@ enum class QJ_CairoRendering {
 // pen, which paints the pixels inside its corners. On other surfaces pixels, and on raster ones
 // also rectangles, of one colour (pen and brush alike) are gathered into one cairo path per
 // colour, up to pixelBatchSize, and other one-pixel lines along rows and columns into one per
-// pen, up to lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
-// Flush. All of this paints the same pixels as drawing each call on its own: each piece covers
-// whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
-// lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither line
-// covers on its own. Nothing is allocated per call once the internal buffers have grown to the
-// largest figure and text, and nothing is kept per point of a series.
+// pen, up to lineBatchSize (a line that repeats the one before it in the batch is left out); a
+// batch is drawn when anything else is drawn, when the pen changes, and on Flush. All of this paints the same pixels as
+// drawing each call on its own: each piece covers whole pixels in an opaque colour. One-pixel dashed and dotted lines
+// along rows and columns are painted dash by dash as boxes of whole pixels, in the pattern phase cairo's dash stroker
+// gives them, over the pixels that can be seen only: a dotted grid of tens of thousands of lines costs what its visible
+// pixels cost (a line that repeats the one just painted, with nothing painted since, is left out). This holds on raster
+// surfaces whose user pixels are whole device pixels; elsewhere dashed lines are stroked by cairo, cut at the pen's
+// reach beyond the visible area (keeping their phase), so that no dash is stroked out of sight. Other lines are stroked
+// a segment at a time: where slanted lines of one cairo path cross, cairo's aliased rasteriser paints pixels that
+// neither line covers on its own. Nothing is allocated per call once the internal buffers have grown to the largest
+// figure and text, and nothing is kept per point of a series.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
@@ -183,6 +188,11 @@ private:
     void EndRun();
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
+    // A one-pixel dashed line along a row or column, dash by dash as boxes of whole pixels, only
+    // where it can be seen.
+    void AddDashedAlongPixels(loc from, loc to);
+    // Where dashed lines are cut: the visible area enlarged by the pen's reach.
+    QJ_ClipBox DashGeometry() const;
     double DashPeriod() const;
 
     // Figures.
@@ -219,6 +229,18 @@ private:
 
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;
+    // The last dashed line painted directly, and the raster's Changes after it.
+    struct DirectDash {
+        loc from;
+        loc to;
+        QJ_Pen pen;
+        unsigned long long changes = 0;
+        friend bool operator==(const DirectDash &, const DirectDash &) = default;
+    };
+    DirectDash lastDirectDash_;
+    // The last line put in a batch of lines.
+    QJ_PointD lastStart_;
+    QJ_PointD lastEnd_;
     unsigned long boxColor_ = 0;
     // One-pixel solid lines of the fast rendering: they make runs.
     bool fastLines_ = false;
@@ -236,6 +258,9 @@ private:
     bool fontApplied_ = false;
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
+    // One-pixel dashed lines along rows and columns are painted as boxes: a raster target whose
+    // user pixels are whole device pixels, in the fast rendering.
+    bool wholePixelDashes_ = false;
     cairo_pattern_t *hatchTiles_[6] = {};
     unsigned long hatchColors_[6] = {};
     std::vector<QJ_PointD> clipped_;
