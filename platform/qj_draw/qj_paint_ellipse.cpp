@@ -1,22 +1,13 @@
 // Elliptic arcs as cubic Bézier curves: at most four arcs of 90 degrees or less, each drawn
 // with the control points that make a quarter circle accurate to 0.03 % of the radius.
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
 #include "qj_divo/drawing/qj_gdi.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace {
-
-// A pixel coordinate from a computed one: clamped to the int range, then rounded to the nearest
-// pixel, halves away from zero. Truncating the clamped value moved by a half stays in the range.
-int ToPixel(double value)
-{
-    const double clamped = std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
-    return static_cast<int>(static_cast<long long>(clamped + std::copysign(0.5, clamped)));
-}
 
 // The cosine and sine of an angle.
 struct Direction {
@@ -52,8 +43,8 @@ struct EllipseFrame {
     // The point at d moved by factor times the derivative of the point with respect to the angle.
     loc Offset(const Direction &d, double factor) const
     {
-        return loc(ToPixel(centerX + radiusX * d.cos - factor * radiusX * d.sin),
-                   ToPixel(centerY - radiusY * d.sin - factor * radiusY * d.cos));
+        return loc(QJ_RoundToInt(centerX + radiusX * d.cos - factor * radiusX * d.sin),
+                   QJ_RoundToInt(centerY - radiusY * d.sin - factor * radiusY * d.cos));
     }
 };
 
@@ -103,8 +94,8 @@ void QJ_Paint::Ellipse(int left, int top, int right, int bottom, int startAngle,
         const loc begin = curve[0];
         const double chordX = static_cast<double>(begin.x) - end.x;
         const double chordY = static_cast<double>(begin.y) - end.y;
-        curve[count++] = loc(ToPixel(end.x + chordX / 3), ToPixel(end.y + chordY / 3));
-        curve[count++] = loc(ToPixel(end.x + 2 * chordX / 3), ToPixel(end.y + 2 * chordY / 3));
+        curve[count++] = loc(QJ_RoundToInt(end.x + chordX / 3), QJ_RoundToInt(end.y + chordY / 3));
+        curve[count++] = loc(QJ_RoundToInt(end.x + 2 * chordX / 3), QJ_RoundToInt(end.y + 2 * chordY / 3));
         curve[count++] = begin;
     }
     poly_bezier(curve, count);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,18 +10,12 @@
 #include "qj_divo/axes/qj_axe.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/list_readers.h"
 
 namespace {
 
-std::vector<int> IntsOf(const QJ_List *list)
-{
-    return {list->intItems, list->intItems + list->itemCount};
-}
-
-std::vector<std::string> StringsOf(const QJ_List *list)
-{
-    return {list->stringItems, list->stringItems + list->itemCount};
-}
+using qj_test::IntsOf;
+using qj_test::TextsOf;
 
 // Everything SetAxe may change.
 struct AxisState {
@@ -34,7 +29,7 @@ struct AxisState {
 
 AxisState StateOf(const QJ_Axe &axis)
 {
-    return {axis.errorCode, axis.length, IntsOf(axis.marks), IntsOf(axis.submarks), StringsOf(axis.labels)};
+    return {axis.errorCode, axis.length, IntsOf(axis.marks), IntsOf(axis.submarks), TextsOf(axis.labels)};
 }
 
 TEST(AxeSetupTest, NewAxisHasLength100EmptyListsAndDefinedType)
@@ -187,6 +182,31 @@ TEST(AxeSetupTest, DateLabelsGiveTheResultOfTheCalendarLabels)
     }
 }
 
+// The date axis chooses its own minor ticks: whatever submarksPerMark says, the axis comes out as
+// with 1, in each of the year, month and day modes.
+TEST(AxeSetupTest, DateLabelsIgnoreSubmarksPerMark)
+{
+    // Day 730120 is 1 January 2000.
+    const double ranges[][2] = {{730120, 730120 + 3652}, {730120, 730120 + 212}, {730130, 730150}};
+    for (const auto &range : ranges) {
+        QJ_Axe reference(nullptr);
+        double referenceMin = range[0];
+        double referenceMax = range[1];
+        const int referenceResult = reference.SetAxe(300, referenceMin, referenceMax, 1, LABELS_DATE);
+        ASSERT_FALSE(IntsOf(reference.submarks).empty());
+        for (const int submarksPerMark : {INT_MIN, -1, 0, 2, 5, 1000, INT_MAX}) {
+            SCOPED_TRACE(::testing::Message() << range[0] << " to " << range[1] << ", " << submarksPerMark);
+            QJ_Axe axis(nullptr);
+            double min = range[0];
+            double max = range[1];
+            EXPECT_EQ(axis.SetAxe(300, min, max, submarksPerMark, LABELS_DATE), referenceResult);
+            EXPECT_EQ(StateOf(axis), StateOf(reference));
+            EXPECT_EQ(min, referenceMin);
+            EXPECT_EQ(max, referenceMax);
+        }
+    }
+}
+
 TEST(AxeSetupTest, SetAxeTypeStoresItsArgumentsUnchanged)
 {
     QJ_Axe axis(nullptr);
@@ -229,7 +249,7 @@ TEST(AxeSetupTest, CopiesHoldListsOfTheirOwn)
 
     copy.labels->CleanList();
     copy.marks->Add(7);
-    EXPECT_EQ(StringsOf(original.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(TextsOf(original.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
     EXPECT_EQ(IntsOf(original.marks), (std::vector<int>{0, 20, 40, 60, 80, 100}));
 }
 
@@ -250,7 +270,7 @@ TEST(AxeSetupTest, AssignmentReplacesTheListsWithCopies)
 
     QJ_Axe &alias = target;
     target = alias;
-    EXPECT_EQ(StringsOf(target.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
+    EXPECT_EQ(TextsOf(target.labels), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
 }
 
 TEST(AxeSetupTest, CopyOfAnAxisWithoutALabelListHasNone)

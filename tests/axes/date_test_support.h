@@ -9,6 +9,7 @@
 
 #include "qj_divo/axes/qj_axe.h"
 #include "qj_divo/companion/qj_calendar.h"
+#include "support/list_readers.h"
 
 // The calendar's day number of a date (day 1 is 1 January of year 1), from the <chrono> calendar, as
 // the axis takes it.
@@ -27,15 +28,8 @@ inline std::string DateText(double dayNumber)
     return text;
 }
 
-inline std::vector<int> IntsOf(const QJ_List *list)
-{
-    return std::vector<int>(list->intItems, list->intItems + list->itemCount);
-}
-
-inline std::vector<std::string> TextsOf(const QJ_List *list)
-{
-    return std::vector<std::string>(list->stringItems, list->stringItems + list->itemCount);
-}
+using qj_test::IntsOf;
+using qj_test::TextsOf;
 
 // One date axis computation and everything it must produce.
 struct DateAxisCase {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -101,17 +103,25 @@ const std::vector<ShowAxeCase> &ShowAxeCases()
     return cases;
 }
 
-TEST(AxisLine, LineAndTicksFollowTheAxisType)
+// A row prints as its name.
+void PrintTo(const ShowAxeCase &row, std::ostream *out)
 {
-    for (const ShowAxeCase &c : ShowAxeCases()) {
-        SCOPED_TRACE(c.name);
-        QJ_RecordingDevice device;
-        QJ_GDI gdi(&device);
-        const auto axis = MakeAxis(&gdi, c.axis);
-        axis->ShowAxe(c.origin, c.axisColor, c.penWidth, c.tickSize);
-        EXPECT_TRUE(SameCalls(device.Calls(), c.expected));
-    }
+    *out << row.name;
 }
+
+class AxisLineTable : public testing::TestWithParam<ShowAxeCase> {};
+
+TEST_P(AxisLineTable, LineAndTicksFollowTheAxisType)
+{
+    const ShowAxeCase &c = GetParam();
+    QJ_RecordingDevice device;
+    QJ_GDI gdi(&device);
+    const auto axis = MakeAxis(&gdi, c.axis);
+    axis->ShowAxe(c.origin, c.axisColor, c.penWidth, c.tickSize);
+    EXPECT_TRUE(SameCalls(device.Calls(), c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AxisLineTable, testing::ValuesIn(ShowAxeCases()), qj_test::RowName());
 
 TEST(AxisLine, DrawAxeDrawsLineTicksThenLabelsInTheLabelColour)
 {

@@ -1,5 +1,4 @@
-// Shared pieces of the axis drawing tests: axes with given ticks and texts, expected device calls,
-// and a comparison of call sequences that prints both sides when they differ.
+// Shared pieces of the axis drawing tests: axes with given ticks and texts, and expected device calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 
 #include "qj_divo/axes/qj_axe.h"
 #include "qj_divo/device/recording_device.h"
+#include "support/list_readers.h"
+#include "support/same_calls.h"
 
 namespace axes_test {
 
@@ -53,17 +54,8 @@ inline std::unique_ptr<QJ_Axe> MakeAxis(QJ_GDI *gdi, const AxisSetup &setup)
     return axis;
 }
 
-// The ints of a list, for comparisons.
-inline std::vector<int> IntsOf(const QJ_List &list)
-{
-    return std::vector<int>(list.intItems, list.intItems + list.itemCount);
-}
-
-// The texts of a list, for comparisons.
-inline std::vector<std::string> TextsOf(const QJ_List &list)
-{
-    return std::vector<std::string>(list.stringItems, list.stringItems + list.itemCount);
-}
+using qj_test::IntsOf;
+using qj_test::TextsOf;
 
 // The recorded int of a palette colour.
 inline int PaletteInt(int paletteIndex)
@@ -108,15 +100,6 @@ inline QJ_Call TextOutCall(int x, int y, const std::string &text)
     return {QJ_CallKind::TextOut, {x, y}, text};
 }
 
-// Success when the two sequences are equal; otherwise both, one call a line.
-inline ::testing::AssertionResult SameCalls(const std::vector<QJ_Call> &actual, const std::vector<QJ_Call> &expected)
-{
-    if (actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "recorded calls:\n"
-                                         << QJ_FormatCalls(actual) << "expected calls:\n"
-                                         << QJ_FormatCalls(expected);
-}
+using qj_test::SameCalls;
 
 }  // namespace axes_test

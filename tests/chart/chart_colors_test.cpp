@@ -8,18 +8,16 @@
 
 #include "chart_test_support.h"
 #include "qj_divo/device/recording_device.h"
+#include "support/list_readers.h"
 
 namespace {
+
+using qj_test::IntsOf;
 
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
-
-std::vector<int> IntsOf(const QJ_List *list)
-{
-    return std::vector<int>(list->intItems, list->intItems + list->itemCount);
-}
 
 // An int list holding the given values.
 std::unique_ptr<QJ_List> ListOf(std::initializer_list<int> values)

@@ -10,6 +10,7 @@
 
 #include "chart_test_support.h"
 #include "qj_divo/device/recording_device.h"
+#include "support/list_readers.h"
 
 namespace {
 
@@ -460,12 +461,8 @@ TEST(ChartInstall, AddSeriesStyleAppendsToWhatIsInstalled)
     chart.AddSeriesStyle(3, 0);
     chart.AddSeriesStyle(-7, 9);
 
-    EXPECT_THAT(
-        std::vector<int>(marker->markerTypes->intItems, marker->markerTypes->intItems + marker->markerTypes->itemCount),
-        ElementsAre(14, 3, -7));
-    EXPECT_THAT(std::vector<int>(connector->connectorTypes->intItems,
-                                 connector->connectorTypes->intItems + connector->connectorTypes->itemCount),
-                ElementsAre(0, 9));
+    EXPECT_THAT(qj_test::IntsOf(marker->markerTypes), ElementsAre(14, 3, -7));
+    EXPECT_THAT(qj_test::IntsOf(connector->connectorTypes), ElementsAre(0, 9));
 }
 
 TEST(ChartInstall, SetCurrentColorChangesNothing)

@@ -53,6 +53,9 @@ enum class Calls {
     LineToChain,
     // Polylines of up to 97 points, each starting at the last point of the one before.
     Polylines,
+    // MoveTo the first point, then chains of up to 97 points from the current position, as a
+    // chart's own line pass hands them over.
+    PolylineTo,
 };
 
 const char *CallsName(Calls calls)
@@ -64,6 +67,8 @@ const char *CallsName(Calls calls)
             return "LineTo chain";
         case Calls::Polylines:
             return "polylines";
+        case Calls::PolylineTo:
+            return "PolylineTo chains";
     }
     return "?";
 }
@@ -93,6 +98,13 @@ void DrawSeries(QJ_CairoDevice &device, const std::vector<loc> &points, Calls ca
             for (std::size_t start = 0; start + 1 < points.size(); start += 96) {
                 const std::size_t count = std::min<std::size_t>(97, points.size() - start);
                 device.Polyline(points.data() + start, static_cast<int>(count));
+            }
+            break;
+        case Calls::PolylineTo:
+            device.MoveTo(points[0].x, points[0].y);
+            for (std::size_t start = 0; start < points.size(); start += 97) {
+                const std::size_t count = std::min<std::size_t>(97, points.size() - start);
+                device.PolylineTo(points.data() + start, static_cast<int>(count));
             }
             break;
     }
@@ -129,11 +141,11 @@ TEST(CairoFastLines, DenseSeriesPaintWhatTheirSegmentsPaint)
     const QJ_Pen pen = {blue, QJ_PEN_SOLID, 1};
     for (const WalkCase &walk : WalkCases()) {
         SCOPED_TRACE(walk.name);
-        for (const Calls calls : {Calls::Connector, Calls::LineToChain, Calls::Polylines}) {
+        for (const Calls calls : {Calls::Connector, Calls::LineToChain, Calls::Polylines, Calls::PolylineTo}) {
             SCOPED_TRACE(CallsName(calls));
-            // Every target with the connector's calls; the other ways of calling on the image.
+            // Every target with the connector's calls and the chains; the other ways on the image.
             for (const Target target : allTargets) {
-                if (calls != Calls::Connector && target != Target::Image) {
+                if (calls != Calls::Connector && calls != Calls::PolylineTo && target != Target::Image) {
                     continue;
                 }
                 ExpectSameAsReference(
@@ -147,12 +159,40 @@ TEST(CairoFastLines, DenseSeriesPaintWhatTheirSegmentsPaint)
 TEST(CairoFastLines, AHundredThousandPointSeriesPaintsWhatItsSegmentsPaint)
 {
     const std::vector<loc> points = RandomWalk(100000, 1.0, 21);
-    ExpectSameAsReference(
-        Target::Image, width, height,
-        [&](QJ_CairoDevice &device) {
-            DrawSeries(device, points, Calls::Connector, {red, QJ_PEN_SOLID, 1});
-        },
-        2000);
+    for (const Calls calls : {Calls::Connector, Calls::PolylineTo}) {
+        SCOPED_TRACE(CallsName(calls));
+        ExpectSameAsReference(
+            Target::Image, width, height,
+            [&](QJ_CairoDevice &device) {
+                DrawSeries(device, points, calls, {red, QJ_PEN_SOLID, 1});
+            },
+            2000);
+    }
+}
+
+// Chains in pens that make no runs (wider, dashed, null) and chains after pen changes: the same
+// lines as the LineTo calls, and the current position at the end of the chain.
+TEST(CairoFastLines, ChainsInEveryPenPaintWhatTheirLinesPaint)
+{
+    const std::vector<loc> points = RandomWalk(3000, 2.0, 23);
+    const QJ_Pen pens[] = {{blue, QJ_PEN_SOLID, 1},
+                           {green, QJ_PEN_SOLID, 3},
+                           {red, QJ_PEN_DASH, 1},
+                           {blue, QJ_PEN_NULL, 1},
+                           {red, QJ_PEN_SOLID, 1}};
+    const auto draw = [&](QJ_CairoDevice &device) {
+        EXPECT_FALSE(device.ObservesCalls());
+        device.MoveTo(points[0].x, points[0].y);
+        for (std::size_t start = 0; start < points.size(); start += 211) {
+            device.SelectPen(pens[(start / 211) % std::size(pens)]);
+            const std::size_t count = std::min<std::size_t>(211, points.size() - start);
+            device.PolylineTo(points.data() + start, static_cast<int>(count));
+            EXPECT_EQ(device.CurrentPosition(), points[start + count - 1]);
+        }
+    };
+    for (const Target target : allTargets) {
+        ExpectSameAsReference(target, width, height, draw, 1000);
+    }
 }
 
 // A series whose pen changes every so often: colour, width, dashes and the null pen, so that runs

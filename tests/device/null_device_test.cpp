@@ -55,6 +55,18 @@ TEST(NullDevice, ReadsNoArrayItIsGiven)
     EXPECT_EQ(device.CurrentPosition(), loc(0, 0));
 }
 
+TEST(NullDevice, OnlyDrawsAndAChainMovesThePositionToItsLastPoint)
+{
+    QJ_NullDevice device;
+    EXPECT_FALSE(device.ObservesCalls());
+    const loc chain[] = {{1, 2}, {3, 4}, {-5, 6}};
+    device.PolylineTo(chain, 3);
+    EXPECT_EQ(device.CurrentPosition(), loc(-5, 6));
+    device.PolylineTo(chain, 0);
+    device.PolylineTo(nullptr, 3);
+    EXPECT_EQ(device.CurrentPosition(), loc(-5, 6));
+}
+
 TEST(NullDevice, IsSharedByDrawingObjectsWithoutADeviceContext)
 {
     QJ_GDI first(nullptr);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "../drawing/call_expectations.h"
+#include "support/same_calls.h"
+
+using qj_test::SameCalls;
 
 namespace {
 
@@ -133,6 +135,19 @@ TEST(RecordingDevice, OnlyMoveAndLineMoveTheCurrentPosition)
     device.PolyBezier(kTriangle, 3);
     device.TextOut(100, 100, "x", 1);
     EXPECT_EQ(device.CurrentPosition(), loc(-7, 8));
+}
+
+// The recording device observes its calls: a chain reaches it as the LineTo calls it stands for.
+TEST(RecordingDevice, ObservesItsCallsAndRecordsAChainAsItsLines)
+{
+    QJ_RecordingDevice device;
+    EXPECT_TRUE(device.ObservesCalls());
+    const loc chain[] = {{1, 2}, {3, 4}};
+    device.PolylineTo(chain, 2);
+    device.PolylineTo(nullptr, 2);
+    device.PolylineTo(chain, -1);
+    EXPECT_EQ(device.Calls(), (std::vector<QJ_Call>{{QJ_CallKind::LineTo, {1, 2}}, {QJ_CallKind::LineTo, {3, 4}}}));
+    EXPECT_EQ(device.CurrentPosition(), loc(3, 4));
 }
 
 TEST(RecordingDevice, KeepsTheSelectedPenBrushAndFont)

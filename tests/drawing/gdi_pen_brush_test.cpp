@@ -3,8 +3,10 @@
 
 #include <climits>
 
-#include "call_expectations.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/same_calls.h"
+
+using qj_test::SameCalls;
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "call_expectations.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/same_calls.h"
+
+using qj_test::SameCalls;
 
 namespace {
 

@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "call_expectations.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/same_calls.h"
+
+using qj_test::SameCalls;
 
 namespace {
 

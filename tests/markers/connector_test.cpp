@@ -5,10 +5,12 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "marker_test_support.h"
 #include "qj_divo/markers/qj_connector.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -93,18 +95,26 @@ const ConnectorCase kCases[] = {
      {{Kind::Pen, {Rgb(1, 2, 3), 0, 3}}, {Kind::Brush, {Rgb(1, 2, 3), -1}}}},
 };
 
-TEST(Connector, PenBrushAndLineOfEachCase)
+// A row prints as its name.
+void PrintTo(const ConnectorCase &row, std::ostream *out)
 {
-    for (const ConnectorCase &c : kCases) {
-        SCOPED_TRACE(c.name);
-        ConnectorBench bench;
-        for (int type : c.types) {
-            bench.connector.SetConnectorType(type);
-        }
-        bench.connector.DrawConnector(kFrom, kTo, c.index, c.pointColors);
-        EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
-    }
+    *out << row.name;
 }
+
+class ConnectorTable : public testing::TestWithParam<ConnectorCase> {};
+
+TEST_P(ConnectorTable, PenBrushAndLineOfEachCase)
+{
+    const ConnectorCase &c = GetParam();
+    ConnectorBench bench;
+    for (int type : c.types) {
+        bench.connector.SetConnectorType(type);
+    }
+    bench.connector.DrawConnector(kFrom, kTo, c.index, c.pointColors);
+    EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConnectorTable, testing::ValuesIn(kCases), qj_test::RowName());
 
 // A drawing object that notes the arguments of every brush it is given. The device brings brush
 // styles outside -1 to 5 to solid, so the style the connector passes is seen here.
@@ -206,8 +216,8 @@ TEST(Connector, SettersAppendInOrder)
     connector.SetColor(0xFFFFFFFFUL, 0UL, -1);
     connector.SetColor16(12, 9, 1);
     connector.SetColor16(-1, 40, 0);
-    EXPECT_EQ(Elements(*connector.connectorTypes), (std::vector<int>{1, 5}));
-    EXPECT_EQ(Elements(*connector.connectorColors),
+    EXPECT_EQ(IntsOf(*connector.connectorTypes), (std::vector<int>{1, 5}));
+    EXPECT_EQ(IntsOf(*connector.connectorColors),
               (std::vector<int>{0x123456, 0xFFFFFF, 2, -1, 0, -1, 0x0000FF, 0xFF0000, 1, 0, 0, 0}));
 }
 
@@ -229,8 +239,8 @@ TEST(Connector, MissingDrawingObjectOrListsAreSafe)
     EXPECT_TRUE(SameCalls(bench.device.Calls(), {{Kind::Pen, {3, 0, 2}}, {Kind::Brush, {3, -1}}}));
     connector.SetConnectorType(CONNECTOR_LINE);
     connector.SetColor(1, 2, 3);
-    EXPECT_EQ(Elements(*connector.connectorTypes), (std::vector<int>{1}));
-    EXPECT_EQ(Elements(*connector.connectorColors), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(IntsOf(*connector.connectorTypes), (std::vector<int>{1}));
+    EXPECT_EQ(IntsOf(*connector.connectorColors), (std::vector<int>{1, 2, 3}));
 }
 
 void ExpectSameEntriesOwnLists(const QJ_StandardConnector &copy, const QJ_StandardConnector &source)
@@ -239,8 +249,8 @@ void ExpectSameEntriesOwnLists(const QJ_StandardConnector &copy, const QJ_Standa
     EXPECT_EQ(copy.lineWidth, source.lineWidth);
     EXPECT_NE(copy.connectorTypes, source.connectorTypes);
     EXPECT_NE(copy.connectorColors, source.connectorColors);
-    EXPECT_EQ(Elements(*copy.connectorTypes), Elements(*source.connectorTypes));
-    EXPECT_EQ(Elements(*copy.connectorColors), Elements(*source.connectorColors));
+    EXPECT_EQ(IntsOf(*copy.connectorTypes), IntsOf(*source.connectorTypes));
+    EXPECT_EQ(IntsOf(*copy.connectorColors), IntsOf(*source.connectorColors));
 }
 
 TEST(ConnectorCopy, CopiesOwnTheirLists)
@@ -260,8 +270,8 @@ TEST(ConnectorCopy, CopiesOwnTheirLists)
 
     source.reset();
     copy.SetColor(4, 5, 6);
-    EXPECT_EQ(Elements(*copy.connectorColors), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(Elements(*assigned.connectorColors), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(IntsOf(*copy.connectorColors), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(IntsOf(*assigned.connectorColors), (std::vector<int>{1, 2, 3}));
     assigned.DrawConnector(kFrom, kTo, 0, nullptr);
     EXPECT_TRUE(SameCalls(bench.device.Calls(), {{Kind::Pen, {1, 0, 5}}, {Kind::Brush, {2, 3}}, kMove, kLine}));
 }
@@ -273,8 +283,8 @@ TEST(ConnectorCopy, SelfAssignmentKeepsTheEntries)
     connector.SetColor(1, 2, 3);
     QJ_StandardConnector &same = connector;
     connector = same;
-    EXPECT_EQ(Elements(*connector.connectorTypes), (std::vector<int>{1}));
-    EXPECT_EQ(Elements(*connector.connectorColors), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(IntsOf(*connector.connectorTypes), (std::vector<int>{1}));
+    EXPECT_EQ(IntsOf(*connector.connectorColors), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(connector.lineWidth, 3);
 }
 

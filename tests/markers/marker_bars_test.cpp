@@ -1,10 +1,12 @@
 // Flat and 3-D bars: every bar record case, the overload without a bar record, and Bar3d itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "marker_test_support.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -213,16 +215,24 @@ const Bar3dCase kBar3dCases[] = {
       PolylineCall({{30, 50}, {35, 45}, {15, 45}, {10, 50}, {30, 50}})}},
 };
 
-TEST(Bar3d, FacesInOrderFrontTopSide)
+// A row prints as its name.
+void PrintTo(const Bar3dCase &row, std::ostream *out)
 {
-    for (const Bar3dCase &c : kBar3dCases) {
-        SCOPED_TRACE(c.name);
-        RecordingBench bench;
-        QJ_StandardMarker marker(&bench.gdi);
-        marker.Bar3d(c.left, c.top, c.right, c.bottom, c.depth, c.drawTop, c.drawSide);
-        EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
-    }
+    *out << row.name;
 }
+
+class Bar3dTable : public testing::TestWithParam<Bar3dCase> {};
+
+TEST_P(Bar3dTable, FacesInOrderFrontTopSide)
+{
+    const Bar3dCase &c = GetParam();
+    RecordingBench bench;
+    QJ_StandardMarker marker(&bench.gdi);
+    marker.Bar3d(c.left, c.top, c.right, c.bottom, c.depth, c.drawTop, c.drawSide);
+    EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Bar3dTable, testing::ValuesIn(kBar3dCases), qj_test::RowName());
 
 // Bar3d sets no pen or brush of its own: the faces use what is current.
 TEST(Bar3d, UsesTheCurrentPenAndBrush)

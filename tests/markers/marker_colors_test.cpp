@@ -4,10 +4,12 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "marker_test_support.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -130,17 +132,25 @@ const ColorCase kCases[] = {
      {Pen(0x0000FF), Brush(0x00FF00), kTriangle40}},
 };
 
-TEST(MarkerColors, PenAndBrushOfEachCase)
+// A row prints as its name.
+void PrintTo(const ColorCase &row, std::ostream *out)
 {
-    for (const ColorCase &c : kCases) {
-        SCOPED_TRACE(c.name);
-        ColorBench bench;
-        c.prepare(bench);
-        rect bar;
-        bench.marker.DrawMarker({100, 200}, c.index, bar, c.pointColors);
-        EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
-    }
+    *out << row.name;
 }
+
+class MarkerColorsTable : public testing::TestWithParam<ColorCase> {};
+
+TEST_P(MarkerColorsTable, PenAndBrushOfEachCase)
+{
+    const ColorCase &c = GetParam();
+    ColorBench bench;
+    c.prepare(bench);
+    rect bar;
+    bench.marker.DrawMarker({100, 200}, c.index, bar, c.pointColors);
+    EXPECT_TRUE(SameCalls(bench.device.Calls(), c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MarkerColorsTable, testing::ValuesIn(kCases), qj_test::RowName());
 
 // Without any triple, a point beyond the point colours falls back to series 0, colour value 0.
 TEST(MarkerColors, PointBeyondPointColorsOfAMarkerWithoutColours)

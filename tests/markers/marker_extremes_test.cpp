@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <vector>
 
 #include "marker_test_support.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -109,14 +111,22 @@ const ExtremeCase kCases[] = {
       PolylineCall({{kMax, 50}, {kMax, 100}, {kMax, 80}, {kMax, 30}, {kMax, 50}})}},
 };
 
-TEST(MarkerExtremes, FiguresSaturateAtTheEndsOfTheIntRange)
+// A row prints as its name.
+void PrintTo(const ExtremeCase &row, std::ostream *out)
 {
-    for (const ExtremeCase &c : kCases) {
-        SCOPED_TRACE(c.name);
-        rect bar = c.bar;
-        EXPECT_TRUE(SameCalls(FigureCalls(c.type, c.size, c.where, bar), c.figure));
-    }
+    *out << row.name;
 }
+
+class MarkerExtremesTable : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(MarkerExtremesTable, FiguresSaturateAtTheEndsOfTheIntRange)
+{
+    const ExtremeCase &c = GetParam();
+    rect bar = c.bar;
+    EXPECT_TRUE(SameCalls(FigureCalls(c.type, c.size, c.where, bar), c.figure));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MarkerExtremesTable, testing::ValuesIn(kCases), qj_test::RowName());
 
 TEST(MarkerExtremes, Bar3dSaturatesItsFaces)
 {

@@ -43,8 +43,8 @@ TEST(MarkerModel, TypesAndTriplesAreAppendedPerSeries)
     marker.SetMarkerType(1000);
     marker.SetColor(1, 2, 3);
     marker.SetColor(0x0000FF, 0x00FF00, -1);
-    EXPECT_EQ(Elements(*marker.markerTypes), (std::vector<int>{3, -7, 1000}));
-    EXPECT_EQ(Elements(*marker.markerColors), (std::vector<int>{1, 2, 3, 0x0000FF, 0x00FF00, -1}));
+    EXPECT_EQ(IntsOf(*marker.markerTypes), (std::vector<int>{3, -7, 1000}));
+    EXPECT_EQ(IntsOf(*marker.markerColors), (std::vector<int>{1, 2, 3, 0x0000FF, 0x00FF00, -1}));
 }
 
 TEST(MarkerModel, SetColor16AppendsPaletteColours)
@@ -54,8 +54,8 @@ TEST(MarkerModel, SetColor16AppendsPaletteColours)
     marker.SetColor16(9, 12, 2);
     marker.SetColor16(39, 5, 0);
     marker.SetColor16(40, -1, 3);
-    EXPECT_EQ(Elements(*marker.markerColors), (std::vector<int>{0x000000, 0xFFFFFF, 1, 0xFF0000, 0x0000FF, 2, 0x408080,
-                                                                0x4A174A, 0, 0x000000, 0x000000, 3}));
+    EXPECT_EQ(IntsOf(*marker.markerColors), (std::vector<int>{0x000000, 0xFFFFFF, 1, 0xFF0000, 0x0000FF, 2, 0x408080,
+                                                              0x4A174A, 0, 0x000000, 0x000000, 3}));
 }
 
 TEST(MarkerModel, SeriesTypeOfEachMarkerType)
@@ -106,7 +106,7 @@ TEST(MarkerModel, MissingListsReadAsEmpty)
     ASSERT_NE(marker.markerTypes, nullptr);
     ASSERT_NE(marker.markerColors, nullptr);
     EXPECT_EQ(marker.GetSeriesType(0), SERIES_STACKED);
-    EXPECT_EQ(Elements(*marker.markerColors), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(IntsOf(*marker.markerColors), (std::vector<int>{1, 2, 3}));
 }
 
 // A marker whose drawing object is taken away draws nothing.
@@ -145,8 +145,8 @@ void ExpectSameEntriesOwnLists(const QJ_StandardMarker &copy, const QJ_StandardM
     EXPECT_EQ(copy.markerSize, source.markerSize);
     EXPECT_NE(copy.markerTypes, source.markerTypes);
     EXPECT_NE(copy.markerColors, source.markerColors);
-    EXPECT_EQ(Elements(*copy.markerTypes), Elements(*source.markerTypes));
-    EXPECT_EQ(Elements(*copy.markerColors), Elements(*source.markerColors));
+    EXPECT_EQ(IntsOf(*copy.markerTypes), IntsOf(*source.markerTypes));
+    EXPECT_EQ(IntsOf(*copy.markerColors), IntsOf(*source.markerColors));
 }
 
 TEST(MarkerCopy, CopyConstructionGivesListsOfItsOwn)
@@ -160,7 +160,7 @@ TEST(MarkerCopy, CopyConstructionGivesListsOfItsOwn)
     EXPECT_EQ(source->markerTypes->itemCount, 2);
     EXPECT_EQ(source->markerColors->itemCount, 6);
     source.reset();
-    EXPECT_EQ(Elements(*copy.markerTypes), (std::vector<int>{MARKER_SQUARE, MARKER_BAR, MARKER_PIXEL}));
+    EXPECT_EQ(IntsOf(*copy.markerTypes), (std::vector<int>{MARKER_SQUARE, MARKER_BAR, MARKER_PIXEL}));
     EXPECT_EQ(copy.GetSeriesType(1), SERIES_CLUSTERED);
 }
 
@@ -183,8 +183,8 @@ TEST(MarkerCopy, SelfAssignmentKeepsTheEntries)
     QJ_StandardMarker marker = FilledMarker(nullptr);
     QJ_StandardMarker &same = marker;
     marker = same;
-    EXPECT_EQ(Elements(*marker.markerTypes), (std::vector<int>{MARKER_SQUARE, MARKER_BAR}));
-    EXPECT_EQ(Elements(*marker.markerColors), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(IntsOf(*marker.markerTypes), (std::vector<int>{MARKER_SQUARE, MARKER_BAR}));
+    EXPECT_EQ(IntsOf(*marker.markerColors), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(marker.markerSize, 12);
 }
 

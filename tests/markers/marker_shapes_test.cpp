@@ -1,11 +1,13 @@
 // The vertices of every marker figure, as the device receives them, at several sizes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "marker_test_support.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -330,24 +332,24 @@ const FigureCase kOddSizes[] = {
      {PolygonCall({{120, 220}, {80, 220}, {80, 180}, {120, 180}})}},
 };
 
-void ExpectFigures(const FigureCase *begin, const FigureCase *end)
+// One row of a figure table: the figure drawn is the row's calls after the pen and brush.
+// A row prints as its name.
+void PrintTo(const FigureCase &row, std::ostream *out)
 {
-    for (const FigureCase *c = begin; c != end; ++c) {
-        SCOPED_TRACE(c->name);
-        EXPECT_TRUE(
-            SameCalls(DrawFigure(c->type, c->size, c->where, c->bar), WithColors(kPenCall, kBrushCall, c->figure)));
-    }
+    *out << row.name;
 }
 
-TEST(MarkerShapes, EveryTypeOfSize40HasItsVertices)
+class MarkerFigure : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(MarkerFigure, HasItsVertices)
 {
-    ExpectFigures(std::begin(kSize40), std::end(kSize40));
+    const FigureCase &c = GetParam();
+    EXPECT_TRUE(SameCalls(DrawFigure(c.type, c.size, c.where, c.bar), WithColors(kPenCall, kBrushCall, c.figure)));
 }
 
-TEST(MarkerShapes, OddSmallAndNegativeSizesTruncateTowardZero)
-{
-    ExpectFigures(std::begin(kOddSizes), std::end(kOddSizes));
-}
+INSTANTIATE_TEST_SUITE_P(EveryTypeOfSize40, MarkerFigure, testing::ValuesIn(kSize40), qj_test::RowName());
+INSTANTIATE_TEST_SUITE_P(OddSmallAndNegativeSizesTruncateTowardZero, MarkerFigure, testing::ValuesIn(kOddSizes),
+                         qj_test::RowName());
 
 // With size 0 every figure but the bars collapses onto the point, and the arrows have no length.
 TEST(MarkerShapes, SizeZeroCollapsesOntoThePoint)

@@ -1,5 +1,5 @@
 // Shared pieces of the marker and connector tests: a drawing object on a recording device, int
-// lists from literals, and comparison of recorded calls with a readable diff.
+// lists from literals, expected calls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,18 +10,13 @@
 #include "qj_divo/companion/qj_list.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "support/list_readers.h"
+#include "support/same_calls.h"
 
 using Kind = QJ_CallKind;
 
-inline ::testing::AssertionResult SameCalls(const std::vector<QJ_Call> &actual, const std::vector<QJ_Call> &expected)
-{
-    if (actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "recorded:\n"
-                                         << QJ_FormatCalls(actual) << "expected:\n"
-                                         << QJ_FormatCalls(expected);
-}
+using qj_test::IntsOf;
+using qj_test::SameCalls;
 
 // An int list holding values, in order.
 inline QJ_List IntList(std::initializer_list<int> values)
@@ -31,11 +26,6 @@ inline QJ_List IntList(std::initializer_list<int> values)
         list.Add(value);
     }
     return list;
-}
-
-inline std::vector<int> Elements(const QJ_List &list)
-{
-    return std::vector<int>(list.intItems, list.intItems + list.itemCount);
 }
 
 // A Polygon or Polyline call through the given points.

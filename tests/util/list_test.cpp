@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "qj_divo/companion/qj_list.h"
+#include "support/list_readers.h"
 
 namespace {
+
+using qj_test::IntsOf;
+using qj_test::TextsOf;
 
 QJ_List NewIntList()
 {
@@ -18,16 +22,6 @@ QJ_List NewIntList()
 QJ_List NewStringList()
 {
     return QJ_List(LIST_TYPE_STRING, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
-}
-
-std::vector<int> IntsOf(const QJ_List &list)
-{
-    return {list.intItems, list.intItems + list.itemCount};
-}
-
-std::vector<std::string> StringsOf(const QJ_List &list)
-{
-    return {list.stringItems, list.stringItems + list.itemCount};
 }
 
 TEST(ListTest, NewListsAreEmptyWithStorageOfTheirOwnType)
@@ -55,7 +49,7 @@ TEST(ListTest, AddAppendsAtTheEndAndReturnsThePosition)
     EXPECT_EQ(strings.Add("one"), 0);
     EXPECT_EQ(strings.Add(""), 1);
     EXPECT_EQ(strings.Add("three"), 2);
-    EXPECT_EQ(StringsOf(strings), (std::vector<std::string>{"one", "", "three"}));
+    EXPECT_EQ(TextsOf(strings), (std::vector<std::string>{"one", "", "three"}));
 }
 
 TEST(ListTest, AddKeepsItsOwnCopyOfTheText)
@@ -67,7 +61,7 @@ TEST(ListTest, AddKeepsItsOwnCopyOfTheText)
         strings.Add(buffer);
     }
     std::strcpy(buffer, "overwritten");
-    EXPECT_EQ(StringsOf(strings), (std::vector<std::string>{"label 0", "label 1", "label 2"}));
+    EXPECT_EQ(TextsOf(strings), (std::vector<std::string>{"label 0", "label 1", "label 2"}));
     EXPECT_NE(strings.stringItems[2], buffer);
 }
 
@@ -91,7 +85,7 @@ TEST(ListTest, AddOfTheOtherTypeIsRefusedAndChangesNothing)
     QJ_List strings = NewStringList();
     strings.Add("a");
     EXPECT_EQ(strings.Add(5), -1);
-    EXPECT_EQ(StringsOf(strings), std::vector<std::string>{"a"});
+    EXPECT_EQ(TextsOf(strings), std::vector<std::string>{"a"});
     EXPECT_EQ(strings.intItems, nullptr);
 }
 
@@ -138,7 +132,7 @@ TEST(ListTest, CleanListEmptiesAndTheListCanBeFilledAgain)
     EXPECT_EQ(ints.Add(42), 0);
     EXPECT_EQ(strings.Add("again"), 0);
     EXPECT_EQ(IntsOf(ints), std::vector<int>{42});
-    EXPECT_EQ(StringsOf(strings), std::vector<std::string>{"again"});
+    EXPECT_EQ(TextsOf(strings), std::vector<std::string>{"again"});
 }
 
 TEST(ListTest, InitialElementsAreCopiedFromTheArrayOfTheListsType)
@@ -156,7 +150,7 @@ TEST(ListTest, InitialElementsAreCopiedFromTheArrayOfTheListsType)
     EXPECT_EQ(intList.intItems[0], 4);
 
     const QJ_List stringList(LIST_TYPE_STRING, LIST_STYLE_PLAIN, 3, ints, doubles, texts, 100);
-    EXPECT_EQ(StringsOf(stringList), (std::vector<std::string>{"one", "", "two"}));
+    EXPECT_EQ(TextsOf(stringList), (std::vector<std::string>{"one", "", "two"}));
     EXPECT_NE(stringList.stringItems[0], one);
     EXPECT_EQ(stringList.intItems, nullptr);
 
@@ -215,7 +209,7 @@ TEST(ListTest, CopiesHoldElementsOfTheirOwn)
     stringCopy.Add("copy");
     EXPECT_EQ(IntsOf(ints), (std::vector<int>{0, 1, 2, 3, 4, 100}));
     EXPECT_EQ(IntsOf(intCopy), (std::vector<int>{0, 1, 2, 3, 4, -1}));
-    EXPECT_EQ(StringsOf(stringCopy), (std::vector<std::string>{"0", "1", "2", "3", "4", "copy"}));
+    EXPECT_EQ(TextsOf(stringCopy), (std::vector<std::string>{"0", "1", "2", "3", "4", "copy"}));
     EXPECT_EQ(strings.itemCount, 0);
 }
 
@@ -238,7 +232,7 @@ TEST(ListTest, AssignmentReplacesTheElementsAndTheType)
     QJ_List texts = NewStringList();
     texts.Add("kept");
     target = texts;
-    EXPECT_EQ(StringsOf(target), std::vector<std::string>{"kept"});
+    EXPECT_EQ(TextsOf(target), std::vector<std::string>{"kept"});
     EXPECT_NE(target.stringItems[0], texts.stringItems[0]);
 }
 
@@ -249,7 +243,7 @@ TEST(ListTest, SelfAssignmentChangesNothing)
     strings.Add("b");
     QJ_List &alias = strings;
     strings = alias;
-    EXPECT_EQ(StringsOf(strings), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(TextsOf(strings), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

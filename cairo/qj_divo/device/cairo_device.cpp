@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "qj_divo/device/cairo_dash.h"
+#include "qj_divo/device/normal_pen.h"
 
 namespace {
-
-constexpr unsigned long colorMask = 0xFFFFFFUL;
 
 // Half-size, in device units, of the square around the origin that geometry may reach: well
 // inside cairo's fixed-point range even after the widest pen is added.
@@ -17,19 +16,9 @@ constexpr double deviceLimit = 2097152.0;
 // out of sight whatever the pen width.
 constexpr double clipMargin = QJ_CairoDevice::maxPenWidth + 16.0;
 
-// Length given to cairo for a dash that is only its round ends.
-constexpr double dotLength = 1.0 / 64;
-
 cairo_antialias_t CairoAntialias(QJ_Antialias antialias)
 {
     return antialias == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT;
-}
-
-void SetSourceColor(cairo_t *context, unsigned long color)
-{
-    cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
-                         static_cast<double>((color >> 8) & 0xFF) / 255.0,
-                         static_cast<double>((color >> 16) & 0xFF) / 255.0);
 }
 
 }  // namespace
@@ -115,10 +104,7 @@ void QJ_CairoDevice::Flush()
 void QJ_CairoDevice::Resynchronize()
 {
     FlushBatch();
-    appliedColor_ = unknownSource;
-    lineSettingsApplied_ = false;
-    fillRuleApplied_ = false;
-    fontApplied_ = false;
+    told_.Reset();
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
 }
@@ -148,13 +134,13 @@ void QJ_CairoDevice::DrawCairoBatch()
     }
     raster_.Release();
     if (batch_ == Batch::Lines) {
-        ApplySource(pen_.color);
-        ApplyLineSettings(0);
+        told_.ApplySource(context_, pen_.color);
+        told_.ApplyLineSettings(context_, pen_, 0);
         cairo_stroke(context_);
     } else {
         // Winding, so that a pixel painted twice in one batch stays painted.
-        ApplySource(boxColor_);
-        ApplyFillRule(CAIRO_FILL_RULE_WINDING);
+        told_.ApplySource(context_, boxColor_);
+        told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
         cairo_fill(context_);
     }
     batch_ = Batch::Nothing;
@@ -185,66 +171,6 @@ void QJ_CairoDevice::CountLine()
     }
 }
 
-void QJ_CairoDevice::ApplySource(unsigned long color)
-{
-    if (appliedColor_ != color) {
-        SetSourceColor(context_, color);
-        appliedColor_ = color;
-    }
-}
-
-void QJ_CairoDevice::ApplyFillRule(cairo_fill_rule_t rule)
-{
-    if (!fillRuleApplied_ || appliedFillRule_ != rule) {
-        cairo_set_fill_rule(context_, rule);
-        appliedFillRule_ = rule;
-        fillRuleApplied_ = true;
-    }
-}
-
-void QJ_CairoDevice::ApplyLineSettings(double dashOffset)
-{
-    if (lineSettingsApplied_ && dashOffset == 0 && appliedWidth_ == pen_.width && appliedStyle_ == pen_.style) {
-        return;
-    }
-    const double width = pen_.width;
-    cairo_set_line_width(context_, width);
-    // Width 1 uses butt ends placed half a pixel beyond the end centres (see AddSegment), which
-    // paints whole end pixels; wider pens have GDI's round ends and joins.
-    cairo_set_line_cap(context_, pen_.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(context_, pen_.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    double dashes[6];
-    for (int i = 0; i < painted.count; ++i) {
-        // Round ends add half a width to both ends of every dash.
-        const bool on = i % 2 == 0;
-        const double round = pen_.width == 1 ? 0 : (on ? -1 : 1);
-        dashes[i] = (painted.lengths[i] + round) * width;
-    }
-    for (int i = 0; i < painted.count; i += 2) {
-        // cairo drops dashes of no length between longer ones; a dot is a very short dash,
-        // taken from the gap after it so that the period stays the same.
-        if (dashes[i] == 0) {
-            dashes[i] = dotLength;
-            dashes[i + 1] -= dotLength;
-        }
-    }
-    cairo_set_dash(context_, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
-    lineSettingsApplied_ = dashOffset == 0;
-    appliedWidth_ = pen_.width;
-    appliedStyle_ = pen_.style;
-}
-
-double QJ_CairoDevice::DashPeriod() const
-{
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    double period = 0;
-    for (int i = 0; i < painted.count; ++i) {
-        period += painted.lengths[i];
-    }
-    return period * pen_.width;
-}
-
 void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
 {
     const double left = x;
@@ -255,10 +181,10 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     EndRun();
     const QJ_PixelBox pixel = {x, y, x, y};
     if (PrepareDirect()) {
-        raster_.Fill(pixel, color & colorMask);
+        raster_.Fill(pixel, color & QJ_COLORREF_MASK);
         return;
     }
-    AddBox(pixel, color & colorMask);
+    AddBox(pixel, color & QJ_COLORREF_MASK);
 }
 
 void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
@@ -326,10 +252,7 @@ void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
 
 void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
 {
-    QJ_Pen normal;
-    normal.color = pen.color & colorMask;
-    normal.style = pen.style >= QJ_PEN_SOLID && pen.style <= QJ_PEN_NULL ? pen.style : QJ_PEN_SOLID;
-    normal.width = std::clamp(pen.width, 1, maxPenWidth);
+    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
     if (normal == pen_) {
         return;
     }
@@ -346,8 +269,7 @@ void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
     if (brush == brush_) {
         return;
     }
-    brush_.color = brush.color & colorMask;
-    brush_.style = brush.style >= QJ_BRUSH_SOLID && brush.style <= QJ_HATCH_DIAGCROSS ? brush.style : QJ_BRUSH_SOLID;
+    brush_ = QJ_NormalBrush(brush);
 }
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
@@ -423,7 +345,7 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
         start = {a.x + t0 * dx, a.y + t0 * dy};
         end = {a.x + t1 * dx, a.y + t1 * dy};
         if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
-            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
+            dashOffset = std::fmod(t0 * std::hypot(dx, dy), QJ_DashPeriod(pen_));
         }
     }
     // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
@@ -451,8 +373,8 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
     FlushBatch();
-    ApplySource(pen_.color);
-    ApplyLineSettings(dashOffset);
+    told_.ApplySource(context_, pen_.color);
+    told_.ApplyLineSettings(context_, pen_, dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_clip.h"
+#include "qj_divo/device/cairo_context_state.h"
 #include "qj_divo/device/cairo_font.h"
 #include "qj_divo/device/cairo_line_run.h"
 #include "qj_divo/device/cairo_raster.h"
@@ -153,6 +154,11 @@ public:
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
+    // The same lines as the LineTo calls; one-pixel solid chains are reduced to one span per pixel
+    // row or column in a tight loop (QJ_LineRun::ExtendChain).
+    void PolylineTo(const loc *points, int count) override;
+    // False: the device only draws.
+    bool ObservesCalls() const override { return false; }
 
     void SetAntialias(QJ_Antialias antialias);
     QJ_Antialias Antialias() const { return antialias_; }
@@ -174,9 +180,6 @@ private:
     void StartLines();
     void CountLine();
     void ChangePen(const QJ_Pen &pen);
-    void ApplySource(unsigned long color);
-    void ApplyLineSettings(double dashOffset);
-    void ApplyFillRule(cairo_fill_rule_t rule);
     void ReadVisibleArea();
     bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
     // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
@@ -193,7 +196,6 @@ private:
     void AddDashedAlongPixels(loc from, loc to);
     // Where dashed lines are cut: the visible area enlarged by the pen's reach.
     QJ_ClipBox DashGeometry() const;
-    double DashPeriod() const;
 
     // Figures.
     // The fast ways of drawing a rectangle; false when they do not apply.
@@ -247,15 +249,8 @@ private:
     QJ_LineRun run_;
     QJ_CairoRaster raster_;
 
-    // The colour set as the context's source; unknownSource when it is something else.
-    static constexpr unsigned long unknownSource = 0xFFFFFFFFUL;
-    unsigned long appliedColor_ = unknownSource;
-    bool lineSettingsApplied_ = false;
-    int appliedWidth_ = 0;
-    int appliedStyle_ = 0;
-    bool fillRuleApplied_ = false;
-    cairo_fill_rule_t appliedFillRule_ = CAIRO_FILL_RULE_WINDING;
-    bool fontApplied_ = false;
+    // What the context has been told: settings reach cairo only when they change.
+    QJ_CairoContextState told_;
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     // One-pixel dashed lines along rows and columns are painted as boxes: a raster target whose

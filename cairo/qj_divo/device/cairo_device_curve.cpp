@@ -72,8 +72,8 @@ void QJ_CairoDevice::PolyBezier(const loc *points, int count)
             cairo_line_to(context_, lead.x, lead.y);
         }
     }
-    ApplySource(pen_.color);
-    ApplyLineSettings(0);
+    told_.ApplySource(context_, pen_.color);
+    told_.ApplyLineSettings(context_, pen_, 0);
     cairo_stroke(context_);
 }
 

@@ -140,9 +140,9 @@ bool QJ_CairoDevice::AppendPolygonPath(const loc *points, int count, double offs
 
 void QJ_CairoDevice::FillPath()
 {
-    ApplyFillRule(CAIRO_FILL_RULE_EVEN_ODD);
+    told_.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
     if (brush_.style == QJ_BRUSH_SOLID) {
-        ApplySource(brush_.color);
+        told_.ApplySource(context_, brush_.color);
         cairo_fill(context_);
         return;
     }

@@ -40,7 +40,7 @@ void QJ_CairoDevice::FillHatched()
             hatchColors_[brush_.style] = brush_.color;
         }
         cairo_set_source(context_, tile);
-        appliedColor_ = unknownSource;
+        told_.ForgetSource();
         cairo_fill(context_);
         return;
     }
@@ -60,7 +60,7 @@ void QJ_CairoDevice::FillHatched()
     }
     const int style = brush_.style;
     // The source is set before the save, so it stays what the device believes it is.
-    ApplySource(brush_.color);
+    told_.ApplySource(context_, brush_.color);
     cairo_save(context_);
     cairo_clip(context_);
 

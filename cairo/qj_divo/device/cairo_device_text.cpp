@@ -51,7 +51,7 @@ void QJ_CairoDevice::RebuildFont()
     const char *face = utf8_.empty() ? defaultFace : utf8_.c_str();
     cairoFont_.Select(face, font_.height, IsBold(font_.weight),
                       antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
-    fontApplied_ = false;
+    told_.ForgetFont();
 }
 
 void QJ_CairoDevice::SetTextJustify(int along, int across)
@@ -108,11 +108,8 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     }
 
     FlushBatch();
-    ApplySource(pen_.color);
-    if (!fontApplied_) {
-        cairo_set_scaled_font(context_, cairoFont_.Scaled());
-        fontApplied_ = true;
-    }
+    told_.ApplySource(context_, pen_.color);
+    told_.ApplyFont(context_, cairoFont_.Scaled());
     if (horizontal) {
         cairo_move_to(context_, originX, originY);
         cairo_show_text(context_, utf8_.c_str());

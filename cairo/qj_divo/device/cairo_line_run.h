@@ -51,6 +51,47 @@ public:
         return true;
     }
 
+    // Adds the lines from the run's end through the first points of a chain for as long as the run
+    // stays in one row or column: what Extend does for each line in turn, in a tight loop. Returns
+    // how many points were taken (0 when the run is not active).
+    int ExtendChain(const loc *points, int count)
+    {
+        if (!active_) {
+            return 0;
+        }
+        int taken = 0;
+        while (taken < count) {
+            if (left_ == right_ && points[taken].x == left_) {
+                int top = top_;
+                int bottom = bottom_;
+                for (; taken < count && points[taken].x == left_; ++taken) {
+                    top = std::min(top, points[taken].y);
+                    bottom = std::max(bottom, points[taken].y);
+                }
+                top_ = top;
+                bottom_ = bottom;
+            } else if (top_ == bottom_ && points[taken].y == top_) {
+                int left = left_;
+                int right = right_;
+                for (; taken < count && points[taken].y == top_; ++taken) {
+                    left = std::min(left, points[taken].x);
+                    right = std::max(right, points[taken].x);
+                }
+                left_ = left;
+                right_ = right;
+            } else {
+                break;
+            }
+        }
+        if (taken > 0) {
+            last_ = points[taken - 1];
+        }
+        return taken;
+    }
+
+    // The point the run ends at.
+    loc Last() const { return last_; }
+
     // Forgets the run, once its box is drawn.
     void End() { active_ = false; }
 

@@ -1,4 +1,5 @@
-// The device context: the small set of drawing primitives every output device implements.
+// The device context: the small set of drawing primitives behind every output device, three of
+// them required, the rest with default bodies.
 #pragma once
 
 #include <climits>
@@ -91,6 +92,16 @@ inline int QJ_PolyPolygonPointTotal(const loc *points, const int *pointCounts, i
 // - only MoveTo and LineTo move the current position.
 // Hatched brushes draw their lines in the brush colour and leave the rest of the figure unpainted.
 // Vertical text (QJ_Font::horizontal 0) is turned a quarter turn and reads bottom to top.
+//
+// Writing a device: only Polyline, Polygon and TextOut must be implemented; every other call has a
+// default body built on them and on the state the defaults below keep (selected pen, brush, font,
+// justification and current position), so a new device, a GUI toolkit's painter say, draws a
+// whole chart with three functions and reads what it needs through SelectedPen(), SelectedBrush(),
+// SelectedFont() and TextJustify(). Marked "should implement" are the calls whose default is
+// correct but slow or approximate: a device should give its own body when it can. Without any
+// override a device draws nothing, like QJ_NullDevice, the template of these defaults.
+// A device that overrides a selection, MoveTo or LineTo, and leaves another default in use that
+// reads the state, passes the call on to the default as well (QJ_DeviceContext::SelectPen(pen)).
 class QJ_DeviceContext {
 public:
     QJ_DeviceContext() = default;
@@ -98,33 +109,92 @@ public:
     QJ_DeviceContext &operator=(const QJ_DeviceContext &) = delete;
     virtual ~QJ_DeviceContext() = default;
 
-    // The pixel (x, y) in the given COLORREF.
-    virtual void SetPixel(int x, int y, unsigned long color) = 0;
-    // Moves the current position without drawing.
-    virtual void MoveTo(int x, int y) = 0;
-    // A line in the current pen from the current position to (x, y), which becomes current.
-    virtual void LineTo(int x, int y) = 0;
-    // Open polyline through count points in the current pen.
+    // Must implement: open polyline through count points in the current pen.
     virtual void Polyline(const loc *points, int count) = 0;
-    // Closed polygon: filled with the current brush and outlined with the current pen.
+    // Must implement: closed polygon, filled with the current brush and outlined with the current pen.
     virtual void Polygon(const loc *points, int count) = 0;
-    // polygonCount polygons, polygon i having pointCounts[i] consecutive points of points.
-    virtual void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) = 0;
-    // Cubic Bézier curves: a start point, then three points per curve.
-    virtual void PolyBezier(const loc *points, int count) = 0;
-    // The current position.
-    virtual loc CurrentPosition() const = 0;
-
-    virtual void SelectPen(const QJ_Pen &pen) = 0;
-    virtual void SelectBrush(const QJ_Brush &brush) = 0;
-    virtual void SelectFont(const QJ_Font &font) = 0;
-    virtual void SetTextJustify(int along, int across) = 0;
-    // length bytes of text at (x, y), justified as set, in the current font and pen colour.
+    // Must implement: length bytes of text at (x, y), justified as set, in the current font and pen
+    // colour.
     virtual void TextOut(int x, int y, const char *text, std::size_t length) = 0;
-    // Line height of the current font in pixels.
-    virtual int TextHeight() = 0;
-    // Advance width of length bytes of text in the current font, in pixels.
-    virtual int TextWidth(const char *text, std::size_t length) = 0;
+
+    // Should implement: the pixel (x, y) in the given COLORREF. The default fills the unit square
+    // at (x, y) through Polygon with a pen of style QJ_PEN_NULL and a solid brush of the colour,
+    // then selects the pen and brush selected before.
+    virtual void SetPixel(int x, int y, unsigned long color);
+    // Moves the current position without drawing. The default keeps it for CurrentPosition.
+    virtual void MoveTo(int x, int y) { kept_.position = loc(x, y); }
+    // A line in the current pen from the current position to (x, y), which becomes current. The
+    // default is a Polyline of the two points.
+    virtual void LineTo(int x, int y);
+    // polygonCount polygons, polygon i having pointCounts[i] consecutive points of points.
+    // Should implement: the default draws each polygon as a Polygon of its own, so where polygons
+    // overlap, as a hole inside its outline, nothing is cut out.
+    virtual void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount);
+    // Cubic Bézier curves: a start point, then three points per curve; points beyond the last
+    // whole curve are not read. Should implement: the default draws each curve as a Polyline of
+    // kBezierSegments straight pieces through points on the curve rounded to whole pixels.
+    virtual void PolyBezier(const loc *points, int count);
+    static constexpr int kBezierSegments = 16;
+    // The current position: the default gives the one MoveTo and LineTo keep.
+    virtual loc CurrentPosition() const { return kept_.position; }
+
+    // The selections: the defaults keep them for SelectedPen() and the others.
+    virtual void SelectPen(const QJ_Pen &pen) { kept_.pen = pen; }
+    virtual void SelectBrush(const QJ_Brush &brush) { kept_.brush = brush; }
+    virtual void SelectFont(const QJ_Font &font) { kept_.font = font; }
+    virtual void SetTextJustify(int along, int across)
+    {
+        kept_.along = along;
+        kept_.across = across;
+    }
+    // Line height of the current font in pixels. Should implement: the default is the height the
+    // font asks for, at least 1.
+    virtual int TextHeight();
+    // Advance width of length bytes of text in the current font, in pixels. Should implement: the
+    // default gives every byte half the line height (at least 1 pixel), saturated at the largest
+    // int; 0 for a null text.
+    virtual int TextWidth(const char *text, std::size_t length);
     // Hands everything batched so far to the output.
     virtual void Flush() {}
+
+    // Lines from the current position through count points, each point becoming current in turn:
+    // exactly LineTo(points[i].x, points[i].y) for i = 0 to count - 1, which is what this default
+    // does. A device may draw the chain faster than the calls one by one, painting the same pixels.
+    virtual void PolylineTo(const loc *points, int count)
+    {
+        if (points == nullptr) {
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            LineTo(points[i].x, points[i].y);
+        }
+    }
+
+    // Whether anything besides the picture and the device state (current position, pen, brush,
+    // font, justification) depends on the calls: a device that records, forwards or counts its
+    // calls observes them, and that is the default. A device that only draws answers false; a
+    // caller may then leave out a selection of the pen or brush already selected and a MoveTo to
+    // the current position, and hand a chain of LineTo calls over as one PolylineTo (see
+    // QJ_Chart::PlotData).
+    virtual bool ObservesCalls() const { return true; }
+
+protected:
+    // The state the default bodies keep: for a device that draws in Polyline, Polygon and TextOut.
+    const QJ_Pen &SelectedPen() const { return kept_.pen; }
+    const QJ_Brush &SelectedBrush() const { return kept_.brush; }
+    const QJ_Font &SelectedFont() const { return kept_.font; }
+    // Justification along the writing direction and across it (QJ_TEXT_*).
+    int TextJustifyAlong() const { return kept_.along; }
+    int TextJustifyAcross() const { return kept_.across; }
+
+private:
+    struct Kept {
+        QJ_Pen pen;
+        QJ_Brush brush;
+        QJ_Font font;
+        int along = QJ_TEXT_START;
+        int across = QJ_TEXT_TOP;
+        loc position;
+    };
+    Kept kept_;
 };

@@ -21,6 +21,13 @@ void QJ_NullDevice::LineTo(int x, int y)
     position_.store(Position{loc(x, y)}, std::memory_order_relaxed);
 }
 
+void QJ_NullDevice::PolylineTo(const loc *points, int count)
+{
+    if (points != nullptr && count > 0) {
+        position_.store(Position{points[count - 1]}, std::memory_order_relaxed);
+    }
+}
+
 void QJ_NullDevice::Polyline(const loc *, int) {}
 void QJ_NullDevice::Polygon(const loc *, int) {}
 void QJ_NullDevice::PolyPolygon(const loc *, const int *, int) {}

@@ -32,6 +32,10 @@ public:
     int TextHeight() override;
     // length times the width given at construction, saturated at the largest int.
     int TextWidth(const char *text, std::size_t length) override;
+    // Keeps the last point as the current position.
+    void PolylineTo(const loc *points, int count) override;
+    // False: the device only draws (nothing).
+    bool ObservesCalls() const override { return false; }
 
 private:
     // The position as one 8-byte aligned value: an atomic of it is lock-free with every compiler

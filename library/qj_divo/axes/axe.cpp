@@ -6,20 +6,10 @@
 #include "qj_divo/axes/decimal_exponent.h"
 #include "qj_divo/axes/numeric_scale.h"
 #include "qj_divo/axes/qj_axe.h"
+#include "qj_divo/support/qj_lists.h"
+#include "qj_divo/support/qj_owned.h"
 
 namespace {
-
-constexpr int kListGrowStep = 100;
-
-QJ_List *NewList(QJ_LIST_TYPE type)
-{
-    return new QJ_List(type, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, kListGrowStep);
-}
-
-std::unique_ptr<QJ_List> CopyList(const QJ_List *list)
-{
-    return list == nullptr ? nullptr : std::make_unique<QJ_List>(*list);
-}
 
 }  // namespace
 
@@ -35,9 +25,9 @@ QJ_Axe::QJ_Axe(QJ_GDI *drawingObject)
       submarks(nullptr),
       labels(nullptr)
 {
-    std::unique_ptr<QJ_List> newMarks(NewList(LIST_TYPE_INT));
-    std::unique_ptr<QJ_List> newSubmarks(NewList(LIST_TYPE_INT));
-    labels = NewList(LIST_TYPE_STRING);
+    std::unique_ptr<QJ_List> newMarks = QJ_NewList(LIST_TYPE_INT);
+    std::unique_ptr<QJ_List> newSubmarks = QJ_NewList(LIST_TYPE_INT);
+    labels = QJ_NewList(LIST_TYPE_STRING).release();
     marks = newMarks.release();
     submarks = newSubmarks.release();
 }
@@ -54,9 +44,9 @@ QJ_Axe::QJ_Axe(const QJ_Axe &other)
       submarks(nullptr),
       labels(nullptr)
 {
-    std::unique_ptr<QJ_List> newMarks = CopyList(other.marks);
-    std::unique_ptr<QJ_List> newSubmarks = CopyList(other.submarks);
-    labels = CopyList(other.labels).release();
+    std::unique_ptr<QJ_List> newMarks = QJ_CopyOwned(other.marks);
+    std::unique_ptr<QJ_List> newSubmarks = QJ_CopyOwned(other.submarks);
+    labels = QJ_CopyOwned(other.labels).release();
     marks = newMarks.release();
     submarks = newSubmarks.release();
 }
@@ -64,17 +54,19 @@ QJ_Axe::QJ_Axe(const QJ_Axe &other)
 QJ_Axe &QJ_Axe::operator=(const QJ_Axe &other)
 {
     if (this == &other) return *this;
-    QJ_Axe copy(other);
-    std::swap(errorCode, copy.errorCode);
-    std::swap(gdi, copy.gdi);
-    std::swap(initFlag, copy.initFlag);
-    std::swap(vertical, copy.vertical);
-    std::swap(side, copy.side);
-    std::swap(verticalText, copy.verticalText);
-    std::swap(length, copy.length);
-    std::swap(marks, copy.marks);
-    std::swap(submarks, copy.submarks);
-    std::swap(labels, copy.labels);
+    std::unique_ptr<QJ_List> newMarks = QJ_CopyOwned(other.marks);
+    std::unique_ptr<QJ_List> newSubmarks = QJ_CopyOwned(other.submarks);
+    std::unique_ptr<QJ_List> newLabels = QJ_CopyOwned(other.labels);
+    QJ_ReplaceOwned(marks, std::move(newMarks));
+    QJ_ReplaceOwned(submarks, std::move(newSubmarks));
+    QJ_ReplaceOwned(labels, std::move(newLabels));
+    errorCode = other.errorCode;
+    gdi = other.gdi;
+    initFlag = other.initFlag;
+    vertical = other.vertical;
+    side = other.side;
+    verticalText = other.verticalText;
+    length = other.length;
     return *this;
 }
 

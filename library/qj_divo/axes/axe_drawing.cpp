@@ -1,30 +1,13 @@
 // Drawing one axis: its line, major and minor ticks, and the label texts beside the line.
 #include <algorithm>
-#include <climits>
+#include <memory>
 
 #include "qj_divo/axes/qj_axe.h"
+#include "qj_divo/support/qj_lists.h"
+#include "qj_divo/support/qj_owned.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace {
-
-// A pixel coordinate computed in 64 bits, clamped to the int range so that sums of extreme
-// origins, positions and tick sizes stay defined and off-surface points stay off the surface.
-int SaturatedPixel(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// Int division that is defined for every pair: a zero divisor leaves the value unchanged and
-// INT_MIN / -1 saturates.
-int SafeDivide(int value, int divisor)
-{
-    if (divisor == 0) {
-        return value;
-    }
-    if (divisor == -1 && value == INT_MIN) {
-        return INT_MAX;
-    }
-    return value / divisor;
-}
 
 // The number of readable ints of a list, 0 for a missing list or element array.
 int IntCount(const QJ_List *list)
@@ -76,8 +59,8 @@ void QJ_Axe::DrawAxe(loc origin, int axisColor, int labelColor, int penWidth, in
         return;
     }
     ShowAxe(origin, axisColor, penWidth, tickSize);
-    gdi->SetPen16(labelColor, 0, penWidth);
-    gdi->SetBrush16(labelColor, -1);
+    gdi->SetPen16(labelColor, QJ_PEN_SOLID, penWidth);
+    gdi->SetBrush16(labelColor, QJ_BRUSH_SOLID);
     ShowLabels(origin, tickSize, textScaled);
 }
 
@@ -93,14 +76,14 @@ void QJ_Axe::ShowAxe(loc origin, int axisColor, int penWidth, int tickSize)
 
     // A stroke across the line at position p, reaching halfLength pixels to each side.
     const auto tick = [&](long long p, long long halfLength) {
-        gdi->MoveTo(SaturatedPixel(x + p * dx - halfLength * dy), SaturatedPixel(y - p * dy + halfLength * dx));
-        gdi->LineTo(SaturatedPixel(x + p * dx + halfLength * dy), SaturatedPixel(y - p * dy - halfLength * dx));
+        gdi->MoveTo(QJ_ClampToInt(x + p * dx - halfLength * dy), QJ_ClampToInt(y - p * dy + halfLength * dx));
+        gdi->LineTo(QJ_ClampToInt(x + p * dx + halfLength * dy), QJ_ClampToInt(y - p * dy - halfLength * dx));
     };
 
-    gdi->SetPen16(axisColor, 0, penWidth);
+    gdi->SetPen16(axisColor, QJ_PEN_SOLID, penWidth);
     gdi->MoveTo(origin.x, origin.y);
-    gdi->LineTo(SaturatedPixel(x + length * dx), SaturatedPixel(y - length * dy));
-    gdi->SetPen16(axisColor, 0, penWidth);
+    gdi->LineTo(QJ_ClampToInt(x + length * dx), QJ_ClampToInt(y - length * dy));
+    gdi->SetPen16(axisColor, QJ_PEN_SOLID, penWidth);
 
     for (int i = 0, count = IntCount(marks); i < count; ++i) {
         tick(marks->intItems[i], tickSize);
@@ -119,7 +102,7 @@ void QJ_Axe::ShowLabels(loc origin, int gap, int textScaled)
     const int halfHeight = gdi->GetTextHeight() / 2;
     int charWidth = gdi->GetTextWidth("o");
     if (textScaled != 0) {
-        charWidth = SafeDivide(charWidth, gdi->textScaleDivisor);
+        charWidth = QJ_SaturatingDiv(charWidth, gdi->textScaleDivisor);
     }
 
     const bool verticalAxis = vertical == 1;
@@ -127,8 +110,8 @@ void QJ_Axe::ShowLabels(loc origin, int gap, int textScaled)
     const LabelPlacement &placement = labelPlacements[verticalText != 0][verticalAxis][farSide];
     const long long shift =
         static_cast<long long>(placement.offset == LabelOffset::HalfTextHeight ? halfHeight : charWidth) + gap;
-    const loc anchor(SaturatedPixel(origin.x + placement.xSign * shift),
-                     SaturatedPixel(origin.y + placement.ySign * shift));
+    const loc anchor(QJ_ClampToInt(origin.x + placement.xSign * shift),
+                     QJ_ClampToInt(origin.y + placement.ySign * shift));
 
     const int count = std::min(IntCount(marks), TextCount(labels));
     for (int i = 0; i < count; ++i) {
@@ -152,9 +135,9 @@ loc QJ_Axe::GetLabelPos(loc origin, int index)
     }
     const long long p = marks->intItems[index];
     if (vertical == 0) {
-        return loc(SaturatedPixel(origin.x + p), origin.y);
+        return loc(QJ_ClampToInt(origin.x + p), origin.y);
     }
-    return loc(origin.x, SaturatedPixel(origin.y - p));
+    return loc(origin.x, QJ_ClampToInt(origin.y - p));
 }
 
 void QJ_Axe::SetLabels(QJ_List *newLabels)
@@ -162,9 +145,5 @@ void QJ_Axe::SetLabels(QJ_List *newLabels)
     if (newLabels != nullptr && newLabels == labels) {
         return;
     }
-    QJ_List *replacement = newLabels != nullptr
-                               ? newLabels
-                               : new QJ_List(LIST_TYPE_STRING, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
-    delete labels;
-    labels = replacement;
+    QJ_ReplaceOwned(labels, newLabels != nullptr ? std::unique_ptr<QJ_List>(newLabels) : QJ_NewList(LIST_TYPE_STRING));
 }

@@ -1,25 +1,9 @@
 // The set of up to four axes around a plot area: building, owning, copying and drawing them.
-#include <algorithm>
-#include <climits>
 #include <memory>
 
 #include "qj_divo/axes/qj_axes.h"
-
-namespace {
-
-// A pixel coordinate computed in 64 bits, clamped to the int range.
-int SaturatedPixel(long long value)
-{
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// An axis of its own with the same content as axis, or null for a missing axis.
-std::unique_ptr<QJ_Axe> CopyOf(const QJ_Axe *axis)
-{
-    return axis != nullptr ? std::make_unique<QJ_Axe>(*axis) : nullptr;
-}
-
-}  // namespace
+#include "qj_divo/support/qj_owned.h"
+#include "qj_divo/support/qj_saturating.h"
 
 QJ_Axes::QJ_Axes(QJ_GDI *gdiValue)
     : errorCode(0), gdi(gdiValue), bottomAxis(nullptr), leftAxis(nullptr), topAxis(nullptr), rightAxis(nullptr)
@@ -36,20 +20,16 @@ QJ_Axes &QJ_Axes::operator=(const QJ_Axes &other)
     if (this == &other) {
         return *this;
     }
-    std::unique_ptr<QJ_Axe> bottom = CopyOf(other.bottomAxis);
-    std::unique_ptr<QJ_Axe> left = CopyOf(other.leftAxis);
-    std::unique_ptr<QJ_Axe> top = CopyOf(other.topAxis);
-    std::unique_ptr<QJ_Axe> right = CopyOf(other.rightAxis);
-    delete bottomAxis;
-    delete leftAxis;
-    delete topAxis;
-    delete rightAxis;
+    std::unique_ptr<QJ_Axe> bottom = QJ_CopyOwned(other.bottomAxis);
+    std::unique_ptr<QJ_Axe> left = QJ_CopyOwned(other.leftAxis);
+    std::unique_ptr<QJ_Axe> top = QJ_CopyOwned(other.topAxis);
+    std::unique_ptr<QJ_Axe> right = QJ_CopyOwned(other.rightAxis);
+    QJ_ReplaceOwned(bottomAxis, std::move(bottom));
+    QJ_ReplaceOwned(leftAxis, std::move(left));
+    QJ_ReplaceOwned(topAxis, std::move(top));
+    QJ_ReplaceOwned(rightAxis, std::move(right));
     errorCode = other.errorCode;
     gdi = other.gdi;
-    bottomAxis = bottom.release();
-    leftAxis = left.release();
-    topAxis = top.release();
-    rightAxis = right.release();
     return *this;
 }
 
@@ -112,11 +92,11 @@ void QJ_Axes::DrawAxes(loc origin, int axesMask, int axisColor, int labelColor, 
         leftAxis->DrawAxe(origin, axisColor, labelColor, penWidth, tickSize, textScaled);
     }
     if ((axesMask & AXIS_TOP) != 0 && topAxis != nullptr) {
-        const loc topOrigin(origin.x, SaturatedPixel(static_cast<long long>(origin.y) - yLength));
+        const loc topOrigin(origin.x, QJ_SaturatingSub(origin.y, yLength));
         topAxis->DrawAxe(topOrigin, axisColor, labelColor, penWidth, tickSize, textScaled);
     }
     if ((axesMask & AXIS_RIGHT) != 0 && rightAxis != nullptr) {
-        const loc rightOrigin(SaturatedPixel(static_cast<long long>(origin.x) + xLength), origin.y);
+        const loc rightOrigin(QJ_SaturatingAdd(origin.x, xLength), origin.y);
         rightAxis->DrawAxe(rightOrigin, axisColor, labelColor, penWidth, tickSize, textScaled);
     }
 }

@@ -5,12 +5,13 @@
 // dates are made by overwriting its first characters, and labels are cut from it. Nothing is allocated
 // here besides what the result lists take.
 #include <charconv>
-#include <climits>
 #include <cstring>
 
 #include "qj_divo/axes/date_steps.h"
 #include "qj_divo/axes/qj_axe.h"
 #include "qj_divo/companion/qj_calendar.h"
+#include "qj_divo/support/qj_lists.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace {
 
@@ -120,20 +121,9 @@ CalendarSpan ReadSpan(double min, double max)
 // The axis' lists, each created empty where it is missing.
 void EnsureLists(QJ_Axe &axe)
 {
-    const auto ensure = [](QJ_List *&list, QJ_LIST_TYPE type) {
-        if (list == nullptr) list = new QJ_List(type, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, 100);
-    };
-    ensure(axe.marks, LIST_TYPE_INT);
-    ensure(axe.submarks, LIST_TYPE_INT);
-    ensure(axe.labels, LIST_TYPE_STRING);
-}
-
-// A pixel position, truncated toward zero; positions beyond the int range saturate.
-int ToPixel(double position)
-{
-    if (position >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (position <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(position);
+    QJ_EnsureList(axe.marks, LIST_TYPE_INT);
+    QJ_EnsureList(axe.submarks, LIST_TYPE_INT);
+    QJ_EnsureList(axe.labels, LIST_TYPE_STRING);
 }
 
 // Every year gets the same width; labels on years divisible by the year step, the last boundary
@@ -156,11 +146,11 @@ int LabelYears(QJ_Axe &axe, double &min, double &max, const CalendarSpan &span)
         const int year = span.year0 + i;
         if (year % yearStep == 0) {
             axe.labels->Add(DecimalText(year, yearText));
-            axe.marks->Add(ToPixel(i * pxPerYear));
+            axe.marks->Add(QJ_TruncToInt(i * pxPerYear));
         }
         if (i <= span.yearDiff) {
             for (int j = 0; j < 12 / monthStep; ++j) {
-                axe.submarks->Add(ToPixel((j * monthStep * kOneTwelfth + i) * pxPerYear));
+                axe.submarks->Add(QJ_TruncToInt((j * monthStep * kOneTwelfth + i) * pxPerYear));
             }
         }
     }
@@ -180,7 +170,7 @@ void AddDayTicks(QJ_Axe &axe, const CalendarSpan &span, int firstMark, int daySt
         const int monthLength = GetDaysInMonth(month, year);
         for (int dd = 0; dd < monthLength && tickCount < days; ++dd) {
             if (dd % dayStep == 0) {
-                axe.submarks->Add(ToPixel(position));
+                axe.submarks->Add(QJ_TruncToInt(position));
                 ++tickCount;
             }
             position += pxPerDay;
@@ -217,7 +207,7 @@ int LabelMonths(QJ_Axe &axe, double &min, double &max, const CalendarSpan &span)
         date.Write(firstDay + i);
         if (date.DayOfMonth() != 1) continue;
         const int year = date.Year();
-        const int position = ToPixel(i * pxPerDay);
+        const int position = QJ_TruncToInt(i * pxPerDay);
         if (monthsSinceLabel == monthStep) {
             axe.labels->Add(year != prevYear ? date.YearText() : date.CutToMonthName());
             axe.marks->Add(position);
@@ -252,7 +242,7 @@ int LabelDays(QJ_Axe &axe, double min, const CalendarSpan &span)
         if (date.DayOfMonth() % dayStep != 0) continue;
         const int month = date.Month();
         axe.labels->Add(month != prevMonth ? date.CutToDayAndMonth() : date.CutToDay());
-        axe.marks->Add(ToPixel(i * pxPerDay));
+        axe.marks->Add(QJ_TruncToInt(i * pxPerDay));
         prevMonth = month;
     }
     axe.FillSubmarkList(span.days - 1);

@@ -7,19 +7,12 @@
 #include "qj_divo/axes/general_text.h"
 #include "qj_divo/axes/numeric_scale.h"
 #include "qj_divo/axes/qj_axe.h"
+#include "qj_divo/support/qj_lists.h"
 
 namespace {
 
-constexpr int kListGrowStep = 100;
 // A tick is labelled only when it lies more than this many pixels beyond the last labelled one.
 constexpr int kMinLabelGap = 10;
-
-// The list, created empty when it is missing.
-QJ_List &EnsureList(QJ_List *&list, QJ_LIST_TYPE type)
-{
-    if (list == nullptr) list = new QJ_List(type, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, kListGrowStep);
-    return *list;
-}
 
 // The sign of the values on the axis decides how tick values are stepped.
 enum class SignCase { NonNegative, NonPositive, Mixed };
@@ -43,8 +36,8 @@ void QJ_Axe::CalcLabels(double &min, double &max, int submarksPerMark)
     min = scale->min;
     max = scale->max;
 
-    QJ_List &markList = EnsureList(marks, LIST_TYPE_INT);
-    QJ_List &labelList = EnsureList(labels, LIST_TYPE_STRING);
+    QJ_List &markList = QJ_EnsureList(marks, LIST_TYPE_INT);
+    QJ_List &labelList = QJ_EnsureList(labels, LIST_TYPE_STRING);
     markList.CleanList();
     const SignCase signCase = SignCaseOf(min, max);
     char text[QJ_GENERAL_TEXT_SIZE];
@@ -72,7 +65,7 @@ void QJ_Axe::CalcLabels(double &min, double &max, int submarksPerMark)
 
 void QJ_Axe::FillSubmarkList(int count)
 {
-    QJ_List &submarkList = EnsureList(submarks, LIST_TYPE_INT);
+    QJ_List &submarkList = QJ_EnsureList(submarks, LIST_TYPE_INT);
     submarkList.CleanList();
     if (count <= 0) return;
     count = std::min(count, QJ_MAX_SUBMARK_COUNT);

@@ -3,7 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "qj_divo/support/qj_saturating.h"
 
 std::optional<QJ_NumericScale> QJ_RoundOutToTicks(double min, double max, double interval)
 {
@@ -24,5 +25,5 @@ int QJ_SubmarkCount(int markCount, int submarksPerMark)
 {
     const std::int64_t product = (static_cast<std::int64_t>(markCount) - 1) * submarksPerMark;
     if (product <= 0) return 0;
-    return product > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(product);
+    return QJ_ClampToInt(product);
 }

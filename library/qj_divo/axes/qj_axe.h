@@ -57,7 +57,8 @@ public:
     // rounded range cannot be drawn (see QJ_RoundOutToTicks: a width beyond the double range, or
     // too narrow for double precision); otherwise CalcLabels, returns 0. LABELS_DATE: stores the
     // length, then returns CalcDateLabels, which refuses a range that is not a calendar range
-    // itself (-1, ERROR_BAD_RANGE, the length stored). Any other kind stores the length only and
+    // itself (-1, ERROR_BAD_RANGE, the length stored); submarksPerMark is ignored, the date axis
+    // choosing its minor ticks from the calendar. Any other kind stores the length only and
     // returns 0, whatever the range.
     int SetAxe(int length, double &min, double &max, int submarksPerMark, int labelKind);
     // Stores the three values unchanged; 0 and 1 are the meaningful values of each.
@@ -81,6 +82,24 @@ public:
     // QJ_MAX_SUBMARK_COUNT makes QJ_MAX_SUBMARK_COUNT positions.
     void FillSubmarkList(int count);
 
+    // Calendar labels over [min, max], day numbers of the calendar (QJ_FIRST_DAY, 1 Jan 0001, to
+    // QJ_LAST_DAY, 31 Dec 9999; fractions of a day are cut off). Returns -1, sets errorCode to
+    // ERROR_BAD_RANGE and changes nothing else when min is below the first day or NaN, max is NaN
+    // or beyond the last day, or min is above max. Otherwise creates missing lists, replaces the
+    // minor ticks, appends marks and labels (an axis is set up once), and by the span:
+    // - bounds two or more years apart: min and max widen to 1 Jan and 31 Dec of their years; every
+    //   year is equally wide, labelled with its number where divisible by the year step; minor ticks
+    //   every few months. Returns DATE_LABELS_YEARS.
+    // - else two or more months apart: min and max widen to the first and last day of their months;
+    //   positions proportional to days; a label on every few month starts ("Jan" style, the year
+    //   where the year changes); minor ticks every few days from each month start, or at the month
+    //   starts. Returns DATE_LABELS_MONTHS.
+    // - else more than one day: the range stays; labels on the days of the month divisible by the
+    //   day step (the month added where it changes); one minor tick per day. DATE_LABELS_DAYS.
+    // - else (within one day): no labels or marks, no minor ticks. DATE_LABELS_NONE.
+    // Each step is the first of its candidates that keeps labels or ticks more than a threshold of
+    // pixels apart on length (ChooseDateStep, date_steps.h), 1 when none does.
+    // The date axis chooses its own minor ticks: SetAxe's submarksPerMark does not reach it.
     int CalcDateLabels(double &min, double &max);
 
     // Drawing. A position p along the axis is (origin.x + p, origin.y) on a horizontal axis and

@@ -23,12 +23,12 @@ void QJ_Chart::DrawAxes(int axisColor, int labelColor, int gridStyle, int gridCo
     const int yLength =
         leftAxis != nullptr ? leftAxis->length : QJ_ClampToInt(QJ_ChartMapping::PlotHeight(clipTop, clipBottom));
 
-    if (gridStyle != -1 && bottomAxis != nullptr && leftAxis != nullptr) {
+    if (gridStyle != QJ_GRID_NONE && bottomAxis != nullptr && leftAxis != nullptr) {
         gdi->SetPen16(gridColor, gridStyle, 1);
         // The first minor tick lies on the axis line itself and gets no grid line.
         const QJ_List *columns = bottomAxis->submarks;
         for (int k = 1; columns != nullptr && k < columns->itemCount; ++k) {
-            const int x = QJ_ClampToInt(static_cast<std::int64_t>(clipLeft) + columns->intItems[k]);
+            const int x = QJ_SaturatingAdd(clipLeft, columns->intItems[k]);
             gdi->MoveTo(x, clipTop);
             gdi->LineTo(x, clipBottom);
         }

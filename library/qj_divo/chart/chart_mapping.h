@@ -1,29 +1,10 @@
 // The chart's data-to-pixel mapping and its zero row and column, shared by plotting and the zero cross.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
-// trunc(value) as an int: rounds toward zero and saturates at the ends of the int range; NaN gives 0.
-// Clamping to the range first leaves the truncation of every value inside it unchanged and makes
-// the conversion of the rest defined. Inline, like the mapping below: the chart maps every point.
-inline int QJ_TruncToInt(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
-}
-
-// value clamped into the int range.
-inline int QJ_ClampToInt(std::int64_t value)
-{
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+#include "qj_divo/support/qj_saturating.h"
 
 // Maps data values onto the pixels of a plot area (inclusive on all four sides):
 //   column of x = clipLeft + trunc((x - xMin) * xScale),   xScale = plot width / (xMax - xMin)

@@ -1,55 +1,17 @@
 // Series plotting: connectors between consecutive points, markers with clustered and stacked bars,
-// and the zero cross.
+// and the zero cross. The standard marker and connector take passes of their own where nobody
+// observes their calls (plot_unobserved.cpp); these are the per-point passes every other case gets.
 #include <cstddef>
 #include <cstdint>
 
-#include "qj_divo/chart/chart_mapping.h"
-#include "qj_divo/chart/qj_chart.h"
+#include "qj_divo/chart/series_pass.h"
 
-namespace {
+namespace qj_chart {
 
-// Everything one PlotData call hands to its marker and connector.
-struct SeriesPass {
-    const QJ_ChartMapping &mapping;
-    int clipLeft;
-    int clipBottom;
-    int series;
-    const double *xValues;
-    const double *yValues;
-    int count;
-    QJ_List *pointColors;
-
-    // With per-point colours every call gets the point's index, else the series index.
-    int StyleIndex(int point) const { return pointColors != nullptr ? point : series; }
-    bool Present(int point) const { return QJ_ChartMapping::Present(xValues[point], yValues[point]); }
-};
-
-// One connector call per present point, from the previous point; a point whose predecessor is
-// missing (or the first point) is joined to itself.
-void DrawConnectors(const SeriesPass &pass, QJ_Connector &connector)
-{
-    bool joined = false;
-    loc previous;
-    for (int i = 0; i < pass.count; ++i) {
-        if (!pass.Present(i)) {
-            joined = false;
-            continue;
-        }
-        const loc current(pass.mapping.Column(pass.xValues[i]), pass.mapping.Row(pass.yValues[i]));
-        if (!joined) {
-            previous = current;
-        }
-        connector.DrawConnector(previous, current, pass.StyleIndex(i), pass.pointColors);
-        previous = current;
-        joined = true;
-    }
-}
-
-// The bar of point i of a clustered or stacked series: writes the bar record and the bar's share of
-// barOffsets, and returns the pixel the marker is drawn at. Bars of clustered series move sideways
-// by what is already placed at the point on their side; bars of stacked series are lifted by what
-// is already stacked there. barOffsets holds two ints per point (negative side, side at or above
-// zero); without it every bar is placed as the first one at its point.
+// Bars of clustered series move sideways by what is already placed at the point on their side;
+// bars of stacked series are lifted by what is already stacked there. barOffsets holds two ints
+// per point (negative side, side at or above zero); without it every bar is placed as the first
+// one at its point.
 loc PlaceBar(const SeriesPass &pass, int i, int seriesType, std::int64_t size, std::int64_t zeroRow, int *barOffsets,
              rect &bar)
 {
@@ -78,6 +40,33 @@ loc PlaceBar(const SeriesPass &pass, int i, int seriesType, std::int64_t size, s
     return loc(QJ_ClampToInt(pass.clipLeft + dx), QJ_ClampToInt(pass.clipBottom - dy));
 }
 
+}  // namespace qj_chart
+
+namespace {
+
+using qj_chart::SeriesPass;
+
+// One connector call per present point, from the previous point; a point whose predecessor is
+// missing (or the first point) is joined to itself.
+void DrawConnectors(const SeriesPass &pass, QJ_Connector &connector)
+{
+    bool joined = false;
+    loc previous;
+    for (int i = 0; i < pass.count; ++i) {
+        if (!pass.Present(i)) {
+            joined = false;
+            continue;
+        }
+        const loc current(pass.mapping.Column(pass.xValues[i]), pass.mapping.Row(pass.yValues[i]));
+        if (!joined) {
+            previous = current;
+        }
+        connector.DrawConnector(previous, current, pass.StyleIndex(i), pass.pointColors);
+        previous = current;
+        joined = true;
+    }
+}
+
 // One marker call per present point, at the point's pixel or, for bar series, where PlaceBar puts
 // the bar. The bar record starts as four zeros and is passed on unchanged by points of other series
 // types; barOffsets is read and written for bar series only.
@@ -92,7 +81,7 @@ void DrawMarkers(const SeriesPass &pass, QJ_Marker &marker, int *barOffsets)
         }
         const int seriesType = marker.GetSeriesType(pass.series);
         const loc where = seriesType == SERIES_CLUSTERED || seriesType == SERIES_STACKED
-                              ? PlaceBar(pass, i, seriesType, size, zeroRow, barOffsets, bar)
+                              ? qj_chart::PlaceBar(pass, i, seriesType, size, zeroRow, barOffsets, bar)
                               : loc(pass.mapping.Column(pass.xValues[i]), pass.mapping.Row(pass.yValues[i]));
         marker.DrawMarker(where, pass.StyleIndex(i), bar, pass.pointColors);
     }
@@ -106,8 +95,12 @@ void QJ_Chart::PlotData(int series, const double *xValues, const double *yValues
         const QJ_ChartMapping mapping(clipLeft, clipTop, clipRight, clipBottom, xMin, yMin, xMax, yMax);
         if (mapping.Usable()) {
             const SeriesPass pass{mapping, clipLeft, clipBottom, series, xValues, yValues, count, pointColors};
-            DrawConnectors(pass, *connector);
-            DrawMarkers(pass, *marker, barOffsets);
+            if (!qj_chart::DrawUnobservedConnectors(pass, *connector)) {
+                DrawConnectors(pass, *connector);
+            }
+            if (!qj_chart::DrawUnobservedMarkers(pass, *marker, barOffsets)) {
+                DrawMarkers(pass, *marker, barOffsets);
+            }
         }
     }
     pointColors = nullptr;
@@ -119,7 +112,7 @@ void QJ_Chart::DrawCross(int color, int width)
     if (gdi == nullptr || !mapping.Usable()) {
         return;
     }
-    gdi->SetPen16(color, 0, width);
+    gdi->SetPen16(color, QJ_PEN_SOLID, width);
     const int zeroColumn = mapping.ZeroColumn();
     const int zeroRow = mapping.ZeroRow();
     gdi->MoveTo(clipLeft, zeroRow);

@@ -6,6 +6,9 @@
 #include "qj_divo/markers/qj_connector.h"
 #include "qj_divo/markers/qj_marker.h"
 
+// The grid style of DrawAxes that draws no grid.
+inline constexpr int QJ_GRID_NONE = -1;
+
 // Order of use: create; SetDivoClip; SetColors, or SetMarker, SetConnector and one AddSeriesStyle per
 // series; SetDivoScale, or CalcScale per series (GetStacked after each stacked series); SetAxe for a
 // horizontal and a vertical axis; DrawAxes; PlotData once per series; DrawCross.
@@ -67,7 +70,8 @@ public:
     // and y range (any other type); the axis may widen the chart's range in place. Returns what
     // QJ_Axes::SetAxe returns.
     int SetAxe(int type, int submarksPerMark, int verticalText, int labelKind);
-    // Draws the grid at the minor ticks of the bottom and left axes (unless gridStyle is -1), then the
+    // Draws the grid at the minor ticks of the bottom and left axes (unless gridStyle is QJ_GRID_NONE),
+    // in the pen style gridStyle, then the
     // axes selected by axesMask around (clipLeft, clipTop + left axis length). Without a bottom or a
     // left axis no grid is drawn, and the plot width or height stands in for the missing axis length,
     // so the axes that exist are drawn where SetAxe would have put them.
@@ -80,9 +84,14 @@ public:
     // 0 or less, an array is null, no marker or no connector is installed, or the range is not usable
     // (empty or not finite); no data is read then. A bar series with null barOffsets places every bar
     // as the first at its point. pointColors is null afterwards in every case. Allocates nothing.
+    // With the standard marker or connector on a drawing object of exactly type QJ_GDI whose device
+    // does not observe its calls (QJ_DeviceContext::ObservesCalls), that pass draws the same pixels
+    // and leaves the same state (current position, pen, brush, fill flag) with fewer calls: pens and
+    // brushes selected only when they change, no calls for markers that draw nothing but the last
+    // selection, and the lines up to each gap as PolylineTo chains. Anything else gets every call.
     void PlotData(int series, const double *xValues, const double *yValues, int count, int *barOffsets);
     // Draws the horizontal line through the zero row and the vertical line through the zero column
-    // across the plot area with SetPen16(color, 0, width). Over a range that is not usable it sets no
+    // across the plot area with SetPen16(color, QJ_PEN_SOLID, width). Over a range that is not usable it sets no
     // pen and draws nothing.
     void DrawCross(int color, int width);
     // Appends markerType to the installed marker's types and connectorType to the installed

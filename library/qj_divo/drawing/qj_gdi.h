@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/normal_pen.h"
 #include "qj_divo/drawing/qj_loc.h"
 #include "qj_divo/drawing/qj_palette.h"
 
@@ -111,11 +112,11 @@ inline constexpr std::size_t QJ_TEXT_MAX_LENGTH = 4096;
 // Pens: style codes QJ_PEN_SOLID (0), DASH (1), DOT (2), DASHDOT (3), DASHDOTDOT (4), NULL (5);
 // any other code is solid. A width of 0 or less is 1 pixel. Brushes: QJ_BRUSH_SOLID (-1) or a
 // hatch pattern 0 to 5; any other code is solid. Colours are COLORREFs 0x00BBGGRR; only the low
-// 24 bits are kept. The three-int overloads take red, green and blue, each clamped to 0 to 255.
-// currentColor follows the pen and currentBrushColor the brush. Text is drawn in the pen colour
-// in the font of the last CreateFontA. A new drawing object makes no device call; it starts with
-// the default QJ_Pen (black, solid, 1), QJ_Brush (white, solid) and QJ_Font, fill 0 and
-// textScaleDivisor 1, matching the state of a new device.
+// 24 bits are kept (QJ_NormalPen and QJ_NormalBrush, the devices' own normalisation). The three-int overloads take red,
+// green and blue, each clamped to 0 to 255. currentColor follows the pen and currentBrushColor the brush. Text is drawn
+// in the pen colour in the font of the last CreateFontA. A new drawing object makes no device call; it starts with the
+// default QJ_Pen (black, solid, 1), QJ_Brush (white, solid) and QJ_Font, fill 0 and textScaleDivisor 1, matching the
+// state of a new device.
 //
 // Like its bases it has no virtual destructor: whoever creates a drawing object destroys it
 // through its own type, so the warning about that is silenced for this class alone.
@@ -172,7 +173,7 @@ public:
     // Selects the pen on the device and makes its colour currentColor.
     void SetPen(unsigned long color, int style, int width) override
     {
-        pen = QJ_Pen{color & kColorrefMask, PenStyle(style), PenWidth(width)};
+        pen = QJ_NormalPen(QJ_Pen{color, style, width});
         currentColor = pen.color;
         deviceContext->SelectPen(pen);
     }
@@ -189,8 +190,8 @@ public:
     // the other SetBrush operations set it to the brush colour.
     void SetBrush(unsigned long color, unsigned long hatch, int style) override
     {
-        brush = QJ_Brush{color & kColorrefMask, BrushStyle(style)};
-        hatchColor = hatch & kColorrefMask;
+        brush = QJ_NormalBrush(QJ_Brush{color, style});
+        hatchColor = hatch & QJ_COLORREF_MASK;
         currentBrushColor = brush.color;
         deviceContext->SelectBrush(brush);
     }
@@ -226,8 +227,7 @@ public:
     QJ_Font font;
 
 private:
-    // The adjustments of pens and brushes described above.
-    static constexpr unsigned long kColorrefMask = 0xFFFFFF;
+    // The COLORREF of red, green and blue, each clamped to 0 to 255.
     static constexpr unsigned long ColorrefFromRgb(int red, int green, int blue)
     {
         return Channel(red) | Channel(green) << 8 | Channel(blue) << 16;
@@ -235,15 +235,6 @@ private:
     static constexpr unsigned long Channel(int value)
     {
         return static_cast<unsigned long>(value < 0 ? 0 : value > 255 ? 255 : value);
-    }
-    static constexpr int PenStyle(int style)
-    {
-        return style >= QJ_PEN_SOLID && style <= QJ_PEN_NULL ? style : QJ_PEN_SOLID;
-    }
-    static constexpr int PenWidth(int width) { return width > 1 ? width : 1; }
-    static constexpr int BrushStyle(int style)
-    {
-        return style >= QJ_BRUSH_SOLID && style <= QJ_HATCH_DIAGCROSS ? style : QJ_BRUSH_SOLID;
     }
 };
 #pragma GCC diagnostic pop

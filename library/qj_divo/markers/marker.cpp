@@ -1,20 +1,24 @@
 // The marker interface: the drawing object, the marker size and the marker type of every series.
+#include <memory>
+#include <utility>
+
 #include "qj_divo/markers/qj_marker.h"
 #include "qj_divo/markers/style_lists.h"
+#include "qj_divo/support/qj_lists.h"
+#include "qj_divo/support/qj_owned.h"
 
-QJ_Marker::QJ_Marker(QJ_GDI *drawing) : gdi(drawing), markerSize(0), markerTypes(qj_markers::NewStyleList()) {}
+QJ_Marker::QJ_Marker(QJ_GDI *drawing) : gdi(drawing), markerSize(0), markerTypes(QJ_NewList(LIST_TYPE_INT).release()) {}
 
 QJ_Marker::QJ_Marker(const QJ_Marker &other)
-    : gdi(other.gdi), markerSize(other.markerSize), markerTypes(qj_markers::CopyOf(other.markerTypes))
+    : gdi(other.gdi), markerSize(other.markerSize), markerTypes(QJ_CopyOwned(other.markerTypes).release())
 {
 }
 
 QJ_Marker &QJ_Marker::operator=(const QJ_Marker &other)
 {
     if (this != &other) {
-        QJ_List *types = qj_markers::CopyOf(other.markerTypes);
-        delete markerTypes;
-        markerTypes = types;
+        std::unique_ptr<QJ_List> types = QJ_CopyOwned(other.markerTypes);
+        QJ_ReplaceOwned(markerTypes, std::move(types));
         gdi = other.gdi;
         markerSize = other.markerSize;
     }

@@ -1,21 +1,14 @@
 // The sizes of the marker figures and the vertices of every figure around its point.
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 
 #include "qj_divo/drawing/qj_loc.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_markers {
-
-// value clamped into the int range.
-constexpr int ClampToInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 // A point whose coordinates are formed in 64 bits, before they become device pixels.
 struct Vertex {
@@ -30,7 +23,7 @@ constexpr std::array<loc, N> DevicePoints(const Vertex (&vertices)[N])
 {
     std::array<loc, N> points{};
     for (std::size_t i = 0; i < N; ++i) {
-        points[i] = loc(ClampToInt(vertices[i].x), ClampToInt(vertices[i].y));
+        points[i] = loc(QJ_ClampToInt(vertices[i].x), QJ_ClampToInt(vertices[i].y));
     }
     return points;
 }
@@ -61,6 +54,12 @@ struct BarBox {
 // The vertices are listed in drawing order, y growing downward.
 struct MarkerFrame {
     MarkerFrame(loc where, int size);
+    // The same sizes around another point: a series' markers share their sizes.
+    void Place(loc where)
+    {
+        x = where.x;
+        y = where.y;
+    }
 
     std::array<loc, 4> Square() const;
     std::array<loc, 7> Hexagon() const;

@@ -129,14 +129,14 @@ std::array<loc, 4> MarkerFrame::FlatBar(int baseRow) const
 // Front face from x - h to x + h between the point and the base row; the box recedes h.
 BarBox MarkerFrame::RisingBar(int baseRow) const
 {
-    return {ClampToInt(x - h), ClampToInt(y), ClampToInt(x + h), baseRow, ClampToInt(h)};
+    return {QJ_ClampToInt(x - h), QJ_ClampToInt(y), QJ_ClampToInt(x + h), baseRow, QJ_ClampToInt(h)};
 }
 
 // Front face from x - s to x, lowered by h from the base row to the point, so that with the
 // depth h its back edges run from x - s + h to x + h and from the base row to the point.
 BarBox MarkerFrame::HangingBar(int baseRow) const
 {
-    return {ClampToInt(x - s), ClampToInt(baseRow + h), ClampToInt(x), ClampToInt(y + h), ClampToInt(h)};
+    return {QJ_ClampToInt(x - s), QJ_ClampToInt(baseRow + h), QJ_ClampToInt(x), QJ_ClampToInt(y + h), QJ_ClampToInt(h)};
 }
 
 }  // namespace qj_markers

@@ -1,23 +1,28 @@
 // The built-in marker: a colour triple per series, and the series type that each marker type implies.
 #include <memory>
+#include <utility>
 
 #include "qj_divo/markers/qj_marker.h"
 #include "qj_divo/markers/style_lists.h"
+#include "qj_divo/support/qj_lists.h"
+#include "qj_divo/support/qj_owned.h"
 
-QJ_StandardMarker::QJ_StandardMarker(QJ_GDI *drawing) : QJ_Marker(drawing), markerColors(qj_markers::NewStyleList()) {}
+QJ_StandardMarker::QJ_StandardMarker(QJ_GDI *drawing)
+    : QJ_Marker(drawing), markerColors(QJ_NewList(LIST_TYPE_INT).release())
+{
+}
 
 QJ_StandardMarker::QJ_StandardMarker(const QJ_StandardMarker &other)
-    : QJ_Marker(other), markerColors(qj_markers::CopyOf(other.markerColors))
+    : QJ_Marker(other), markerColors(QJ_CopyOwned(other.markerColors).release())
 {
 }
 
 QJ_StandardMarker &QJ_StandardMarker::operator=(const QJ_StandardMarker &other)
 {
     if (this != &other) {
-        std::unique_ptr<QJ_List> colors(qj_markers::CopyOf(other.markerColors));
+        std::unique_ptr<QJ_List> colors = QJ_CopyOwned(other.markerColors);
         QJ_Marker::operator=(other);
-        delete markerColors;
-        markerColors = colors.release();
+        QJ_ReplaceOwned(markerColors, std::move(colors));
     }
     return *this;
 }

@@ -1,4 +1,5 @@
-// The per-series and per-point lists of markers and connectors: creation, copies and bounded reads.
+// The per-series and per-point lists of markers and connectors: appending, bounded reads, and the
+// pen and brush they select.
 #pragma once
 
 #include <cstdint>
@@ -6,17 +7,15 @@
 #include "qj_divo/companion/qj_list.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/drawing/qj_gdi.h"
+#include "qj_divo/support/qj_lists.h"
 
 namespace qj_markers {
 
-// A new, empty int list, made the way markers and connectors make their type and colour lists.
-QJ_List *NewStyleList();
-
-// Appends value to an int list, first creating the list with NewStyleList if it is null.
-void Append(QJ_List *&list, int value);
-
-// A list of its own with the same elements as list, or null for a null list.
-QJ_List *CopyOf(const QJ_List *list);
+// Appends value to an int list, first creating the list if it is null.
+inline void Append(QJ_List *&list, int value)
+{
+    QJ_EnsureList(list, LIST_TYPE_INT).Add(value);
+}
 
 // The reads below run for every point drawn, so they are inline.
 
@@ -94,6 +93,37 @@ inline bool SelectPointColors(QJ_GDI &gdi, const QJ_List *pointColors, int index
     gdi.SetPen(rgb[0], rgb[1], rgb[2], QJ_PEN_SOLID, penWidth);
     gdi.SetBrush(rgb[0], rgb[1], rgb[2], QJ_BRUSH_SOLID);
     return true;
+}
+
+// How a marker or a connector draws in its colours.
+struct ColorUse {
+    // Width of the pen in series colours.
+    int seriesPenWidth;
+    // Width of the pen in per-point colours.
+    int pointPenWidth;
+    // True: the brush takes the style of the series triple; false: the brush is always solid.
+    bool seriesBrushStyle;
+};
+
+// Sets the pen and brush of element index and returns the series whose type is drawn: the colours
+// of point index in pointColors when they are given and there, else the colours of the series in
+// seriesColors. With per-point colours the series is 0, and a point without its three ints is
+// drawn in the colours of series 0 as well.
+inline int SelectColors(QJ_GDI &gdi, const QJ_List *seriesColors, int index, const QJ_List *pointColors,
+                        const ColorUse &use)
+{
+    // Series colours are the common case: the per-point path is kept out of the way of every point.
+    int series = index;
+    if (pointColors != nullptr) [[unlikely]] {
+        if (SelectPointColors(gdi, pointColors, index, use.pointPenWidth)) {
+            return 0;
+        }
+        series = 0;
+    }
+    const SeriesColors colors = SeriesColorsOf(seriesColors, series);
+    gdi.SetPen(colors.pen, QJ_PEN_SOLID, use.seriesPenWidth);
+    gdi.SetBrush(colors.brush, use.seriesBrushStyle ? colors.brushStyle : QJ_BRUSH_SOLID);
+    return series;
 }
 
 }  // namespace qj_markers

@@ -1,38 +1,12 @@
-// PlotData allocates nothing: the allocation functions of this test program count their calls.
+// PlotData allocates nothing: counted by the counting allocator.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <limits>
-#include <new>
 #include <vector>
 
 #include "qj_divo/chart/qj_chart.h"
 #include "qj_divo/device/recording_device.h"
-
-namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -82,9 +56,9 @@ TEST(ChartAllocation, PlotDataAllocatesNothing)
         chart.SetMarker(marker);
         chart.SetConnector(connector);
 
-        const long before = allocations;
-        chart.PlotData(0, x.data(), y.data(), count, offsets.data());
-        const long during = allocations - before;
+        const long during = qj_test::AllocationsDuring([&] {
+                                chart.PlotData(0, x.data(), y.data(), count, offsets.data());
+                            }).allocations;
 
         EXPECT_EQ(during, 0);
         EXPECT_EQ(marker->drawn, count - 1);

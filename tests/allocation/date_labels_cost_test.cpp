@@ -1,14 +1,14 @@
 // Date axis cost: how many calendar dates a computation writes and reads, and that it allocates nothing
-// besides what its result lists take. This test program replaces the global allocation functions and
-// interposes the calendar's IntToDate and DateToInt to count calls; both pass everything on unchanged.
+// besides what its result lists take. Allocations are counted by the counting allocator; this test
+// program interposes the calendar's IntToDate and DateToInt to count calls, passing everything on
+// unchanged.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
-#include "date_test_support.h"
+#include "../axes/date_test_support.h"
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -27,8 +27,10 @@ Counters Count(Function function)
 {
     counters = Counters{};
     counters.on = true;
-    function();
+    const qj_test::AllocationCount allocated = qj_test::AllocationsDuring(function);
     counters.on = false;
+    counters.allocations = allocated.allocations;
+    counters.bytes = allocated.bytes;
     return counters;
 }
 
@@ -40,36 +42,6 @@ Signature *NextDefinition(const char *name)
 }
 
 }  // namespace
-
-void *operator new(std::size_t size)
-{
-    if (counters.on) {
-        ++counters.allocations;
-        counters.bytes += size;
-    }
-    if (void *memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void *operator new[](std::size_t size)
-{
-    return ::operator new(size);
-}
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void *memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-void operator delete[](void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 int IntToDate(char *buffer, int dayNumber, int format)
 {

@@ -1,57 +1,13 @@
 // A huge growBy does not make a list reserve storage for billions of elements: an empty list made
 // with growBy 2147483646 used to ask for 8 GB at construction and again at its first growth.
-// The largest single allocation is watched by replacing operator new.
+// The largest single allocation is watched by the counting allocator.
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "qj_divo/companion/qj_list.h"
-
-namespace {
-
-thread_local bool watchingAllocations = false;
-thread_local std::size_t largestAllocation = 0;
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-    if (watchingAllocations && size > largestAllocation) {
-        largestAllocation = size;
-    }
-    if (void *memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void *operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -63,8 +19,7 @@ TEST(RegressionListGrowthStepBounded, HugeGrowthStepsReserveModestStorage)
     for (const int growBy : {INT_MAX, INT_MAX - 1, 1 << 30, 1 << 24}) {
         for (const QJ_LIST_TYPE type : {LIST_TYPE_INT, LIST_TYPE_STRING}) {
             SCOPED_TRACE(::testing::Message() << "growBy " << growBy << ", type " << type);
-            largestAllocation = 0;
-            watchingAllocations = true;
+            qj_test::StartCountingAllocations();
             {
                 QJ_List list(type, LIST_STYLE_PLAIN, 0, nullptr, nullptr, nullptr, growBy);
                 for (int i = 0; i < 5000; ++i) {
@@ -74,8 +29,7 @@ TEST(RegressionListGrowthStepBounded, HugeGrowthStepsReserveModestStorage)
                 ASSERT_EQ(list.itemCount, 5000);
                 EXPECT_EQ(type == LIST_TYPE_INT ? list.intItems[4999] : std::stoi(list.stringItems[4999]), 4999);
             }
-            watchingAllocations = false;
-            EXPECT_LE(largestAllocation, kModestAllocation);
+            EXPECT_LE(qj_test::StopCountingAllocations().largest, kModestAllocation);
         }
     }
 }

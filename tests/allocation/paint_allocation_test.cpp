@@ -1,39 +1,9 @@
-// The drawing operations and the primitives allocate nothing: counted by replacing operator new.
+// The drawing operations and the primitives allocate nothing: counted by the counting allocator.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "qj_divo/device/null_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
-
-namespace {
-
-thread_local bool countingAllocations = false;
-thread_local int allocations = 0;
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-    if (countingAllocations) {
-        ++allocations;
-    }
-    if (void *memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -44,8 +14,7 @@ TEST(PaintAllocation, DrawingOnANullDeviceAllocatesNothing)
     loc points[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {6, 6}, {7, 7}};
     int counts[] = {4, 3};
 
-    countingAllocations = true;
-    allocations = 0;
+    qj_test::StartCountingAllocations();
     gdi.SetPen16(3, QJ_PEN_DASH, 2);
     gdi.SetPen(1, 2, 3, QJ_PEN_SOLID, 1);
     gdi.SetBrush16(4, QJ_BRUSH_SOLID);
@@ -66,9 +35,9 @@ TEST(PaintAllocation, DrawingOnANullDeviceAllocatesNothing)
     gdi.SetTextJustify(QJ_TEXT_CENTER, QJ_TEXT_TOP);
     gdi.TextOutA(10, 10, "label", -1, 0, 0);
     const int width = gdi.GetTextWidth("label");
-    countingAllocations = false;
+    const qj_test::AllocationCount counted = qj_test::StopCountingAllocations();
 
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(counted.allocations, 0);
     EXPECT_EQ(width, 40);
 }
 
@@ -76,12 +45,9 @@ TEST(PaintAllocation, TheCounterSeesAllocations)
 {
     // Kept in a volatile pointer so that the compiler cannot leave the allocation out.
     static int *volatile kept = nullptr;
-    countingAllocations = true;
-    allocations = 0;
-    kept = new int(3);
-    countingAllocations = false;
+    const qj_test::AllocationCount counted = qj_test::AllocationsDuring([] { kept = new int(3); });
     delete kept;
-    EXPECT_EQ(allocations, 1);
+    EXPECT_EQ(counted.allocations, 1);
 }
 
 }  // namespace

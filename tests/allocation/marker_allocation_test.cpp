@@ -1,77 +1,21 @@
-// Drawing markers, 3-D bars and connectors allocates no memory. This test binary counts every
-// allocation made through the global operator new while a counting window is open.
+// Drawing markers, 3-D bars and connectors allocates no memory: counted by the counting allocator.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "qj_divo/device/null_device.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/drawing/qj_gdi.h"
 #include "qj_divo/markers/qj_connector.h"
 #include "qj_divo/markers/qj_marker.h"
+#include "support/counting_allocator.h"
 
 namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void *CountedAllocation(std::size_t size)
-{
-    if (gCounting.load(std::memory_order_relaxed)) {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void *block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
 
 // The number of allocations made while draw runs.
 template <typename Draw>
 long AllocationsDuring(Draw draw)
 {
-    gAllocations.store(0);
-    gCounting.store(true);
-    draw();
-    gCounting.store(false);
-    return gAllocations.load();
+    return qj_test::AllocationsDuring(draw).allocations;
 }
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-    return CountedAllocation(size);
-}
-
-void *operator new[](std::size_t size)
-{
-    return CountedAllocation(size);
-}
-
-void operator delete(void *block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete[](void *block) noexcept
-{
-    std::free(block);
-}
-
-void operator delete(void *block, std::size_t) noexcept
-{
-    std::free(block);
-}
-
-void operator delete[](void *block, std::size_t) noexcept
-{
-    std::free(block);
-}
-
-namespace {
 
 // A marker with one series of every type 0 to 19 and a colour triple for each.
 void FillEveryType(QJ_StandardMarker &marker)
