@@ -1,5 +1,6 @@
 # Installs the libraries, the headers under include/qj_divo/, a CMake package (qj_divo::qj_divo,
-# qj_divo::cairo) and the pkg-config files qj_divo.pc and qj_divo-cairo.pc.
+# qj_divo::cairo, and qj_divo::gtk where GTK 4 was found) and the pkg-config files qj_divo.pc,
+# qj_divo-cairo.pc and qj_divo-gtk.pc; with GTK 4 also the viewer qj_view.
 include(CMakePackageConfigHelpers)
 
 set(QJ_CORE_TARGETS qj_device qj_util qj_draw qj_divo)
@@ -19,6 +20,19 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/d
 set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
 install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
 install(EXPORT qj_divoCairoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+set(QJ_PC_FILES qj_divo qj_divo-cairo)
+if(TARGET qj_gtk)
+    set_target_properties(qj_gtk PROPERTIES INSTALL_RPATH "$ORIGIN")
+    set_target_properties(qj_view PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+    install(TARGETS qj_gtk EXPORT qj_divoGtkTargets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(TARGETS qj_view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/gtk/qj_divo/
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
+    install(EXPORT qj_divoGtkTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+    list(APPEND QJ_PC_FILES qj_divo-gtk)
+endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/qj_divoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake INSTALL_DESTINATION ${QJ_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/qj_divoConfigVersion.cmake
@@ -38,7 +52,7 @@ foreach(dir LIBDIR INCLUDEDIR)
         set(QJ_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
     endif()
 endforeach()
-foreach(pc qj_divo qj_divo-cairo)
+foreach(pc ${QJ_PC_FILES})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

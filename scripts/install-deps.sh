@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
     time util-linux
+    libgtk-4-dev xvfb xauth xdotool imagemagick
     "$@"
 )
 

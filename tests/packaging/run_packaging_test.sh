@@ -53,3 +53,18 @@ fi
     -o "$work_dir/draw_chart_pc"
 "$work_dir/draw_chart_pc" "$work_dir/through-pkg-config.png"
 expect_png "$work_dir/through-pkg-config.png"
+
+# The GTK widget, where it was built: the example application builds against the installed
+# package both ways, and the installed viewer runs.
+if [ -f "$(dirname "$pc_file")/qj_divo-gtk.pc" ]; then
+    example_dir="$source_dir/../../examples/gtk"
+    cmake -S "$example_dir" -B "$work_dir/gtk-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
+        -DCMAKE_CXX_FLAGS="$extra_flags" -DCMAKE_EXE_LINKER_FLAGS="$extra_flags" > "$work_dir/gtk-configure.log"
+    cmake --build "$work_dir/gtk-build" > "$work_dir/gtk-build.log"
+    [ -x "$work_dir/gtk-build/figure_window" ] || { echo "the GTK example did not build" >&2; exit 1; }
+    # shellcheck disable=SC2046,SC2086
+    "$cxx" -std=c++20 $extra_flags "$example_dir/figure_window.cpp" $(pkg-config --cflags --libs qj_divo-gtk) \
+        -Wl,-rpath,"$libdir" -o "$work_dir/figure_window_pc"
+    "$prefix/bin/qj_view" --help | grep -q "usage: qj_view" || { echo "the installed qj_view does not run" >&2; exit 1; }
+    echo "built the GTK example through CMake and pkg-config; the installed qj_view runs"
+fi

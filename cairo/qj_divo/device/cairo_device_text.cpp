@@ -107,7 +107,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
         return;
     }
 
-    FlushBatch();
+    fast_.Flush();
     told_.ApplySource(context_, pen_.color);
     told_.ApplyFont(context_, cairoFont_.Scaled());
     if (horizontal) {

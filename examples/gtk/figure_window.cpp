@@ -1,0 +1,40 @@
+// A GTK 4 application showing a chart with zoom and pan: the figure view is one widget.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "qj_divo/gtk/qj_figure_view.h"
+#include "qj_divo/gtk/qj_series_scene.h"
+
+namespace {
+
+std::unique_ptr<QJ_ViewScene> DampedWave()
+{
+    QJ_LineSeries wave{"damped wave", {}, {}, 9};
+    for (int i = 0; i <= 2000; ++i) {
+        wave.x.push_back(i / 100.0);
+        wave.y.push_back(std::exp(-i / 800.0) * std::sin(i / 20.0));
+    }
+    return std::make_unique<QJ_SeriesScene>(std::vector<QJ_LineSeries>{wave});
+}
+
+void Activate(GtkApplication *application, gpointer)
+{
+    GtkWidget *window = gtk_application_window_new(application);
+    gtk_window_set_title(GTK_WINDOW(window), "Figure view");
+    // The window keeps the widget; the widget keeps what it shows.
+    const QJ_FigureView view(DampedWave());
+    gtk_window_set_child(GTK_WINDOW(window), view.Widget());
+    gtk_window_present(GTK_WINDOW(window));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    GtkApplication *application = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);
+    g_signal_connect(application, "activate", G_CALLBACK(Activate), nullptr);
+    const int status = g_application_run(G_APPLICATION(application), argc, argv);
+    g_object_unref(application);
+    return status;
+}

@@ -1,0 +1,185 @@
+// The view arithmetic of the figure view: pixels to data, zoom about the pointer, pan, rectangle
+// zoom and the refusals that keep a view usable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "qj_divo/gtk/qj_view_state.h"
+
+namespace {
+
+// A plot area of 400 x 200 pixels at (50, 20); data x 0..100, y -1..1.
+constexpr QJ_PixelArea area = {50, 20, 450, 220};
+constexpr QJ_ViewBox whole = {{0, 100}, {-1, 1}};
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(ViewState, PixelsAndDataAreInverse)
+{
+    const QJ_ViewState state(whole);
+    const QJ_DataPoint corner = state.ToData(area, 50, 220);
+    EXPECT_DOUBLE_EQ(corner.x, 0);
+    EXPECT_DOUBLE_EQ(corner.y, -1);
+    const QJ_DataPoint centre = state.ToData(area, 250, 120);
+    EXPECT_DOUBLE_EQ(centre.x, 50);
+    EXPECT_DOUBLE_EQ(centre.y, 0);
+    const QJ_DataPoint back = state.ToPixel(area, {25, 0.5});
+    EXPECT_DOUBLE_EQ(back.x, 150);
+    EXPECT_DOUBLE_EQ(back.y, 70);
+}
+
+TEST(ViewState, WheelZoomKeepsThePointUnderThePointer)
+{
+    struct Case {
+        QJ_ZoomAxes axes;
+        QJ_ViewRange x;
+        QJ_ViewRange y;
+    };
+    // Pointer at data (25, 0.5); zooming in by 2 halves the chosen spans around that point.
+    const Case cases[] = {
+        {QJ_ZoomAxes::Both, {12.5, 62.5}, {-0.25, 0.75}},
+        {QJ_ZoomAxes::XOnly, {12.5, 62.5}, {-1, 1}},
+        {QJ_ZoomAxes::YOnly, {0, 100}, {-0.25, 0.75}},
+    };
+    for (const Case &c : cases) {
+        QJ_ViewState state(whole);
+        ASSERT_TRUE(state.ZoomAbout(area, 150, 70, 0.5, c.axes));
+        EXPECT_DOUBLE_EQ(state.View().x.min, c.x.min);
+        EXPECT_DOUBLE_EQ(state.View().x.max, c.x.max);
+        EXPECT_DOUBLE_EQ(state.View().y.min, c.y.min);
+        EXPECT_DOUBLE_EQ(state.View().y.max, c.y.max);
+        const QJ_DataPoint under = state.ToData(area, 150, 70);
+        EXPECT_DOUBLE_EQ(under.x, 25);
+        EXPECT_DOUBLE_EQ(under.y, 0.5);
+        EXPECT_FALSE(state.ShowsWhole());
+        state.Reset();
+        EXPECT_TRUE(state.ShowsWhole());
+    }
+}
+
+TEST(ViewState, ZoomOutThenInReturns)
+{
+    QJ_ViewState state(whole);
+    ASSERT_TRUE(state.ZoomAbout(area, 100, 40, 1.25, QJ_ZoomAxes::Both));
+    EXPECT_GT(state.View().x.max - state.View().x.min, 100);
+    ASSERT_TRUE(state.ZoomAbout(area, 100, 40, 1 / 1.25, QJ_ZoomAxes::Both));
+    EXPECT_NEAR(state.View().x.min, 0, 1e-12);
+    EXPECT_NEAR(state.View().x.max, 100, 1e-12);
+    EXPECT_NEAR(state.View().y.min, -1, 1e-12);
+    EXPECT_NEAR(state.View().y.max, 1, 1e-12);
+}
+
+TEST(ViewState, DragMovesTheDataWithThePointer)
+{
+    QJ_ViewState state(whole);
+    state.BeginDrag();
+    // Right by a quarter of the width and down by half the height: data further left and up.
+    ASSERT_TRUE(state.PanBy(area, 100, 100));
+    EXPECT_DOUBLE_EQ(state.View().x.min, -25);
+    EXPECT_DOUBLE_EQ(state.View().x.max, 75);
+    EXPECT_DOUBLE_EQ(state.View().y.min, 0);
+    EXPECT_DOUBLE_EQ(state.View().y.max, 2);
+    // Every update of one drag starts from the view at its beginning.
+    ASSERT_TRUE(state.PanBy(area, -40, 0));
+    EXPECT_DOUBLE_EQ(state.View().x.min, 10);
+    EXPECT_DOUBLE_EQ(state.View().y.min, -1);
+}
+
+TEST(ViewState, RectangleZoomInAnyCornerOrder)
+{
+    for (const bool reversed : {false, true}) {
+        QJ_ViewState state(whole);
+        // Pixels x 150..250, y 70..120: data x 25..50, y 0..0.5.
+        const bool zoomed =
+            reversed ? state.ZoomToRectangle(area, 250, 70, 150, 120) : state.ZoomToRectangle(area, 150, 120, 250, 70);
+        ASSERT_TRUE(zoomed);
+        EXPECT_DOUBLE_EQ(state.View().x.min, 25);
+        EXPECT_DOUBLE_EQ(state.View().x.max, 50);
+        EXPECT_DOUBLE_EQ(state.View().y.min, 0);
+        EXPECT_DOUBLE_EQ(state.View().y.max, 0.5);
+    }
+}
+
+TEST(ViewState, ThinRectangleZoomsOneAxisAndAClickNone)
+{
+    QJ_ViewState state(whole);
+    ASSERT_TRUE(state.ZoomToRectangle(area, 150, 70, 250, 71));
+    EXPECT_DOUBLE_EQ(state.View().x.min, 25);
+    EXPECT_DOUBLE_EQ(state.View().x.max, 50);
+    EXPECT_EQ(state.View().y, whole.y);
+    const QJ_ViewBox before = state.View();
+    EXPECT_FALSE(state.ZoomToRectangle(area, 150, 70, 151, 72));
+    EXPECT_EQ(state.View(), before);
+}
+
+TEST(ViewState, Log10AxesZoomAndPanByFactors)
+{
+    QJ_ViewState state({{1, 1e4}, {1e-2, 1e2}}, QJ_ScaleKind::Log10, QJ_ScaleKind::Log10);
+    // The centre of x is 10^2, of y 10^0.
+    const QJ_DataPoint centre = state.ToData(area, 250, 120);
+    EXPECT_NEAR(centre.x, 100, 1e-9);
+    EXPECT_NEAR(centre.y, 1, 1e-12);
+    ASSERT_TRUE(state.ZoomAbout(area, 250, 120, 0.5, QJ_ZoomAxes::XOnly));
+    EXPECT_NEAR(state.View().x.min, 10, 1e-9);
+    EXPECT_NEAR(state.View().x.max, 1000, 1e-9);
+    state.BeginDrag();
+    ASSERT_TRUE(state.PanBy(area, -200, 0));  // half the width: one decade of the zoomed view
+    EXPECT_NEAR(state.View().x.min, 100, 1e-9);
+    EXPECT_NEAR(state.View().x.max, 1e4, 1e-7);
+    EXPECT_NEAR(state.ToPixel(area, {1000, 1}).x, 250, 1e-9);
+}
+
+TEST(ViewState, RefusesViewsThatCannotBeShown)
+{
+    QJ_ViewState state(whole);
+    const QJ_ViewBox refused[] = {
+        {{1, 1}, {0, 1}},          {{2, 1}, {0, 1}},    {{0, nan}, {0, 1}},
+        {{0, inf}, {0, 1}},        {{-inf, 0}, {0, 1}}, {{1e9, 1e9 + 1e-6}, {0, 1}},
+        {{0, 1}, {-1e308, 1e308}},
+    };
+    for (const QJ_ViewBox &view : refused) {
+        EXPECT_FALSE(state.SetView(view)) << view.x.min << " " << view.x.max;
+        EXPECT_EQ(state.View(), whole);
+    }
+    QJ_ViewState log({{1, 10}, {1, 10}}, QJ_ScaleKind::Log10, QJ_ScaleKind::Linear);
+    EXPECT_FALSE(log.SetView({{0, 10}, {1, 10}}));
+    EXPECT_TRUE(log.SetView({{1, 10}, {-5, 10}}));
+}
+
+TEST(ViewState, EndlessZoomStopsAtTheSmallestSpan)
+{
+    QJ_ViewState state({{1e6, 1e6 + 1}, {0, 1}});
+    int accepted = 0;
+    while (state.ZoomAbout(area, 250, 120, 0.1, QJ_ZoomAxes::XOnly)) {
+        ++accepted;
+        ASSERT_LT(accepted, 100);
+    }
+    const double span = state.View().x.max - state.View().x.min;
+    EXPECT_GE(span, 1e6 * QJ_ViewState::minimumSpan);
+    EXPECT_LT(span, 1e6 * QJ_ViewState::minimumSpan * 10);
+    // Zooming out past the largest finite doubles is refused too.
+    while (state.ZoomAbout(area, 250, 120, 1e30, QJ_ZoomAxes::Both)) {
+        ASSERT_TRUE(std::isfinite(state.View().x.max));
+    }
+    EXPECT_TRUE(std::isfinite(state.View().x.min));
+    EXPECT_TRUE(std::isfinite(state.View().y.max));
+}
+
+TEST(ViewState, UnusableInputChangesNothing)
+{
+    QJ_ViewState state(whole);
+    const QJ_PixelArea empty = {10, 10, 10, 50};
+    EXPECT_FALSE(state.ZoomAbout(empty, 10, 20, 0.5, QJ_ZoomAxes::Both));
+    EXPECT_TRUE(std::isnan(state.ToData(empty, 10, 20).x));
+    for (const double factor : {0.0, -1.0, nan, inf}) {
+        EXPECT_FALSE(state.ZoomAbout(area, 100, 100, factor, QJ_ZoomAxes::Both)) << factor;
+    }
+    EXPECT_FALSE(state.ZoomAbout(area, nan, 100, 0.5, QJ_ZoomAxes::Both));
+    state.BeginDrag();
+    EXPECT_FALSE(state.PanBy(area, inf, 0));
+    EXPECT_FALSE(state.ZoomToRectangle(area, 0, 0, nan, 10));
+    EXPECT_EQ(state.View(), whole);
+}
+
+}  // namespace
