@@ -37,6 +37,7 @@ QJ_CairoFastPath::QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoConte
 void QJ_CairoFastPath::Bind(bool vectorTarget)
 {
     vectorTarget_ = vectorTarget;
+    svgTarget_ = cairo_surface_get_type(cairo_get_target(context_)) == CAIRO_SURFACE_TYPE_SVG;
     if (enabled_) {
         raster_.Bind(context_);
     }
@@ -232,9 +233,11 @@ bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush
         }
         return true;
     }
-    // Viewers of vector documents may align outlines to their pixels but not fills, so there a
-    // rectangle stays a fill and an outline.
-    if (inside != border || vectorTarget_) {
+    // In one colour the rectangle is the box of its pixels. SVG renderers paint that box as they
+    // paint the fill and its outline, so there a series of squares or bars becomes one path per
+    // colour instead of a fill and an outline each; PDF viewers align outlines to their pixels but
+    // not fills, so there a rectangle stays a fill and an outline.
+    if (inside != border || (vectorTarget_ && !svgTarget_)) {
         return false;
     }
     AddBox(box, border);
@@ -297,7 +300,7 @@ void QJ_CairoFastPath::AddBox(const QJ_PixelBox &box, unsigned long color)
         boxColor_ = color;
     }
     cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
-    if (++batchCount_ >= pixelBatchSize) {
+    if (++batchCount_ >= (vectorTarget_ ? vectorBoxBatchSize : pixelBatchSize)) {
         Flush();
     }
 }

@@ -20,8 +20,11 @@
 // corners in order (a fifth point repeating the first is allowed) with a solid brush and a
 // one-pixel solid pen, which paints its border pixels in the pen colour and the pixels inside in
 // the brush colour, or the null pen, which paints the pixels inside its corners. On other
-// surfaces pixels, and on raster ones also rectangles, of one colour (pen and brush alike) are
-// gathered into one cairo path per colour, up to pixelBatchSize, and other one-pixel lines along
+// surfaces pixels, and on raster and SVG ones also rectangles, of one colour (pen and brush alike)
+// are gathered into one cairo path per colour, up to pixelBatchSize (vectorBoxBatchSize on vector
+// surfaces, where a series of squares or bars so becomes one SVG path element per colour rather
+// than a fill and an outline per figure; PDF, PostScript and recording surfaces keep rectangles
+// as fills and outlines, which their viewers align), and other one-pixel lines along
 // rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything else is
 // drawn, when the pen changes, and on Flush (a line repeating the one before it in the batch is
 // left out). All of this paints the same pixels as drawing each call on its own: each piece covers
@@ -40,6 +43,7 @@ class QJ_CairoFastPath {
 public:
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;
+    static constexpr int vectorBoxBatchSize = 65536;
 
     // The context, what it has been told and the area geometry may reach belong to the device.
     QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoContextState &told, const QJ_ClipBox &geometry);
@@ -47,7 +51,7 @@ public:
     QJ_CairoFastPath &operator=(const QJ_CairoFastPath &) = delete;
 
     // Reads the context's target again: whether its pixels may be written, and whether it is a
-    // vector surface (where rectangles stay fills and outlines). Releases the pixels first.
+    // vector surface (where rectangles stay fills and outlines but on SVG). Releases the pixels first.
     void Bind(bool vectorTarget);
     // Draws the run and the batch, and hands the pixels back to cairo.
     void Flush();
@@ -91,6 +95,7 @@ private:
     const QJ_ClipBox &geometry_;
     QJ_Pen pen_;
     bool vectorTarget_ = false;
+    bool svgTarget_ = false;
     // The pen is one pixel wide and solid: its lines make runs.
     bool runLines_;
     QJ_LineRun run_;
