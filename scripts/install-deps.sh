@@ -9,6 +9,7 @@ packages=(
     librsvg2-bin poppler-utils
     time util-linux
     libgtk-4-dev xvfb xauth xdotool imagemagick
+    qt6-base-dev qt6-qpa-plugins
     "$@"
 )
 
