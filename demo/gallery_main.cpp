@@ -1,5 +1,6 @@
-// qj_gallery OUTPUT_DIR: draws every chart of the gallery as PNG, SVG and PDF into OUTPUT_DIR and
-// writes an index.html that shows them all.
+// qj_gallery OUTPUT_DIR [DATA_DIR QJ_PLOT]: draws every chart of the gallery as PNG, SVG and PDF into
+// OUTPUT_DIR and writes an index.html that shows them all. With DATA_DIR and QJ_PLOT it also writes
+// the gallery's CSV tables into DATA_DIR and draws them with the qj_plot program QJ_PLOT.
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -80,8 +81,8 @@ void WriteChart(const GalleryChart &chart, const std::filesystem::path &director
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: qj_gallery OUTPUT_DIR\n";
+    if (argc != 2 && argc != 4) {
+        std::cerr << "usage: qj_gallery OUTPUT_DIR [DATA_DIR QJ_PLOT]\n";
         return 2;
     }
     const std::filesystem::path directory = std::filesystem::absolute(argv[1]);
@@ -96,9 +97,17 @@ int main(int argc, char **argv)
     for (const GalleryChart &chart : GalleryCharts()) {
         WriteChart(chart, directory, outcome);
     }
+    std::vector<GalleryPlotChart> plotCharts;
+    if (argc == 4) {
+        const std::filesystem::path data = std::filesystem::absolute(argv[2]);
+        if (!WriteGalleryTables(data) || !PlotGalleryTables(argv[3], data, directory)) {
+            outcome.failures.push_back(data.string() + ": the CSV tables could not be written or drawn with qj_plot");
+        }
+        plotCharts = GalleryPlotCharts();
+    }
     const std::filesystem::path index = directory / "index.html";
     std::ofstream page(index);
-    page << GalleryPage(GalleryCharts());
+    page << GalleryPage(GalleryCharts(), plotCharts);
     page.close();
     if (page.fail()) {
         outcome.failures.push_back(index.string() + ": cannot be written");
