@@ -266,6 +266,8 @@ def targets_table(medians, library_rows, svg):
             "%.2f MB" % (svg["bytes"] / 1e6), svg["bytes"] <= SVG_MARKERS_BYTES_TARGET)
         add("50,000 squares to SVG: at most %.0f ms" % SVG_MARKERS_MS_TARGET, "%.1f ms" % svg["ms"],
             svg["ms"] <= SVG_MARKERS_MS_TARGET)
+        lines.append("| 50,000 squares to PDF (no target; the reference draws each figure on its own: %.2f MB) | "
+                     "%.2f MB, %.0f ms | |" % (svg["pdf_reference_bytes"] / 1e6, svg["pdf_bytes"] / 1e6, svg["pdf_ms"]))
         if svg.get("same_pixels") is not None:
             add("50,000 squares to SVG: the same pixels through rsvg-convert as the per-figure SVG",
                 "%d pixels differ" % svg["differing"], svg["same_pixels"])
@@ -352,6 +354,13 @@ def measure_svg(build, out):
         times.append(float(re.search(r"SVG_MS ([0-9.]+)", output).group(1)))
         size = int(re.search(r"SVG_BYTES ([0-9]+)", output).group(1))
     result = {"bytes": size, "ms": statistics.median(times), "same_pixels": None, "differing": 0}
+    pdf = os.path.join(out, "squares-50k.pdf")
+    pdf_reference = os.path.join(out, "squares-50k-reference.pdf")
+    output = subprocess.run([program, compact, reference, pdf, pdf_reference], check=True, capture_output=True,
+                            text=True).stdout
+    result["pdf_bytes"] = int(re.search(r"PDF_BYTES ([0-9]+)", output).group(1))
+    result["pdf_ms"] = float(re.search(r"PDF_MS ([0-9.]+)", output).group(1))
+    result["pdf_reference_bytes"] = os.path.getsize(pdf_reference)
     compare = os.path.join(build, "bench", "qj_png_compare")
     try:
         pngs = []
