@@ -326,16 +326,17 @@ def phases_table(medians):
 
 
 def scaling_table(medians):
-    lines = ["| points | qj ms | qj ns per point | qj-aliased ms | fastest other ms (tool) | speed-up |",
-             "|---|---|---|---|---|---|"]
+    lines = ["| points | qj in-process ms | qj drawing ms | drawing ns per point | qj-aliased in-process ms | "
+             "fastest other ms (tool) | speed-up (in-process) |", "|---|---|---|---|---|---|---|"]
     for workload in LINE_SCALING:
         points = int(float(workload.split("-")[1]))
-        ours = medians[(workload, OURS)].inside_ms
+        ours = medians[(workload, OURS)]
+        draw = ours.phases[1] if ours.phases else float("nan")
         fastest = min(others_on(workload), key=lambda tool: medians[(workload, tool)].inside_ms)
         other = medians[(workload, fastest)].inside_ms
-        lines.append("| %d | %s | %.1f | %s | %s (%s) | %.2fx |" % (points, format_ms(ours), ours * 1e6 / points,
-                                                                  format_ms(medians[(workload, OURS_ALIASED)].inside_ms),
-                                                                  format_ms(other), fastest, other / ours))
+        lines.append("| %d | %s | %s | %.1f | %s | %s (%s) | %.2fx |" % (
+            points, format_ms(ours.inside_ms), format_ms(draw), draw * 1e6 / points,
+            format_ms(medians[(workload, OURS_ALIASED)].inside_ms), format_ms(other), fastest, other / ours.inside_ms))
     return "\n".join(lines)
 
 
