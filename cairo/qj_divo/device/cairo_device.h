@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_context_state.h"
 #include "qj_divo/device/cairo_fast_path.h"
 #include "qj_divo/device/cairo_font.h"
 #include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_run.h"
 
 // How the cairo device renders edges.
 enum class QJ_Antialias {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "qj_divo/device/cairo_device.h"
-#include "qj_divo/device/cairo_utf8.h"
+#include "qj_divo/device/text_utf8.h"
 
 namespace {
 

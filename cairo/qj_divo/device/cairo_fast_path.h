@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_context_state.h"
-#include "qj_divo/device/cairo_line_run.h"
 #include "qj_divo/device/cairo_raster.h"
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_run.h"
 
 // One-pixel solid lines that continue each other along one pixel row or column are drawn as one
 // line from their lowest to their highest pixel (QJ_LineRun): a series denser than the pixels

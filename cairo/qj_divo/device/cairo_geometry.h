@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_raster.h"
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/loc.h"
 
