@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "qj_divo/gtk/qj_series_scene.h"
@@ -48,7 +49,8 @@ void BM_ViewFrame(benchmark::State &state)
     }
     cairo_destroy(context);
     cairo_surface_destroy(surface);
-    state.SetItemsProcessed(state.iterations() * count);
+    state.SetLabel((count >= 10000000 ? std::string("10^7") : std::string("10^6")) + " points, " +
+                   (view != nullptr ? "1 % of x in view" : "whole data"));
 }
 BENCHMARK(BM_ViewFrame)
     ->Args({1000000, 1000})
