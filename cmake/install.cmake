@@ -1,26 +1,27 @@
 # Installs the libraries, the headers under include/qj_divo/, a CMake package (qj_divo::qj_divo,
-# qj_divo::cairo, and qj_divo::gtk where GTK 4 was found) and the pkg-config files qj_divo.pc,
-# qj_divo-cairo.pc and qj_divo-gtk.pc; with GTK 4 also the viewer qj_view.
+# qj_divo::cairo, qj_divo::figure_files, and qj_divo::gtk where GTK 4 was found) and the pkg-config
+# files qj_divo.pc, qj_divo-cairo.pc, qj_divo-figure-files.pc and qj_divo-gtk.pc; with GTK 4 also
+# the viewer qj_view.
 include(CMakePackageConfigHelpers)
 
 set(QJ_CORE_TARGETS qj_device qj_util qj_draw qj_divo)
 # The installed libraries find each other where they lie, wherever the prefix is.
-set_target_properties(${QJ_CORE_TARGETS} qj_cairo PROPERTIES INSTALL_RPATH "$ORIGIN")
+set_target_properties(${QJ_CORE_TARGETS} qj_cairo qj_figure_files PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${QJ_CORE_TARGETS} qj_library_headers EXPORT qj_divoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS qj_cairo EXPORT qj_divoCairoTargets
+install(TARGETS qj_cairo qj_figure_files EXPORT qj_divoCairoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
-                  ${PROJECT_SOURCE_DIR}/cairo/qj_divo/
+                  ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
 
 set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
 install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
 install(EXPORT qj_divoCairoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
-set(QJ_PC_FILES qj_divo qj_divo-cairo)
+set(QJ_PC_FILES qj_divo qj_divo-cairo qj_divo-figure-files)
 if(TARGET qj_gtk)
     set_target_properties(qj_gtk PROPERTIES INSTALL_RPATH "$ORIGIN")
     set_target_properties(qj_view PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")

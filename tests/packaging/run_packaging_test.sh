@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and builds the outside programs against it twice, through
 # find_package(qj_divo) and through pkg-config: one with the chart library alone (no cairo on any
-# path), which must record a chart, and one with the cairo device, which must draw a PNG file.
+# path), which must record a chart, one with the cairo device, which must draw a PNG file, and one
+# with the figure files library, which must write a figure as PNG and SVG.
 # Usage: run_packaging_test.sh <build dir> <this folder> <work dir> <c++ compiler> [extra compile flags]
 set -euo pipefail
 
@@ -27,12 +28,24 @@ expect_png() {
     echo "drew $file"
 }
 
+expect_svg() {
+    local file=$1
+    if [ ! -s "$file" ] || ! grep -q "<svg" "$file"; then
+        echo "not an SVG file: $file" >&2
+        exit 1
+    fi
+    echo "drew $file"
+}
+
 cmake -S "$source_dir" -B "$work_dir/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
     -DCMAKE_CXX_FLAGS="$extra_flags" -DCMAKE_EXE_LINKER_FLAGS="$extra_flags" > "$work_dir/cmake-configure.log"
 cmake --build "$work_dir/cmake-build" > "$work_dir/cmake-build.log"
 "$work_dir/cmake-build/record_chart"
 "$work_dir/cmake-build/draw_chart" "$work_dir/through-cmake.png"
 expect_png "$work_dir/through-cmake.png"
+"$work_dir/cmake-build/write_figure" "$work_dir/figure-through-cmake"
+expect_png "$work_dir/figure-through-cmake.png"
+expect_svg "$work_dir/figure-through-cmake.svg"
 
 pc_file=$(find "$prefix" -name qj_divo.pc -print -quit)
 [ -n "$pc_file" ] || { echo "qj_divo.pc was not installed" >&2; exit 1; }
@@ -53,6 +66,12 @@ fi
     -o "$work_dir/draw_chart_pc"
 "$work_dir/draw_chart_pc" "$work_dir/through-pkg-config.png"
 expect_png "$work_dir/through-pkg-config.png"
+# shellcheck disable=SC2046,SC2086
+"$cxx" $extra_flags "$source_dir/write_figure.cpp" $(pkg-config --cflags --libs qj_divo-figure-files) \
+    -Wl,-rpath,"$libdir" -o "$work_dir/write_figure_pc"
+"$work_dir/write_figure_pc" "$work_dir/figure-through-pkg-config"
+expect_png "$work_dir/figure-through-pkg-config.png"
+expect_svg "$work_dir/figure-through-pkg-config.svg"
 
 # The GTK widget, where it was built: the example application builds against the installed
 # package both ways, and the installed viewer runs.

@@ -1,5 +1,18 @@
 // Axis scales of the figure layer: which range an axis shows, where its ticks go and what their
 // labels say, chosen from the axis length and the measured size of the labels.
+//
+// FIGURE_USE: ask once per axis and draw from the answer.
+//   QJ_ScaleResult r = QJ_ChooseTicks({QJ_ScaleKind::Linear, xMin, xMax, plotWidthPx}, measure);
+//   if (!r.ok) { report r.error; }
+//   const QJ_AxisTicks &t = r.ticks;
+//   px(v) = axisStart + QJ_ScaleFraction(kind, t.viewMin, t.viewMax, v) * lengthPx  (NaN: a gap)
+//   for each t.major: tick mark and grid line at px(value), label centred on it (on a horizontal
+//     axis turned a quarter turn when t.labelsTurned); an empty label draws no text.
+//   for each t.minor: a shorter tick mark at px(value).
+//   t.offsetLabel, when not empty, once at the axis' far end (right end / top): it completes every
+//     label (label × "×10ⁿ", then "+offset"; the year or date of a calendar axis).
+// Measure with the font the labels are drawn in; labels then neither overlap nor leave the axis.
+// Map data with the returned view, not with the data range: the view has room for the end labels.
 #pragma once
 
 #include <functional>
@@ -10,12 +23,15 @@
 // How values map onto an axis.
 enum class QJ_ScaleKind {
     Linear,    // numbers, evenly
-    Log10,     // positive numbers by their base-10 logarithm; values <= 0 are missing
+    Log10,     // positive numbers by their base-10 logarithm; values <= 0 are missing (gaps)
     Category,  // category i (0 to N-1) at the centre of the i-th of N equal slots
-    Calendar,  // day numbers of the calendar; the fraction is the time of day
+    Calendar,  // day numbers of the calendar (qj_calendar.h); the fraction is the time of day
 };
 
 enum class QJ_AxisOrientation { Horizontal, Vertical };
+
+// The longest axis ticks are chosen for, in pixels.
+inline constexpr int QJ_LONGEST_AXIS_PX = 100000;
 
 // The size of one label as the device draws it, in pixels.
 struct QJ_TextSize {
@@ -23,7 +39,8 @@ struct QJ_TextSize {
     int height = 0;
 };
 
-// Measures one label in the axis' font, as the device will draw it.
+// Measures one label in the axis' font, as the device will draw it. Called once per distinct text
+// within one QJ_ChooseTicks call; negative sizes count as 0.
 using QJ_MeasureText = std::function<QJ_TextSize(std::string_view text)>;
 
 // What an axis is asked to show.
@@ -31,7 +48,7 @@ struct QJ_ScaleRequest {
     QJ_ScaleKind kind = QJ_ScaleKind::Linear;
     double dataMin = 0;  // the data's range; equal bounds are widened around the value
     double dataMax = 1;
-    int lengthPx = 400;  // the axis length in pixels
+    int lengthPx = 400;  // the axis length in pixels, 1 to QJ_LONGEST_AXIS_PX
     QJ_AxisOrientation orientation = QJ_AxisOrientation::Horizontal;
     std::vector<std::string> categories = {};  // the category texts, Category only
 };
@@ -47,7 +64,7 @@ struct QJ_AxisTicks {
     double viewMin = 0;  // the range mapped onto the axis length; it covers the data
     double viewMax = 1;
     std::vector<QJ_Tick> major = {};  // labelled ticks in increasing order within [viewMin, viewMax]
-    std::vector<double> minor = {};   // unlabelled ticks
+    std::vector<double> minor = {};   // unlabelled ticks, increasing, none at a major tick
     std::string offsetLabel = {};     // shown once at the axis end ("×10⁶", "2024"), or empty
     bool labelsTurned = false;        // labels turned a quarter turn to fit (categories)
 };
@@ -60,15 +77,40 @@ struct QJ_ScaleResult {
 };
 
 // Chooses the view range, the ticks and their labels for the request, measuring candidate labels
-// with measure so that labels neither overlap nor leave the axis.
+// with measure so that labels neither overlap nor leave the axis; each label's box, centred on its
+// tick, lies within the axis length and keeps half the text height from its neighbours.
+//
+// Linear: nice steps (1, 5, 2, 2.5, 4, 3 times a power of ten) scored for simplicity, coverage,
+//   density for the length and legibility. Every label has the same decimals; where numbers are
+//   very large or small, or share many leading digits, a power of ten or an offset is taken out into
+//   offsetLabel. Ranges narrower than 1e-12 of their magnitude (or than 1e-300) are widened.
+// Log10: the range must be positive (dataMin > 0): values <= 0 have no place on the axis. Decades
+//   labelled "1", "10", "100" or, beyond 0.001 to 100000, "10⁶"; every n-th decade when they crowd;
+//   minor ticks at 2 to 9 times each decade where there is room. Ranges over fewer than three decade
+//   ticks label the multiples that fit (2, 3, 5...), narrower ones get linear-like ticks.
+// Category: the view is [-0.5, N - 0.5]; dataMin and dataMax are not read. Labels that do not fit
+//   upright are turned (labelsTurned, horizontal axes only); where turned ones crowd too, only every
+//   n-th category is labelled and the others get minor ticks.
+// Calendar: the range must lie within the calendar (day numbers 1 to QJ_LAST_DAY + 1); it is at
+//   least two seconds wide. Steps of seconds to millennia, the finest whose labels leave 1.5 text
+//   heights between them; concise labels ("Jan 2024", "Feb"; "Mar-05" at midnight, "06:00") and the
+//   rest of the date in offsetLabel ("2024", "2024-Mar", "2024-Mar-05").
+// When no row of labels fits at all (an axis shorter than two short labels), the ticks come without
+//   labels (empty texts). Errors: no measurer, a length outside 1 to QJ_LONGEST_AXIS_PX, a bound not
+//   finite, dataMin > dataMax, and the kind's own conditions above.
 QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure);
 
-// Where value lies along an axis showing [viewMin, viewMax]: 0 at viewMin, 1 at viewMax. NaN for a
-// value the scale cannot show (not finite; <= 0 on Log10).
+// Where value lies along an axis showing [viewMin, viewMax]: 0 at viewMin, 1 at viewMax, beyond for
+// values outside the view. NaN for a value the scale cannot show (not finite; <= 0 on Log10) and for
+// a view that is not finite and increasing (or not positive on Log10).
 double QJ_ScaleFraction(QJ_ScaleKind kind, double viewMin, double viewMax, double value);
 
 // An ISO 8601 date ("2024-03-05") or date-time ("2024-03-05T14:30", "2024-03-05 14:30:15", an
 // optional "Z") as a calendar day number with the time of day as its fraction.
+// Also read: fractions of a second ("14:30:15.25", up to nine digits). Refused with the reason:
+// anything else, among it other layouts, missing or extra digits, dates that do not exist
+// (2023-02-29, 1900-02-29), hours beyond 23, minutes and seconds beyond 59, year 0000, time zone
+// offsets other than Z, spaces or text before or after. A text that parses allocates nothing.
 struct QJ_IsoDateTime {
     bool ok = false;
     double day = 0;

@@ -1,0 +1,226 @@
+// The figure's description: sizes, texts, scales, views, series and their checks.
+#include <cmath>
+#include <utility>
+
+#include "qj_divo/figure/qj_figure.h"
+
+namespace {
+
+// The series colours when the application names none: distinct palette entries that read well on
+// white, the first three those of the gallery's bar charts.
+const std::vector<QJ_Color> &DefaultSeriesColors()
+{
+    static const std::vector<QJ_Color> colors = {QJ_BLUE,   QJ_ORANGE, QJ_TEAL,       QJ_RED,
+                                                 QJ_PURPLE, QJ_GOLD,   QJ_MAGENTA,    QJ_NAVY,
+                                                 QJ_GREEN,  QJ_BROWN,  QJ_SLATE_BLUE, QJ_DARK_CYAN};
+    return colors;
+}
+
+const char *SideName(QJ_AxisSide side)
+{
+    switch (side) {
+        case QJ_AxisSide::Bottom:
+            return "bottom";
+        case QJ_AxisSide::Left:
+            return "left";
+        case QJ_AxisSide::Top:
+            return "top";
+        case QJ_AxisSide::Right:
+            return "right";
+    }
+    return "?";
+}
+
+}  // namespace
+
+QJ_Figure::QJ_Figure(int width, int height) : width_(width), height_(height)
+{
+    scales_.fill(QJ_ScaleKind::Linear);
+}
+
+QJ_Figure &QJ_Figure::SetSize(int width, int height)
+{
+    width_ = width;
+    height_ = height;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetTitle(std::string title, std::string subtitle)
+{
+    title_ = std::move(title);
+    subtitle_ = std::move(subtitle);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetAxisTitle(QJ_AxisSide side, std::string text)
+{
+    axisTitles_[Index(side)] = std::move(text);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetScale(QJ_AxisSide side, QJ_ScaleKind kind)
+{
+    scales_[Index(side)] = kind;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetCategories(std::vector<std::string> names)
+{
+    return SetCategories(QJ_AxisSide::Bottom, std::move(names));
+}
+
+QJ_Figure &QJ_Figure::SetCategories(QJ_AxisSide side, std::vector<std::string> names)
+{
+    categories_[Index(side)] = std::move(names);
+    scales_[Index(side)] = QJ_ScaleKind::Category;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetView(QJ_AxisSide side, double min, double max)
+{
+    views_[Index(side)] = std::make_pair(min, max);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::ClearView(QJ_AxisSide side)
+{
+    views_[Index(side)].reset();
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::ShowAxis(QJ_AxisSide side, bool shown)
+{
+    shown_[Index(side)] = shown;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetLegend(QJ_LegendPlace place)
+{
+    legend_ = place;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetGrid(QJ_Grid grid)
+{
+    grid_ = grid;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetZeroLines(bool shown)
+{
+    zeroLines_ = shown;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetAntialias(bool on)
+{
+    antialias_ = on;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetFont(QJ_FigureFont font)
+{
+    font_ = std::move(font);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetBackground(QJ_Color color)
+{
+    background_ = color;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetSeriesColors(std::vector<QJ_Color> colors)
+{
+    seriesColors_ = std::move(colors);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> x, std::vector<double> y, QJ_SeriesKind kind,
+                                QJ_SeriesStyle style)
+{
+    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), kind, std::move(style)});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind, QJ_SeriesStyle style)
+{
+    std::vector<double> x(y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = static_cast<double>(i);
+    }
+    return AddSeries(std::move(name), std::move(x), std::move(y), kind, std::move(style));
+}
+
+QJ_Figure &QJ_Figure::ClearSeries()
+{
+    series_.clear();
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::Annotate(double x, double y, std::string text, bool arrow)
+{
+    annotations_.push_back(QJ_Annotation{x, y, std::move(text), arrow});
+    return *this;
+}
+
+bool QJ_Figure::AxisShown(QJ_AxisSide side) const
+{
+    if (shown_[Index(side)].has_value()) {
+        return *shown_[Index(side)];
+    }
+    if (side == QJ_AxisSide::Bottom || side == QJ_AxisSide::Left) {
+        return true;
+    }
+    for (const QJ_Series &series : series_) {
+        if (series.style.xAxis == side || series.style.yAxis == side) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QJ_Color QJ_Figure::SeriesColor(int series) const
+{
+    if (series >= 0 && static_cast<std::size_t>(series) < series_.size() && series_[series].style.color) {
+        return *series_[series].style.color;
+    }
+    const std::vector<QJ_Color> &colors = seriesColors_.empty() ? DefaultSeriesColors() : seriesColors_;
+    const std::size_t count = colors.size();
+    return colors[static_cast<std::size_t>(series < 0 ? 0 : series) % count];
+}
+
+std::optional<std::string> QJ_Figure::Check(int width, int height) const
+{
+    if (width < 1 || height < 1 || width > maxSize || height > maxSize) {
+        return "the output size " + std::to_string(width) + " x " + std::to_string(height) + " lies outside 1 to " +
+               std::to_string(maxSize) + " pixels";
+    }
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        const QJ_Series &series = series_[i];
+        if (series.x.size() != series.y.size()) {
+            return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
+                   " x values but " + std::to_string(series.y.size()) + " y values";
+        }
+        const bool xOk = series.style.xAxis == QJ_AxisSide::Bottom || series.style.xAxis == QJ_AxisSide::Top;
+        const bool yOk = series.style.yAxis == QJ_AxisSide::Left || series.style.yAxis == QJ_AxisSide::Right;
+        if (!xOk || !yOk) {
+            return "series " + std::to_string(i) + " (\"" + series.name +
+                   "\") names a vertical side for x or a horizontal side for y";
+        }
+    }
+    for (int side = 0; side < 4; ++side) {
+        const auto &view = views_[side];
+        if (!view) {
+            continue;
+        }
+        const auto axis = static_cast<QJ_AxisSide>(side);
+        if (!std::isfinite(view->first) || !std::isfinite(view->second) || !(view->first < view->second)) {
+            return std::string("the view of the ") + SideName(axis) + " axis is not an increasing finite range";
+        }
+        if (scales_[side] == QJ_ScaleKind::Log10 && !(view->first > 0)) {
+            return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
+        }
+    }
+    return std::nullopt;
+}

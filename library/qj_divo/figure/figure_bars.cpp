@@ -1,0 +1,163 @@
+// Bars in pixels: groups side by side and stacks, centred on their category, and their drawing.
+#include "qj_divo/figure/figure_bars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace qj_figure {
+
+namespace {
+
+// Share of a slot a group of bars takes, and of a single stack.
+constexpr double kGroupShare = 0.8;
+constexpr double kStackShare = 0.6;
+// Share of a 3-D bar's footprint its front face takes; the rest is its depth.
+constexpr double kFrontShare = 0.72;
+
+struct Keyed {
+    double x;
+    int member;
+    long long order;
+    BarRect bar;
+};
+
+// The rows of a bar from value from to value to on the y axis, within the plot area.
+bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
+{
+    const double mappedFrom = Mapped(yAxis.kind, from);
+    const double mappedTo = Mapped(yAxis.kind, to);
+    const bool log = yAxis.kind == QJ_ScaleKind::Log10;
+    if (!std::isfinite(mappedTo) || (!log && !std::isfinite(mappedFrom))) {
+        return false;
+    }
+    const int a = log && !std::isfinite(mappedFrom) ? plot.bottom : yAxis.map.Pixel(mappedFrom);
+    const int b = yAxis.map.Pixel(mappedTo);
+    // A bar covers the rows between its ends, the zero line's own row excluded.
+    top = std::min(a, b) + (b > a ? 1 : 0);
+    bottom = std::max(a, b) + (b > a ? 1 : 0);
+    top = std::clamp(top, plot.top, plot.bottom);
+    bottom = std::clamp(bottom, plot.top, plot.bottom);
+    return bottom > top;
+}
+
+}  // namespace
+
+std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan)
+{
+    std::vector<Keyed> keyed;
+    const QJ_Rect plot = plan.layout.plot;
+    const auto &all = figure.Series();
+    for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
+        const BarGroups groups = GroupBars(figure, xSide);
+        const int members = groups.Members();
+        if (members == 0) {
+            continue;
+        }
+        const AxisPlan &xAxis = plan.Axis(xSide);
+        if (!xAxis.map.Usable()) {
+            continue;
+        }
+        const double slot = groups.slot * std::fabs(xAxis.map.scale);
+        const bool stackOnly = groups.grouped.empty();
+        const double share = stackOnly ? kStackShare : kGroupShare;
+        const int barWidth = std::max(1, static_cast<int>(std::floor(slot * share / members)));
+        const int fontSize = figure.Font().size;
+
+        auto place = [&](int series, int member, double x, double from, double to, long long order) {
+            const double mx = Mapped(xAxis.kind, x);
+            if (!std::isfinite(mx)) {
+                return;
+            }
+            const AxisPlan &yAxis = plan.Axis(all[series].style.yAxis);
+            BarRect bar;
+            bar.series = series;
+            if (!BarRows(yAxis, plot, from, to, bar.face.top, bar.face.bottom)) {
+                return;
+            }
+            const double centre = xAxis.map.Exact(mx);
+            const int left = static_cast<int>(std::lround(centre - members * barWidth / 2.0 + member * barWidth));
+            int front = barWidth;
+            if (Is3D(all[series].kind) && barWidth >= 4) {
+                front = std::max(2, static_cast<int>(std::lround(barWidth * kFrontShare)));
+                bar.depth = std::min(barWidth - front, std::max(2, fontSize));
+                front = barWidth - bar.depth;
+            }
+            bar.face.left = std::clamp(left, plot.left, plot.right);
+            bar.face.right = std::clamp(left + front, plot.left, plot.right);
+            if (bar.face.right > bar.face.left) {
+                keyed.push_back(Keyed{mx, member, order, bar});
+            }
+        };
+
+        for (int m = 0; m < static_cast<int>(groups.grouped.size()); ++m) {
+            const QJ_Series &series = all[groups.grouped[m]];
+            for (std::size_t i = 0; i < series.x.size(); ++i) {
+                place(groups.grouped[m], m, series.x[i], 0, series.y[i], 0);
+            }
+        }
+        if (!groups.stacked.empty()) {
+            // Running totals per x value, positive and negative.
+            std::vector<double> xs;
+            for (const int index : groups.stacked) {
+                xs.insert(xs.end(), all[index].x.begin(), all[index].x.end());
+            }
+            std::erase_if(xs, [](double x) { return !std::isfinite(x); });
+            std::sort(xs.begin(), xs.end());
+            xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+            std::vector<double> positive(xs.size(), 0.0);
+            std::vector<double> negative(xs.size(), 0.0);
+            const int member = static_cast<int>(groups.grouped.size());
+            for (int s = 0; s < static_cast<int>(groups.stacked.size()); ++s) {
+                const QJ_Series &series = all[groups.stacked[s]];
+                for (std::size_t i = 0; i < series.x.size(); ++i) {
+                    const double y = series.y[i];
+                    if (!std::isfinite(series.x[i]) || !std::isfinite(y)) {
+                        continue;
+                    }
+                    const auto at =
+                        static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), series.x[i]) - xs.begin());
+                    double &total = y < 0 ? negative[at] : positive[at];
+                    // Negative parts are drawn deepest first, positive ones from zero up.
+                    place(groups.stacked[s], member, series.x[i], total, total + y, y < 0 ? -s : 1000000LL + s);
+                    total += y;
+                }
+            }
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return std::tie(a.x, a.member, a.order) < std::tie(b.x, b.member, b.order);
+    });
+    std::vector<BarRect> bars;
+    bars.reserve(keyed.size());
+    for (const Keyed &one : keyed) {
+        bars.push_back(one.bar);
+    }
+    return bars;
+}
+
+void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)
+{
+    if (face.Empty()) {
+        return;
+    }
+    const int l = face.left;
+    const int t = face.top;
+    const int r = face.right - 1;
+    const int b = face.bottom - 1;
+    const QJ_Color outline = color.Darker(0.35);
+    gdi.SetPen(outline.Colorref(), QJ_PEN_SOLID, 1);
+    if (depth > 0) {
+        loc top[4] = {{l, t}, {l + depth, t - depth}, {r + depth, t - depth}, {r, t}};
+        gdi.SetBrush(color.Lighter(0.3).Colorref(), QJ_BRUSH_SOLID);
+        gdi.FillPoly(4, top);
+        loc side[4] = {{r, t}, {r + depth, t - depth}, {r + depth, b - depth}, {r, b}};
+        gdi.SetBrush(color.Darker(0.25).Colorref(), QJ_BRUSH_SOLID);
+        gdi.FillPoly(4, side);
+    }
+    loc front[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    gdi.SetBrush(color.Colorref(), QJ_BRUSH_SOLID);
+    gdi.FillPoly(4, front);
+}
+
+}  // namespace qj_figure

@@ -1,0 +1,28 @@
+// The bars of a figure in pixels: where each bar of each series stands, computed by the figure so
+// that groups and stacks are centred on their category.
+#pragma once
+
+#include <vector>
+
+#include "qj_divo/figure/figure_plan.h"
+
+namespace qj_figure {
+
+// One bar: its series, its front face (columns left to right - 1, rows top to bottom - 1) and
+// the depth of a 3-D bar (0 for a flat one).
+struct BarRect {
+    int series = 0;
+    QJ_Rect face = {};
+    int depth = 0;
+};
+
+// Every bar of the figure, in the order they are drawn: per category, grouped bars left to right,
+// then the stack from its deepest negative part up to zero and from zero upwards, so that each
+// box hides the faces of the one behind it.
+std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan);
+
+// Draws one bar: filled in its colour with an outline of a darker shade; a 3-D bar as a box whose
+// top and side faces recede depth pixels up and to the right.
+void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color);
+
+}  // namespace qj_figure

@@ -1,0 +1,30 @@
+// Cutting a series to a fixed view: the chart draws whatever it is given, so data outside the view
+// must not reach it.
+#pragma once
+
+#include <vector>
+
+namespace qj_figure {
+
+// The visible window in mapped units.
+struct Window {
+    double x0;
+    double x1;
+    double y0;
+    double y1;
+    bool Inside(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// A series' points in mapped units, cut to the window.
+struct ClippedSeries {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// The points inside the window; every other point becomes a missing one (NaN).
+ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window);
+// The polyline cut at the window's edges: every segment that crosses the window is kept from where
+// it enters to where it leaves, and a missing point (NaN) separates the pieces.
+ClippedSeries LineInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window);
+
+}  // namespace qj_figure

@@ -1,0 +1,144 @@
+// Data extents per side, bar groups and the axis mapping.
+#include "qj_divo/figure/figure_data.h"
+
+#include <algorithm>
+
+#include "qj_divo/chart/chart_mapping.h"
+
+namespace qj_figure {
+
+namespace {
+
+// The smallest distance between distinct finite x values of the series, or 1 when there is none.
+double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_ScaleKind kind)
+{
+    std::vector<double> xs;
+    for (const int index : series) {
+        for (const double x : figure.Series()[index].x) {
+            const double mapped = Mapped(kind, x);
+            if (std::isfinite(mapped)) {
+                xs.push_back(mapped);
+            }
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    double step = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        const double gap = xs[i] - xs[i - 1];
+        if (gap > 0 && (step == 0 || gap < step)) {
+            step = gap;
+        }
+    }
+    return step > 0 ? step : 1;
+}
+
+// The positive and negative totals of the stacked series at each x value, added to extent.
+void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_ScaleKind xKind, Extent &extent)
+{
+    std::vector<double> xs;
+    for (const int index : stacked) {
+        for (const double x : figure.Series()[index].x) {
+            if (std::isfinite(Mapped(xKind, x))) {
+                xs.push_back(x);
+            }
+        }
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<double> positive(xs.size(), 0.0);
+    std::vector<double> negative(xs.size(), 0.0);
+    for (const int index : stacked) {
+        const QJ_Series &series = figure.Series()[index];
+        for (std::size_t i = 0; i < series.x.size(); ++i) {
+            if (!std::isfinite(series.y[i]) || !std::isfinite(Mapped(xKind, series.x[i]))) {
+                continue;
+            }
+            const std::size_t at =
+                static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), series.x[i]) - xs.begin());
+            (series.y[i] < 0 ? negative : positive)[at] += series.y[i];
+        }
+    }
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        extent.Add(positive[i]);
+        extent.Add(negative[i]);
+    }
+}
+
+}  // namespace
+
+BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide)
+{
+    BarGroups groups;
+    const auto &series = figure.Series();
+    for (int i = 0; i < static_cast<int>(series.size()); ++i) {
+        if (series[i].style.xAxis != xSide || !IsBar(series[i].kind)) {
+            continue;
+        }
+        (IsStacked(series[i].kind) ? groups.stacked : groups.grouped).push_back(i);
+    }
+    const QJ_ScaleKind kind = figure.Scale(xSide);
+    if (kind != QJ_ScaleKind::Category) {
+        std::vector<int> all = groups.grouped;
+        all.insert(all.end(), groups.stacked.begin(), groups.stacked.end());
+        groups.slot = SmallestStep(figure, all, kind);
+    }
+    return groups;
+}
+
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
+{
+    std::array<Extent, 4> extents;
+    const auto &series = figure.Series();
+    for (const QJ_Series &one : series) {
+        const QJ_ScaleKind xKind = figure.Scale(one.style.xAxis);
+        const QJ_ScaleKind yKind = figure.Scale(one.style.yAxis);
+        Extent &x = extents[SideIndex(one.style.xAxis)];
+        Extent &y = extents[SideIndex(one.style.yAxis)];
+        for (std::size_t i = 0; i < one.x.size() && i < one.y.size(); ++i) {
+            // A point counts where both its values can be shown.
+            if (std::isfinite(Mapped(xKind, one.x[i])) && std::isfinite(Mapped(yKind, one.y[i]))) {
+                x.Add(one.x[i]);
+                if (!IsStacked(one.kind)) {
+                    y.Add(one.y[i]);
+                }
+            }
+        }
+        if (IsBar(one.kind) && yKind != QJ_ScaleKind::Log10 && !one.y.empty()) {
+            y.Add(0);
+        }
+    }
+    for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
+        const BarGroups groups = GroupBars(figure, xSide);
+        if (groups.Members() == 0) {
+            continue;
+        }
+        Extent &x = extents[SideIndex(xSide)];
+        const QJ_ScaleKind xKind = figure.Scale(xSide);
+        if (xKind != QJ_ScaleKind::Category && xKind != QJ_ScaleKind::Log10 && !x.Empty()) {
+            x.Add(x.min - groups.slot / 2);
+            x.Add(x.max + groups.slot / 2);
+        }
+        if (!groups.stacked.empty()) {
+            const QJ_AxisSide ySide = series[groups.stacked.front()].style.yAxis;
+            AddStacks(figure, groups.stacked, xKind, extents[SideIndex(ySide)]);
+        }
+    }
+    return extents;
+}
+
+AxisMap::AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot)
+    : vertical(isVertical), t0(mappedMin), t1(mappedMax)
+{
+    const double length = vertical ? plot.Height() : plot.Width();
+    first = vertical ? plot.bottom - 1 : plot.left;
+    scale = length / (t1 - t0);
+}
+
+int AxisMap::Pixel(double mapped) const
+{
+    const double offset = (mapped - t0) * scale;
+    return vertical ? QJ_ClampToInt(static_cast<std::int64_t>(first) - QJ_TruncToInt(offset))
+                    : QJ_ClampToInt(static_cast<std::int64_t>(first) + QJ_TruncToInt(offset));
+}
+
+}  // namespace qj_figure

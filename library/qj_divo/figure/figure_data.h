@@ -1,0 +1,128 @@
+// The figure's data as the axes see it: the value each scale maps, the extent of the data on each
+// side, and the pixel mapping of an axis.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "qj_divo/figure/qj_figure.h"
+
+namespace qj_figure {
+
+constexpr int SideIndex(QJ_AxisSide side)
+{
+    return static_cast<int>(side);
+}
+constexpr bool IsHorizontal(QJ_AxisSide side)
+{
+    return side == QJ_AxisSide::Bottom || side == QJ_AxisSide::Top;
+}
+// The other side of the same direction: bottom and top, left and right.
+constexpr QJ_AxisSide Opposite(QJ_AxisSide side)
+{
+    switch (side) {
+        case QJ_AxisSide::Bottom:
+            return QJ_AxisSide::Top;
+        case QJ_AxisSide::Top:
+            return QJ_AxisSide::Bottom;
+        case QJ_AxisSide::Left:
+            return QJ_AxisSide::Right;
+        case QJ_AxisSide::Right:
+            break;
+    }
+    return QJ_AxisSide::Left;
+}
+inline constexpr std::array<QJ_AxisSide, 4> kSides = {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top,
+                                                      QJ_AxisSide::Right};
+
+// The value a scale places linearly: log10 of the value on Log10 axes (NaN for values <= 0), the
+// value itself otherwise (NaN and infinities stay as they are).
+inline double Mapped(QJ_ScaleKind kind, double value)
+{
+    if (kind == QJ_ScaleKind::Log10) {
+        return value > 0 ? std::log10(value) : std::numeric_limits<double>::quiet_NaN();
+    }
+    return value;
+}
+
+// The inverse of Mapped.
+inline double Unmapped(QJ_ScaleKind kind, double mapped)
+{
+    return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, mapped) : mapped;
+}
+
+// The smallest and largest finite values seen.
+struct Extent {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+
+    void Add(double value)
+    {
+        if (std::isfinite(value)) {
+            min = std::min(min, value);
+            max = std::max(max, value);
+        }
+    }
+    bool Empty() const { return !(min <= max); }
+};
+
+inline bool IsBar(QJ_SeriesKind kind)
+{
+    return kind == QJ_SeriesKind::Bars || kind == QJ_SeriesKind::Bars3D || kind == QJ_SeriesKind::StackedBars ||
+           kind == QJ_SeriesKind::StackedBars3D;
+}
+inline bool IsStacked(QJ_SeriesKind kind)
+{
+    return kind == QJ_SeriesKind::StackedBars || kind == QJ_SeriesKind::StackedBars3D;
+}
+inline bool Is3D(QJ_SeriesKind kind)
+{
+    return kind == QJ_SeriesKind::Bars3D || kind == QJ_SeriesKind::StackedBars3D;
+}
+
+// How the bar series against one x axis share the categories: the grouped series in order, then
+// one stack when there are stacked series, and the slot each category or x value has.
+struct BarGroups {
+    std::vector<int> grouped;  // series indices
+    std::vector<int> stacked;
+    double slot = 1;  // in mapped x units
+    int Members() const { return static_cast<int>(grouped.size()) + (stacked.empty() ? 0 : 1); }
+};
+
+BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide);
+
+// The extent of the data on each side in data units, from the series plotted against it: bars
+// include zero on linear axes, stacked bars their totals, and on a numeric x axis half a slot on
+// either side of the bars.
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure);
+
+// Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
+// t0 and t1 over the plot's columns (left to right) or rows (bottom to top).
+struct AxisMap {
+    bool vertical = false;
+    double t0 = 0;
+    double t1 = 1;
+    int first = 0;  // clipLeft, or clipBottom for a vertical axis
+    double scale = 0;
+
+    AxisMap() = default;
+    AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot);
+    bool Usable() const { return std::isfinite(scale) && scale != 0 && std::isfinite(t0) && std::isfinite(t1); }
+    // The pixel of a mapped value as a fraction: the edge of the pixel the chart draws it in.
+    double Exact(double mapped) const
+    {
+        const double offset = (mapped - t0) * scale;
+        return vertical ? first - offset : first + offset;
+    }
+    // The pixel the chart draws a mapped value in.
+    int Pixel(double mapped) const;
+    // The mapped value at a pixel position.
+    double MappedAt(double pixel) const
+    {
+        return vertical ? t0 + (first - pixel) / scale : t0 + (pixel - first) / scale;
+    }
+};
+
+}  // namespace qj_figure

@@ -1,0 +1,67 @@
+// Drawing a figure: check, lay out, then draw each part in order through one drawing object.
+#include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/figure/qj_figure.h"
+
+namespace {
+
+QJ_DrawResult Refused(std::string error, int width, int height)
+{
+    QJ_DrawResult result;
+    result.error = std::move(error);
+    result.layout.width = width;
+    result.layout.height = height;
+    return result;
+}
+
+}  // namespace
+
+QJ_DrawResult QJ_Figure::Draw(QJ_DeviceContext &device) const
+{
+    return Draw(device, width_, height_);
+}
+
+QJ_DrawResult QJ_Figure::Draw(QJ_DeviceContext &device, int width, int height) const
+{
+    if (const auto problem = Check(width, height)) {
+        return Refused(*problem, width, height);
+    }
+    QJ_GDI gdi(&device);
+    qj_figure::Texts texts(gdi, font_);
+    qj_figure::PlanResult planned = qj_figure::MakePlan(*this, texts, width, height);
+    if (!planned.plan) {
+        return Refused(planned.error, width, height);
+    }
+    const qj_figure::Plan &plan = *planned.plan;
+    const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick));
+    qj_figure::DrawBackground(*this, plan, gdi);
+    qj_figure::DrawGridAndZero(*this, plan, gdi);
+    qj_figure::DrawSeries(*this, plan, gdi);
+    qj_figure::DrawAxes(plan, gdi, metrics);
+    qj_figure::DrawAnnotationArrows(plan, gdi);
+    qj_figure::DrawLegend(*this, plan, gdi);
+    qj_figure::DrawTexts(plan, texts);
+    device.Flush();
+    QJ_DrawResult result;
+    result.ok = true;
+    result.layout = plan.layout;
+    return result;
+}
+
+QJ_FigureLayout QJ_Figure::Layout(QJ_DeviceContext &measuringDevice) const
+{
+    return Layout(measuringDevice, width_, height_);
+}
+
+QJ_FigureLayout QJ_Figure::Layout(QJ_DeviceContext &measuringDevice, int width, int height) const
+{
+    QJ_FigureLayout empty;
+    empty.width = width;
+    empty.height = height;
+    if (Check(width, height)) {
+        return empty;
+    }
+    QJ_GDI gdi(&measuringDevice);
+    qj_figure::Texts texts(gdi, font_);
+    qj_figure::PlanResult planned = qj_figure::MakePlan(*this, texts, width, height);
+    return planned.plan ? planned.plan->layout : empty;
+}

@@ -1,0 +1,83 @@
+// The plan of one drawing of a figure: the layout with every placed text and its style, the axis
+// mappings, the legend entries; made by the layout and read by the drawing steps.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qj_divo/drawing/qj_gdi.h"
+#include "qj_divo/figure/figure_data.h"
+#include "qj_divo/figure/figure_text.h"
+#include "qj_divo/figure/qj_figure.h"
+
+namespace qj_figure {
+
+// Sizes that follow the font size.
+struct Metrics {
+    explicit Metrics(int fontSize);
+    int pad;        // clear space along the output's edges
+    int tick;       // major tick length
+    int labelGap;   // between a tick and its label
+    int titleGap;   // below the title block, between an axis' labels and its title
+    int legendPad;  // inside the legend frame
+    int swatch;     // width of a legend swatch
+    int markerSize;
+};
+
+struct PlacedText {
+    QJ_TextBox box;
+    TextFont font;
+};
+
+struct LegendEntry {
+    int series = 0;
+    QJ_Rect swatch = {};
+    QJ_TextBox label = {};
+};
+
+// The arrow of an annotation: from its text's box to the data point.
+struct ArrowPlan {
+    QJ_Rect text = {};
+    loc point = {};
+};
+
+struct AxisPlan {
+    bool shown = false;
+    bool mirrors = false;  // repeats the opposite axis, which has the series
+    QJ_ScaleKind kind = QJ_ScaleKind::Linear;
+    QJ_AxisTicks ticks = {};
+    AxisMap map = {};
+};
+
+struct Plan {
+    QJ_FigureLayout layout;
+    std::array<AxisPlan, 4> axes;
+    std::vector<PlacedText> texts;
+    std::vector<LegendEntry> legend;
+    std::vector<ArrowPlan> arrows;
+    int markerSize = 0;
+    const AxisPlan &Axis(QJ_AxisSide side) const { return axes[SideIndex(side)]; }
+};
+
+// Lays the figure out on the drawing object's device; an error when an axis cannot be shown.
+struct PlanResult {
+    std::optional<Plan> plan;
+    std::string error;
+};
+PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height);
+
+// The drawing steps, in the order Draw calls them.
+void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
+void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
+void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
+void DrawAxes(const Plan &plan, QJ_GDI &gdi, const Metrics &metrics);
+void DrawTexts(const Plan &plan, Texts &texts);
+void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi);
+void DrawLegend(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
+
+// The marker code of a shape (MARKER_SQUARE ...).
+int MarkerCode(QJ_MarkerShape shape);
+
+}  // namespace qj_figure

@@ -1,0 +1,63 @@
+// Drawing the placed texts and the arrows of annotations.
+#include <algorithm>
+#include <cmath>
+
+#include "qj_divo/figure/figure_plan.h"
+
+namespace qj_figure {
+
+namespace {
+
+QJ_Color ColorOf(QJ_TextRole role)
+{
+    switch (role) {
+        case QJ_TextRole::Subtitle:
+        case QJ_TextRole::TickLabel:
+        case QJ_TextRole::OffsetLabel:
+            return QJ_DARK_GREY;
+        default:
+            return QJ_BLACK;
+    }
+}
+
+}  // namespace
+
+void DrawTexts(const Plan &plan, Texts &texts)
+{
+    for (const PlacedText &text : plan.texts) {
+        texts.Draw(text.box, text.font, ColorOf(text.box.role));
+    }
+}
+
+void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi)
+{
+    gdi.SetPen(QJ_DARK_GREY.Colorref(), QJ_PEN_SOLID, 1);
+    for (const ArrowPlan &arrow : plan.arrows) {
+        const QJ_Rect box = arrow.text;
+        const double tx = arrow.point.x;
+        const double ty = arrow.point.y;
+        // From the box's point nearest the data point to just short of it, with a head of two strokes.
+        const double fx = std::clamp(tx, static_cast<double>(box.left), static_cast<double>(box.right - 1));
+        const double fy = std::clamp(ty, static_cast<double>(box.top), static_cast<double>(box.bottom - 1));
+        const double dx = tx - fx;
+        const double dy = ty - fy;
+        const double length = std::hypot(dx, dy);
+        if (length < 6) {
+            continue;
+        }
+        const double ux = dx / length;
+        const double uy = dy / length;
+        const double endX = tx - 2 * ux;
+        const double endY = ty - 2 * uy;
+        const auto pixel = [](double value) { return static_cast<int>(std::lround(value)); };
+        gdi.Line(pixel(fx), pixel(fy), pixel(endX), pixel(endY));
+        constexpr double head = 6;
+        for (const double turn : {0.45, -0.45}) {
+            const double hx = -(ux * std::cos(turn) - uy * std::sin(turn));
+            const double hy = -(ux * std::sin(turn) + uy * std::cos(turn));
+            gdi.Line(pixel(endX), pixel(endY), pixel(endX + head * hx), pixel(endY + head * hy));
+        }
+    }
+}
+
+}  // namespace qj_figure

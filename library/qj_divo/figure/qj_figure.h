@@ -1,0 +1,177 @@
+// The figure: a finished chart for one output size. It holds its data and texts, lays out the
+// plot area, titles, axes and legend itself, and draws through the drawing object and QJ_Chart on
+// any device context.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "qj_divo/device/device_context.h"
+#include "qj_divo/figure/qj_color.h"
+#include "qj_divo/figure/qj_figure_layout.h"
+#include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/scales/qj_scale.h"
+
+// One series as the figure keeps it.
+struct QJ_Series {
+    std::string name = {};
+    std::vector<double> x = {};
+    std::vector<double> y = {};
+    QJ_SeriesKind kind = QJ_SeriesKind::Line;
+    QJ_SeriesStyle style = {};
+};
+
+// A figure is a value: copy it, change the copy, draw either. Setters return the figure, so a
+// chart reads as one statement:
+//
+//     QJ_Figure figure(640, 400);
+//     figure.SetTitle("Rainfall").SetAxisTitle(QJ_AxisSide::Left, "mm")
+//           .SetCategories({"Jan", "Feb", "Mar"})
+//           .AddSeries("2023", {31, 12, 40}, QJ_SeriesKind::Bars)
+//           .AddSeries("2024", {22, -8, 35}, QJ_SeriesKind::Bars);
+//     QJ_DrawResult result = figure.Draw(device);
+//
+// Layout. Every text is measured through the device it is drawn on (tick labels after the axes are
+// computed for the plot size, titles, legend entries), and the margins are sized so that no text
+// leaves the output and no two texts overlap. Axes are computed for the plot size the margins leave;
+// when the tick labels then need more room the margins grow and the axes are computed again (margins
+// only grow, so this ends; three passes at most). When the output is too small for everything, parts
+// are left out in this order until the plot area is at least twice the font size each way: an
+// inside legend, the subtitle, the axis titles, then the title and the tick labels; the layout says
+// what was left out (QJ_FigureLayout::dropped). An outside legend that does not fit moves inside
+// first. Texts longer than their room (a title wider than the output) end in "…".
+//
+// Scales. Every side has a scale kind (Linear by default). Values map by the kind: Log10 axes map
+// log10(value), and values <= 0 on them are missing points (gaps in lines); Category axes put
+// category i at the centre of the i-th slot; Calendar axes take calendar day numbers with the time
+// of day as the fraction (QJ_ParseIsoDateTime reads ISO dates). Series plot against the bottom and
+// left axes unless their style names the top or right one; a top or right axis that is shown but
+// has no series of its own repeats the bottom or left one.
+//
+// Bars. Bar series are placed by the figure: in each category (on a numeric x axis, at each x value,
+// the slot being the smallest distance between x values) the grouped bar series stand side by side
+// in series order, left to right, whatever their signs, the group centred on the category; stacked
+// series form one stack centred on the category, positive values stacked upwards from zero and
+// negative ones downwards, in series order. A figure with both has the stack after the grouped bars.
+// Bars rise from zero on linear axes and from the bottom of the plot on Log10 axes; the y view always
+// includes zero for bars on a linear axis. 3-D bars take the same footprint, front face and depth.
+//
+// Legend: one entry per named series, in series order, each with a swatch drawn as the series is
+// (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some
+// series has a name) takes the inside corner (upper right, upper left, lower left, lower right, the
+// first on a tie) that covers the fewest data points (points, bars and line segments); when every
+// corner covers some, the legend goes outside on the right, else below, else into the best corner.
+//
+// Drawing: the whole output is painted in the background colour first; then the grid at the major
+// ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
+// ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
+// are not drawn: lines are cut at the plot edge.
+//
+// Errors are answers: Draw and Check name the first problem (a size outside 1 to maxSize, a series
+// whose x and y counts differ, a reversed or non-finite view) and Draw then draws nothing.
+class QJ_Figure {
+public:
+    static constexpr int maxSize = 32767;
+
+    // An output of width x height pixels.
+    QJ_Figure(int width = 640, int height = 480);
+
+    QJ_Figure &SetSize(int width, int height);
+    // The title and an optional subtitle, centred at the top; "\n" starts a new line.
+    QJ_Figure &SetTitle(std::string title, std::string subtitle = {});
+    // The title of one axis, centred along its side; on the left and right sides it is vertical,
+    // reading bottom to top (the one direction the devices turn text). An empty text removes it.
+    QJ_Figure &SetAxisTitle(QJ_AxisSide side, std::string text);
+    QJ_Figure &SetScale(QJ_AxisSide side, QJ_ScaleKind kind);
+    // The categories of the bottom axis (which becomes a Category axis): series x values 0 to N - 1
+    // are the categories in order.
+    QJ_Figure &SetCategories(std::vector<std::string> names);
+    QJ_Figure &SetCategories(QJ_AxisSide side, std::vector<std::string> names);
+    // A fixed visible range for one axis (zoom), in data units; ClearView goes back to the data.
+    QJ_Figure &SetView(QJ_AxisSide side, double min, double max);
+    QJ_Figure &ClearView(QJ_AxisSide side);
+    // Whether the axis of a side is drawn; the bottom and left ones are, the top and right ones
+    // are shown when asked for or when some series uses them.
+    QJ_Figure &ShowAxis(QJ_AxisSide side, bool shown = true);
+    QJ_Figure &SetLegend(QJ_LegendPlace place);
+    QJ_Figure &SetGrid(QJ_Grid grid);
+    // Lines through zero across the plot area (on by default).
+    QJ_Figure &SetZeroLines(bool shown);
+    // Smooth edges for the outputs made from this figure (on by default); off gives aliased,
+    // pixel-exact pictures. Devices that have no choice ignore it.
+    QJ_Figure &SetAntialias(bool on);
+    QJ_Figure &SetFont(QJ_FigureFont font);
+    QJ_Figure &SetBackground(QJ_Color color);
+    // The colours series take in turn when their style names none.
+    QJ_Figure &SetSeriesColors(std::vector<QJ_Color> colors);
+
+    // Adds a series; the figure keeps its own copy of the data (move the vectors in to save it).
+    QJ_Figure &AddSeries(std::string name, std::vector<double> x, std::vector<double> y,
+                         QJ_SeriesKind kind = QJ_SeriesKind::Line, QJ_SeriesStyle style = {});
+    // A series at x = 0, 1, 2, ...: the categories of a Category axis.
+    QJ_Figure &AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
+                         QJ_SeriesStyle style = {});
+    QJ_Figure &ClearSeries();
+    // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
+    // and to the right and an arrow points at (x, y). The text is kept inside the plot area.
+    QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Antialias() const { return antialias_; }
+    QJ_Color Background() const { return background_; }
+    const std::vector<QJ_Series> &Series() const { return series_; }
+    const std::vector<QJ_Annotation> &Annotations() const { return annotations_; }
+    const std::string &Title() const { return title_; }
+    const std::string &Subtitle() const { return subtitle_; }
+    const std::string &AxisTitle(QJ_AxisSide side) const { return axisTitles_[Index(side)]; }
+    QJ_ScaleKind Scale(QJ_AxisSide side) const { return scales_[Index(side)]; }
+    const std::vector<std::string> &Categories(QJ_AxisSide side) const { return categories_[Index(side)]; }
+    std::optional<std::pair<double, double>> View(QJ_AxisSide side) const { return views_[Index(side)]; }
+    bool AxisShown(QJ_AxisSide side) const;
+    QJ_LegendPlace Legend() const { return legend_; }
+    QJ_Grid Grid() const { return grid_; }
+    bool ZeroLines() const { return zeroLines_; }
+    const QJ_FigureFont &Font() const { return font_; }
+    // The colour series i is drawn in.
+    QJ_Color SeriesColor(int series) const;
+
+    // The first problem that keeps the figure from being drawn at its size (or at width x height),
+    // or nothing.
+    std::optional<std::string> Check() const { return Check(width_, height_); }
+    std::optional<std::string> Check(int width, int height) const;
+    // Lays out and draws on the device, at the figure's size or at width x height (a window that
+    // was resized). The answer says what was drawn (the layout) or why not.
+    QJ_DrawResult Draw(QJ_DeviceContext &device) const;
+    QJ_DrawResult Draw(QJ_DeviceContext &device, int width, int height) const;
+    // The layout, measured on the device (nothing is drawn): plot area, views and ticks of every
+    // axis, text boxes; a viewer turns pointer pixels into data with it. A figure that Check
+    // rejects gives an empty layout of the size asked for.
+    QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice) const;
+    QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice, int width, int height) const;
+
+private:
+    static constexpr int Index(QJ_AxisSide side) { return static_cast<int>(side); }
+
+    int width_;
+    int height_;
+    std::string title_;
+    std::string subtitle_;
+    std::array<std::string, 4> axisTitles_;
+    std::array<QJ_ScaleKind, 4> scales_;
+    std::array<std::vector<std::string>, 4> categories_;
+    std::array<std::optional<std::pair<double, double>>, 4> views_;
+    std::array<std::optional<bool>, 4> shown_;
+    QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
+    QJ_Grid grid_ = QJ_Grid::Major;
+    bool zeroLines_ = true;
+    bool antialias_ = true;
+    QJ_FigureFont font_;
+    QJ_Color background_ = QJ_WHITE;
+    std::vector<QJ_Color> seriesColors_;
+    std::vector<QJ_Series> series_;
+    std::vector<QJ_Annotation> annotations_;
+};

@@ -1,0 +1,113 @@
+// The value types a figure is described with: sides, series kinds and styles, legend places,
+// annotations, fonts and rectangles.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qj_divo/figure/qj_color.h"
+
+// How a series is drawn.
+enum class QJ_SeriesKind {
+    Line,           // a line through the points
+    Points,         // a marker at every point
+    LinePoints,     // both
+    Bars,           // grouped bars: the bar series of a category side by side, centred on it
+    StackedBars,    // stacked bars centred on their category, negative values hanging below zero
+    Bars3D,         // grouped bars drawn as boxes
+    StackedBars3D,  // stacked boxes
+};
+
+// The four sides of the plot area: an axis, its ticks and its title on each.
+enum class QJ_AxisSide { Bottom, Left, Top, Right };
+
+// The figures a marker can have (the point figures of QJ_StandardMarker).
+enum class QJ_MarkerShape {
+    Square,
+    Hexagon,
+    Triangle,
+    Star,
+    Star6,
+    Plus,
+    Cross,
+    Diamond,
+    OpenTriangle,
+    OpenSquare,
+    OpenHexagon,
+    ArrowUp,
+    ArrowDown,
+    Pixel,
+};
+
+// Where the legend goes.
+enum class QJ_LegendPlace {
+    Auto,  // Best when some series has a name, else None
+    None,
+    Best,  // the inside corner covering the fewest data points; outside right when every corner covers some
+    UpperRight,
+    UpperLeft,
+    LowerLeft,
+    LowerRight,
+    OutsideRight,
+    OutsideBottom,
+};
+
+// Which grid lines cross the plot area.
+enum class QJ_Grid { None, Major, MajorAndMinor };
+
+// How one series looks. Every field has a default that gives a good chart.
+struct QJ_SeriesStyle {
+    // The line, marker and bar colour; by default the next colour of the figure's series colours.
+    std::optional<QJ_Color> color = std::nullopt;
+    QJ_MarkerShape marker = QJ_MarkerShape::Square;
+    // Marker size in pixels; 0 chooses one from the font size.
+    int markerSize = 0;
+    int lineWidth = 2;
+    // One colour per point for Points and LinePoints (a point without one takes the series colour
+    // of point 0's style); the legend shows the series colour.
+    std::vector<QJ_Color> pointColors = {};
+    // The axes the series is plotted against.
+    QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
+    QJ_AxisSide yAxis = QJ_AxisSide::Left;
+};
+
+// A text at a data point of the bottom and left axes, optionally with an arrow from the text to the
+// point.
+struct QJ_Annotation {
+    double x = 0;
+    double y = 0;
+    std::string text = {};
+    bool arrow = false;
+};
+
+// The text font of a figure: one proportional face, its size in pixels for tick labels and legend
+// entries; titles are larger (title 1.4 times, subtitle and axis titles 1.1 times).
+struct QJ_FigureFont {
+    std::string face = "Liberation Sans";
+    int size = 13;
+};
+
+// A rectangle of device pixels: columns left to right - 1, rows top to bottom - 1.
+struct QJ_Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool Empty() const { return right <= left || bottom <= top; }
+    // True when the two rectangles share a pixel.
+    constexpr bool Overlaps(const QJ_Rect &other) const
+    {
+        return !Empty() && !other.Empty() && left < other.right && other.left < right && top < other.bottom &&
+               other.top < bottom;
+    }
+    // True when every pixel of other lies in this rectangle.
+    constexpr bool Contains(const QJ_Rect &other) const
+    {
+        return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
+    friend constexpr bool operator==(const QJ_Rect &, const QJ_Rect &) = default;
+};

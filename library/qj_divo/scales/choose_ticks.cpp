@@ -1,0 +1,132 @@
+// Tick choice: checks the request, widens ranges too narrow to tick, and hands it to the scale kind.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "qj_divo/companion/qj_calendar.h"
+#include "qj_divo/scales/calendar_ticks.h"
+#include "qj_divo/scales/category_ticks.h"
+#include "qj_divo/scales/civil_days.h"
+#include "qj_divo/scales/label_measure.h"
+#include "qj_divo/scales/linear_ticks.h"
+#include "qj_divo/scales/log_ticks.h"
+#include "qj_divo/scales/power_of_ten.h"
+#include "qj_divo/scales/qj_scale.h"
+
+namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+// A numeric range is at least this wide relative to its magnitude, and at least kNarrowestSpan: the
+// ticks of narrower ranges could not be told apart in doubles.
+constexpr double kNarrowestRelativeSpan = 1e-12;
+constexpr double kNarrowestSpan = 1e-300;
+// A calendar range is at least two seconds wide.
+constexpr double kNarrowestCalendarSpan = 2.0 / qj_scales::kSecondsPerDay;
+// Equal bounds of a logarithmic axis are widened to half a decade either side.
+constexpr double kLogWidening = 3.1622776601683795;
+
+QJ_ScaleResult Failure(std::string reason)
+{
+    QJ_ScaleResult result;
+    result.error = std::move(reason);
+    return result;
+}
+
+QJ_ScaleResult Success(QJ_AxisTicks ticks)
+{
+    QJ_ScaleResult result;
+    result.ok = true;
+    result.ticks = std::move(ticks);
+    return result;
+}
+
+// Widens [low, high] about its middle to at least span, within [floor, ceiling].
+void WidenTo(double span, double floor, double ceiling, double &low, double &high)
+{
+    if (high - low >= span) return;
+    const double middle = low / 2 + high / 2;
+    low = std::max(floor, middle - span / 2);
+    high = std::min(ceiling, low + span);
+    low = std::min(low, high - span);
+}
+
+void WidenLinear(double &low, double &high)
+{
+    if (low == high) {
+        // One unit of the value's leading digit either side, so that the value itself is a nice label.
+        const double half =
+            low == 0 ? 1.0 : qj_scales::ScaledByPowerOfTen(1.0, qj_scales::DecimalExponentOf(std::fabs(low)));
+        low = std::max(-kLargest, low - half);
+        high = std::min(kLargest, high + half);
+    }
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    WidenTo(std::max(kNarrowestSpan, magnitude * kNarrowestRelativeSpan), -kLargest, kLargest, low, high);
+}
+
+void WidenLog(double &low, double &high)
+{
+    if (low == high) {
+        low /= kLogWidening;
+        high = std::min(kLargest, high * kLogWidening);
+    }
+    if (high / low < 1 + kNarrowestRelativeSpan) {
+        const double middle = low / 2 + high / 2;
+        low = middle * (1 - kNarrowestRelativeSpan);
+        high = std::min(kLargest, middle * (1 + kNarrowestRelativeSpan));
+        if (high / low < 1 + kNarrowestRelativeSpan) low = high / (1 + 2 * kNarrowestRelativeSpan);
+    }
+}
+
+}  // namespace
+
+QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure)
+{
+    if (!measure) return Failure("no text measurer: the labels cannot be fitted");
+    if (request.lengthPx < 1)
+        return Failure("the axis length " + std::to_string(request.lengthPx) + " px is not positive");
+    if (request.lengthPx > QJ_LONGEST_AXIS_PX) {
+        return Failure("the axis length " + std::to_string(request.lengthPx) + " px is beyond the longest axis, " +
+                       std::to_string(QJ_LONGEST_AXIS_PX) + " px");
+    }
+    qj_scales::LabelMeasure labels(measure, request.orientation);
+    if (request.kind == QJ_ScaleKind::Category) {
+        if (request.categories.empty()) return Failure("a category axis needs at least one category");
+        return Success(qj_scales::ChooseCategoryTicks(request.categories, request.lengthPx, labels));
+    }
+    double low = request.dataMin;
+    double high = request.dataMax;
+    if (!std::isfinite(low) || !std::isfinite(high)) return Failure("the data range is not finite");
+    if (low > high) return Failure("the data range is reversed: dataMin is greater than dataMax");
+    switch (request.kind) {
+        case QJ_ScaleKind::Linear:
+            WidenLinear(low, high);
+            return Success(
+                qj_scales::ChooseLinearTicks(low, high, request.lengthPx, qj_scales::AxisMapping::Linear, labels));
+        case QJ_ScaleKind::Log10:
+            if (!(low > 0)) {
+                return Failure(
+                    "a logarithmic axis needs a positive range: values <= 0 are missing, so the range "
+                    "should start at the smallest positive value");
+            }
+            WidenLog(low, high);
+            return Success(qj_scales::ChooseLogTicks(low, high, request.lengthPx, labels));
+        case QJ_ScaleKind::Calendar: {
+            const double first = QJ_FIRST_DAY;
+            const double end = QJ_LAST_DAY + 1.0;
+            if (low < first || high > end) {
+                return Failure("the range lies outside the calendar (day numbers 1 to " +
+                               std::to_string(QJ_LAST_DAY + 1) + ", 0001-01-01 to the end of 9999-12-31)");
+            }
+            if (low == high) {
+                low = std::max(first, low - 0.5);
+                high = std::min(end, high + 0.5);
+            }
+            WidenTo(kNarrowestCalendarSpan, first, end, low, high);
+            return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
+        }
+        case QJ_ScaleKind::Category:
+            break;
+    }
+    return Failure("unknown scale kind");
+}

@@ -1,0 +1,26 @@
+// Fitting a row of centred labels onto an axis: the smallest view, around the data, in which every
+// label lies inside the axis ends, and the narrowest gap left between neighbouring labels.
+#pragma once
+
+#include <span>
+
+namespace qj_scales {
+
+struct LabelFit {
+    bool fits = false;   // every label inside the axis, no two overlapping
+    double viewMin = 0;  // in axis coordinates
+    double viewMax = 0;
+    double narrowestGap = 0;  // pixels between neighbouring label boxes; huge for a single label
+};
+
+// Labels centred at positions (axis coordinates: values, or their logarithms, increasing) reaching
+// halfExtents pixels to either side. The view covers [coverMin, coverMax] (coverMin < coverMax) and
+// grows just enough, at either end, for the outermost labels to lie inside the axis.
+LabelFit FitLabels(std::span<const double> positions, std::span<const double> halfExtents, double coverMin,
+                   double coverMax, double lengthPx);
+
+// A label row at fixed pixel centres along an axis of lengthPx. Fits when every label lies inside the
+// axis and no two overlap.
+LabelFit FitLabelsAtPixels(std::span<const double> centresPx, std::span<const double> halfExtents, double lengthPx);
+
+}  // namespace qj_scales

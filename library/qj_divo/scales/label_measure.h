@@ -1,0 +1,40 @@
+// The label sizes of one tick choice: each distinct text is measured once through the caller's
+// measurer, since candidate tick sets share most of their labels.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "qj_divo/scales/qj_scale.h"
+
+namespace qj_scales {
+
+class LabelMeasure {
+public:
+    LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation);
+
+    // The size of text as measured, negative sizes counted as 0.
+    QJ_TextSize Size(std::string_view text);
+    // How far text reaches along the axis: its width on a horizontal axis, its height on a vertical.
+    int Extent(std::string_view text);
+    // The text height of the axis font (the height of "0"): the unit of the gaps between labels.
+    double Em() const { return em_; }
+    // Labels closer than this are refused; at the comfortable gap they are fully legible.
+    double MinimumGap() const { return 0.5 * em_; }
+    double ComfortableGap() const { return 1.5 * em_; }
+    QJ_AxisOrientation Orientation() const { return orientation_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    const QJ_MeasureText &measure_;
+    QJ_AxisOrientation orientation_;
+    std::unordered_map<std::string, QJ_TextSize, Hash, std::equal_to<>> sizes_;
+    double em_ = 0;
+};
+
+}  // namespace qj_scales

@@ -1,0 +1,203 @@
+// Numeric ticks across magnitudes, signs and axis lengths: every axis labelled legibly, in one format,
+// each label meaning its tick's value, the data covered.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "qj_divo/scales/qj_scale.h"
+#include "scale_test_support.h"
+
+namespace {
+
+using scale_test::DecimalsOf;
+using scale_test::ExpectLabelsFit;
+using scale_test::ValueOfLabel;
+
+// A range shape, placed at every magnitude 10^e: [low, high] × 10^e.
+struct RangeShape {
+    const char *name;
+    double low;
+    double high;
+};
+
+const RangeShape kShapes[] = {
+    {"from_zero", 0, 1},
+    {"positive", 1.3, 7.9},
+    {"negative", -9.2, -0.4},
+    {"around_zero", -3.7, 12.2},
+    {"narrow_far_from_zero", 1000000, 1000000.5},  // shares seven leading digits
+    {"narrow_negative", -250.03, -250.01},
+    {"just_over_a_power", 0.98, 1.02},
+};
+
+const int kLengths[] = {50, 120, 351, 800, 2000, 5000};
+// 41 magnitudes: 10^-20 to 10^20, 40 orders between them.
+constexpr int kLowestExponent = -20;
+constexpr int kHighestExponent = 20;
+
+using Case = std::tuple<int /*shape*/, int /*length*/, int /*measure*/, QJ_AxisOrientation>;
+
+class LinearAcrossMagnitudes : public testing::TestWithParam<Case> {};
+
+TEST_P(LinearAcrossMagnitudes, LabelsFitInOneFormatMeanTheirValuesAndCoverTheData)
+{
+    const auto [shapeIndex, lengthPx, measureIndex, orientation] = GetParam();
+    const RangeShape &shape = kShapes[shapeIndex];
+    const QJ_MeasureText measure = scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].measure;
+    for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
+        SCOPED_TRACE("×10^" + std::to_string(exponent));
+        const double scale = std::pow(10.0, exponent);
+        QJ_ScaleRequest request;
+        request.dataMin = shape.low * scale;
+        request.dataMax = shape.high * scale;
+        request.lengthPx = lengthPx;
+        request.orientation = orientation;
+        const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+        ASSERT_TRUE(result.ok) << result.error;
+        const QJ_AxisTicks &ticks = result.ticks;
+        EXPECT_LE(ticks.viewMin, request.dataMin);
+        EXPECT_GE(ticks.viewMax, request.dataMax);
+        // Two labels from 120 px on; an axis of 50 px may hold just one.
+        ASSERT_GE(ticks.major.size(), lengthPx >= 120 ? 2u : 1u);
+        ExpectLabelsFit(QJ_ScaleKind::Linear, ticks, lengthPx, orientation, measure);
+
+        std::set<std::string> distinct;
+        const int decimals = DecimalsOf(ticks.major.front().label);
+        const double step =
+            ticks.major.size() > 1 ? ticks.major[1].value - ticks.major[0].value : request.dataMax - request.dataMin;
+        for (const QJ_Tick &tick : ticks.major) {
+            EXPECT_TRUE(distinct.insert(tick.label).second) << "repeated label " << tick.label;
+            EXPECT_EQ(DecimalsOf(tick.label), decimals) << tick.label;
+            EXPECT_EQ(tick.label.find('e'), std::string::npos) << tick.label;
+            EXPECT_NEAR(ValueOfLabel(tick.label, ticks.offsetLabel), tick.value, 1e-6 * step)
+                << tick.label << " with " << ticks.offsetLabel;
+        }
+        // The labels reach over most of the data.
+        const double labelled = ticks.major.back().value - ticks.major.front().value;
+        if (ticks.major.size() > 1) {
+            EXPECT_GE(labelled, 0.5 * (request.dataMax - request.dataMin));
+        }
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Case> &info)
+{
+    const auto [shapeIndex, lengthPx, measureIndex, orientation] = info.param;
+    return std::string(kShapes[shapeIndex].name) + "_" + std::to_string(lengthPx) + "px_" +
+           scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].name +
+           (orientation == QJ_AxisOrientation::Horizontal ? "_horizontal" : "_vertical");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LinearAcrossMagnitudes,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kShapes))),
+                                          testing::ValuesIn(kLengths), testing::Range(0, 2),
+                                          testing::Values(QJ_AxisOrientation::Horizontal,
+                                                          QJ_AxisOrientation::Vertical)),
+                         CaseName);
+
+struct FormatCase {
+    const char *name;
+    double low;
+    double high;
+    int lengthPx;
+    const char *offsetLabel;  // expected
+    const char *firstLabel;   // expected
+};
+
+// The one format of an axis, taken out where labels would be long: plain decimals, a common power
+// of ten, an offset.
+class LinearFormats : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(LinearFormats, TakeOutPowersAndOffsetsOnce)
+{
+    const FormatCase &c = GetParam();
+    QJ_ScaleRequest request;
+    request.dataMin = c.low;
+    request.dataMax = c.high;
+    request.lengthPx = c.lengthPx;
+    const QJ_ScaleResult result = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.ticks.offsetLabel, c.offsetLabel);
+    ASSERT_FALSE(result.ticks.major.empty());
+    EXPECT_EQ(result.ticks.major.front().label, c.firstLabel);
+}
+
+const FormatCase kFormatCases[] = {
+    {"plain_unit_range", 0, 1, 400, "", "0.0"},
+    {"plain_integers", 0, 100, 400, "", "0"},
+    {"millions_share_a_power", 900000, 1100000, 400, "×10⁶", "0.90"},
+    {"hundred_millions", 1e8, 1.4e8, 351, "×10⁶", "100"},
+    {"micro", 0, 3e-6, 400, "×10⁻⁶", "0.0"},
+    {"offset_for_shared_digits", 1000000, 1000005, 400, "+1×10⁶", "0"},
+    {"offset_below_zero", -1000005, -1000000, 400, "-1×10⁶", "-5"},
+    {"huge", -1.7e308, 1.7e308, 400, "×10³⁰⁶", "-150"},
+    {"subnormal_magnitudes", 0, 1e-300, 400, "×10⁻³⁰⁰", "0.0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinearFormats, testing::ValuesIn(kFormatCases),
+                         [](const testing::TestParamInfo<FormatCase> &c) { return std::string(c.param.name); });
+
+TEST(LinearTicks, EqualBoundsAreWidenedAroundTheValueWhichIsALabel)
+{
+    for (const double value : {0.0, 5.0, -0.03, 7e200}) {
+        QJ_ScaleRequest request;
+        request.dataMin = value;
+        request.dataMax = value;
+        const QJ_ScaleResult result = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_LT(result.ticks.viewMin, value);
+        EXPECT_GT(result.ticks.viewMax, value);
+        bool labelled = false;
+        for (const QJ_Tick &tick : result.ticks.major) labelled = labelled || tick.value == value;
+        EXPECT_TRUE(labelled) << value;
+    }
+}
+
+TEST(LinearTicks, WiderLabelsGiveFewerOfThem)
+{
+    QJ_ScaleRequest request;
+    request.dataMin = 0;
+    request.dataMax = 1000;
+    request.lengthPx = 400;
+    const auto narrow = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure(7));
+    const auto wide = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure(40));
+    ASSERT_TRUE(narrow.ok && wide.ok);
+    EXPECT_GT(narrow.ticks.major.size(), wide.ticks.major.size());
+    ExpectLabelsFit(QJ_ScaleKind::Linear, wide.ticks, 400, QJ_AxisOrientation::Horizontal,
+                    scale_test::FixedWidthMeasure(40));
+}
+
+TEST(LinearTicks, MinorTicksDivideTheMajorStepEvenly)
+{
+    QJ_ScaleRequest request;
+    request.dataMin = 0;
+    request.dataMax = 10;
+    request.lengthPx = 800;
+    const auto result = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+    ASSERT_TRUE(result.ok);
+    ASSERT_GE(result.ticks.major.size(), 2u);
+    ASSERT_FALSE(result.ticks.minor.empty());
+    const double step = result.ticks.major[1].value - result.ticks.major[0].value;
+    const double minorStep = result.ticks.minor[1] - result.ticks.minor[0];
+    const double divisions = step / minorStep;
+    EXPECT_NEAR(divisions, std::round(divisions), 1e-9);
+    EXPECT_GE(std::round(divisions), 2);
+}
+
+TEST(LinearTicks, AnAxisTooShortForAnyLabelKeepsItsTicksWithoutText)
+{
+    QJ_ScaleRequest request;
+    request.dataMin = 0;
+    request.dataMax = 1;
+    request.lengthPx = 3;
+    const auto result = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+    ASSERT_TRUE(result.ok) << result.error;
+    for (const QJ_Tick &tick : result.ticks.major) EXPECT_TRUE(tick.label.empty()) << tick.label;
+    EXPECT_LE(result.ticks.viewMin, 0);
+    EXPECT_GE(result.ticks.viewMax, 1);
+}
+
+}  // namespace
