@@ -45,6 +45,7 @@ check-format:
 test: check-format test-normal test-sanitize fuzz-all
 
 bench: deps
+	scripts/install-deps.sh libplplot-dev plplot-driver-cairo
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_BENCH=ON -DQJ_BUILD_TESTS=OFF \
 		-DQJ_BUILD_DEMO=OFF -DQJ_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)

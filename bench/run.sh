@@ -8,7 +8,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-bench}"
 [ $# -gt 0 ] && shift
 
-# Not dependencies of the library: only the comparison needs them.
-"$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy
+# Not dependencies of the library: only the comparison needs them. PLplot's program is built with
+# the benchmarks (bench/CMakeLists.txt), so make bench installs libplplot-dev before configuring.
+"$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy libplplot-dev plplot-driver-cairo \
+    valgrind
 
 exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"

@@ -2,10 +2,13 @@
 """Runs every benchmark of `make bench` in one go and prints the results table.
 
 1. The library's own cost: qj_library_bench (Google Benchmark, medians of repetitions).
-2. The end-to-end workloads, each drawn by QJ_divo (antialiased as the other tools draw, and
-   aliased), gnuplot (pngcairo) and matplotlib (Agg), several times in turn. For every run it
-   takes the time inside the process (drawing and writing the PNG, as each program reports it),
-   the time of the whole process and its peak resident memory (wait4), and reports the medians.
+2. The end-to-end workloads, each drawn by QJ_divo (antialiased as the other tools draw, aliased,
+   and with cairo's own PNG writer for the small charts), gnuplot (pngcairo), matplotlib (Agg) and
+   PLplot (pngcairo), several times in turn. For every run it takes the time inside the process
+   (drawing and writing the PNG, as each program reports it), the time of the whole process and
+   its peak resident memory (wait4), and reports the medians; for our program also its phases.
+3. With --profile-before FILE, the top entries of that profile (bench/profile.sh output of an
+   earlier build) and of a profile of this build, for line-1e6.
 
 The table goes to standard output and, with the machine it ran on, to bench/RESULTS.md. Pictures,
 data and raw numbers go to bench/out/. Uses the standard library only; matplotlib runs under
@@ -35,26 +38,58 @@ WORKLOADS = [
     ("scatter-100k", "scatter"),
     ("bars-3x200", "bars"),
     ("stacked-3x200", "stacked"),
+    ("line-1e7", "line"),
+    ("bars-floor", "floor"),
 ]
 OURS = "qj"
 OURS_ALIASED = "qj-aliased"
-OTHERS = ["gnuplot", "matplotlib"]
-TOOLS = [OURS, OURS_ALIASED] + OTHERS
+OURS_CAIRO_PNG = "qj-cairo-png"
+OTHERS = ["gnuplot", "matplotlib", "plplot"]
+TOOLS = [OURS, OURS_ALIASED, OURS_CAIRO_PNG] + OTHERS
+# Workloads the whole table runs, and where a tool sits out: the floor (the small charts' axes
+# without bars) is ours alone; gnuplot takes seconds and gigabytes at ten million points; cairo's
+# PNG writer is compared on the small charts, where the PNG is a large part of the time.
+SMALL_CHARTS = ("bars-3x200", "stacked-3x200", "bars-floor")
+LINE_SCALING = ["line-1e3", "line-1e4", "line-1e5", "line-1e6", "line-1e7"]
+
+
+def runs_on(tool, workload):
+    if workload == "bars-floor":
+        return tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG)
+    if tool == OURS_CAIRO_PNG:
+        return workload in SMALL_CHARTS
+    if tool == "gnuplot":
+        return workload != "line-1e7"
+    return True
+
+
+def others_on(workload):
+    return [tool for tool in OTHERS if runs_on(tool, workload)]
 
 # Speed-up over the fastest other tool that each workload aims at, and the other targets.
-SPEEDUP_TARGETS = {"line-1e6": 3.0, "scatter-100k": 2.0, "bars-3x200": 1.5, "stacked-3x200": 1.5}
+SPEEDUP_TARGETS = {"line-1e6": 8.0, "scatter-100k": 5.0, "bars-3x200": 2.5, "stacked-3x200": 2.5}
+LINE_1E7_MATPLOTLIB_TARGET = 8.0
+LINE_1E7_PEAK_ABOVE_DATA_MIB = 16.0
+LINE_1E7_DATA_MIB = 2 * 10_000_000 * 8 / 2**20
+FLOOR_RATIO_TARGET = 1.3
 LINE_PEAK_MIB_TARGET = 48.0
-PLOT_LINE_NS_TARGET = 10.0
+PLOT_LINE_NS_TARGET = 8.0
+PLOT_MARKERS_NS_TARGET = 15.0
 NUMERIC_AXIS_NS_TARGET = 2000.0
+SVG_MARKERS_BYTES_TARGET = 3 * 10**6
+SVG_MARKERS_MS_TARGET = 200.0
 
 TIME_LINE = re.compile(r"^QJ_TIME_MS ([0-9.]+)$", re.MULTILINE)
+PHASES_LINE = re.compile(r"^QJ_PHASES_MS output=([0-9.]+) draw=([0-9.]+) png=([0-9.]+)$", re.MULTILINE)
 
 
 class Run:
-    def __init__(self, inside_ms, whole_ms, peak_kib):
+    def __init__(self, inside_ms, whole_ms, peak_kib, phases=None):
         self.inside_ms = inside_ms
         self.whole_ms = whole_ms
         self.peak_kib = peak_kib
+        # Our program's output, draw and PNG phases in ms, or None.
+        self.phases = phases
 
 
 def run_measured(command, log_path):
@@ -78,6 +113,10 @@ def command_for(tool, build, workload, kind, data_path, png_path):
         return [e2e, workload, png_path]
     if tool == OURS_ALIASED:
         return [e2e, workload, png_path, "--aliased"]
+    if tool == OURS_CAIRO_PNG:
+        return [e2e, workload, png_path, "--cairo-png"]
+    if tool == "plplot":
+        return [os.path.join(build, "bench", "qj_e2e_plplot"), kind, data_path, png_path]
     if tool == "gnuplot":
         return ["gnuplot", "-e", "kind='%s'; datafile='%s'; outfile='%s'" % (kind, data_path, png_path),
                 os.path.join(HERE, "e2e_gnuplot.gp")]
@@ -93,7 +132,9 @@ def measure_once(tool, build, workload, kind, out):
     found = TIME_LINE.search(output)
     if not found:
         raise RuntimeError("%s on %s printed no QJ_TIME_MS line:\n%s" % (tool, workload, output))
-    return Run(float(found.group(1)), whole_ms, peak_kib)
+    phases = PHASES_LINE.search(output)
+    return Run(float(found.group(1)), whole_ms, peak_kib,
+               [float(phases.group(i)) for i in (1, 2, 3)] if phases else None)
 
 
 def run_end_to_end(build, out, repetitions):
@@ -105,19 +146,24 @@ def run_end_to_end(build, out, repetitions):
     # One unmeasured run of each tool: caches of fonts, libraries and files are warm afterwards.
     for tool in TOOLS:
         for workload, kind in WORKLOADS:
-            measure_once(tool, build, workload, kind, out)
-    runs = {(workload, tool): [] for workload, _ in WORKLOADS for tool in TOOLS}
+            if runs_on(tool, workload):
+                measure_once(tool, build, workload, kind, out)
+    runs = {(workload, tool): [] for workload, _ in WORKLOADS for tool in TOOLS if runs_on(tool, workload)}
     # Repetitions go round all workloads and tools, so a passing load on the machine is shared out.
     for _ in range(repetitions):
         for workload, kind in WORKLOADS:
             for tool in TOOLS:
-                runs[(workload, tool)].append(measure_once(tool, build, workload, kind, out))
+                if runs_on(tool, workload):
+                    runs[(workload, tool)].append(measure_once(tool, build, workload, kind, out))
     return runs
 
 
 def median_run(runs):
+    phases = None
+    if all(r.phases for r in runs):
+        phases = [statistics.median(r.phases[i] for r in runs) for i in range(3)]
     return Run(statistics.median(r.inside_ms for r in runs), statistics.median(r.whole_ms for r in runs),
-               statistics.median(r.peak_kib for r in runs))
+               statistics.median(r.peak_kib for r in runs), phases)
 
 
 def run_google_bench(build, out, program, repetitions):
@@ -147,12 +193,15 @@ def end_to_end_table(medians):
     lines = ["| workload | tool | in-process ms | whole process ms | peak MiB | speed-up over the fastest other "
              "(in-process, whole) |", "|---|---|---|---|---|---|"]
     for workload, _ in WORKLOADS:
-        fastest = min(OTHERS, key=lambda tool: medians[(workload, tool)].inside_ms)
-        fastest_whole = min(OTHERS, key=lambda tool: medians[(workload, tool)].whole_ms)
+        others = others_on(workload)
         for tool in TOOLS:
+            if not runs_on(tool, workload):
+                continue
             m = medians[(workload, tool)]
             speedup = ""
-            if tool in (OURS, OURS_ALIASED):
+            if tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG) and others:
+                fastest = min(others, key=lambda other: medians[(workload, other)].inside_ms)
+                fastest_whole = min(others, key=lambda other: medians[(workload, other)].whole_ms)
                 speedup = "%.2fx (%s), %.2fx (%s)" % (medians[(workload, fastest)].inside_ms / m.inside_ms, fastest,
                                                       medians[(workload, fastest_whole)].whole_ms / m.whole_ms,
                                                       fastest_whole)
@@ -180,23 +229,46 @@ def library_value(rows, name, key):
     return None
 
 
-def targets_table(medians, library_rows):
+def targets_table(medians, library_rows, svg):
     lines = ["| target | measured | met |", "|---|---|---|"]
 
     def add(text, measured, met):
         lines.append("| %s | %s | %s |" % (text, measured, "yes" if met else "**no**"))
 
     for workload, goal in SPEEDUP_TARGETS.items():
-        fastest = min(medians[(workload, tool)].inside_ms for tool in OTHERS)
+        fastest = min(medians[(workload, tool)].inside_ms for tool in others_on(workload))
         speedup = fastest / medians[(workload, OURS)].inside_ms
         add("%s: %.1fx faster than the fastest other tool (in-process)" % (workload, goal), "%.2fx" % speedup,
             speedup >= goal)
+    speedup = medians[("line-1e7", "matplotlib")].inside_ms / medians[("line-1e7", OURS)].inside_ms
+    add("line-1e7: %.0fx faster than matplotlib (in-process)" % LINE_1E7_MATPLOTLIB_TARGET, "%.2fx" % speedup,
+        speedup >= LINE_1E7_MATPLOTLIB_TARGET)
+    above = medians[("line-1e7", OURS)].peak_kib / 1024 - LINE_1E7_DATA_MIB
+    add("line-1e7: peak memory at most the data (%.1f MiB) + %.0f MiB" % (LINE_1E7_DATA_MIB,
+                                                                        LINE_1E7_PEAK_ABOVE_DATA_MIB),
+        "data + %.1f MiB" % above, above <= LINE_1E7_PEAK_ABOVE_DATA_MIB)
+    floor = medians[("bars-floor", OURS)].inside_ms
+    for workload in ("bars-3x200", "stacked-3x200"):
+        ratio = medians[(workload, OURS)].inside_ms / floor
+        add("%s: within %.1fx of its floor (bars-floor, %s ms)" % (workload, FLOOR_RATIO_TARGET, format_ms(floor)),
+            "%.2fx" % ratio, ratio <= FLOOR_RATIO_TARGET)
     peak = medians[("line-1e6", OURS)].peak_kib / 1024
     add("line-1e6: peak memory of the whole process < %.0f MiB" % LINE_PEAK_MIB_TARGET, "%.1f MiB" % peak,
         peak < LINE_PEAK_MIB_TARGET)
     per_point = library_value(library_rows, "BM_PlotDataLine/1000000", "ns_per_point")
-    add("PlotData of a line series on the null device <= %.0f ns per point" % PLOT_LINE_NS_TARGET,
-        "%.1f ns" % per_point, per_point <= PLOT_LINE_NS_TARGET)
+    add("PlotData of a line series (marker type 0, line connector) on the null device <= %.0f ns per point"
+        % PLOT_LINE_NS_TARGET, "%.1f ns" % per_point, per_point <= PLOT_LINE_NS_TARGET)
+    per_point = library_value(library_rows, "BM_PlotDataMarkers/100000", "ns_per_point")
+    add("PlotData of a series of squares on the null device <= %.0f ns per point" % PLOT_MARKERS_NS_TARGET,
+        "%.1f ns" % per_point, per_point <= PLOT_MARKERS_NS_TARGET)
+    if svg is not None:
+        add("50,000 squares to SVG: at most %.0f MB" % (SVG_MARKERS_BYTES_TARGET / 1e6),
+            "%.2f MB" % (svg["bytes"] / 1e6), svg["bytes"] <= SVG_MARKERS_BYTES_TARGET)
+        add("50,000 squares to SVG: at most %.0f ms" % SVG_MARKERS_MS_TARGET, "%.1f ms" % svg["ms"],
+            svg["ms"] <= SVG_MARKERS_MS_TARGET)
+        if svg.get("same_pixels") is not None:
+            add("50,000 squares to SVG: the same pixels through rsvg-convert as the per-figure SVG",
+                "%d pixels differ" % svg["differing"], svg["same_pixels"])
     axis = library_value(library_rows, "BM_NumericAxisSetup", "ns")
     add("numeric axis setup < %.0f us" % (NUMERIC_AXIS_NS_TARGET / 1000), "%.2f us" % (axis / 1000),
         axis < NUMERIC_AXIS_NS_TARGET)
@@ -260,15 +332,93 @@ def machine_description():
         "- CPU: %s, %d cores; memory %s; %s %s" % (model, os.cpu_count(), memory, platform.system(),
                                                     platform.release()),
         "- load average before the run (1, 5, 15 min): %s" % load,
-        "- tools: %s; %s; cairo %s; %s" % (first_line(["gnuplot", "--version"]), matplotlib,
-                                           first_line(["pkg-config", "--modversion", "cairo"]),
-                                           first_line(["c++", "--version"])),
+        "- tools: %s; %s; PLplot %s; cairo %s; %s" % (first_line(["gnuplot", "--version"]), matplotlib,
+                                                      first_line(["pkg-config", "--modversion", "plplot"]),
+                                                      first_line(["pkg-config", "--modversion", "cairo"]),
+                                                      first_line(["c++", "--version"])),
     ]
+
+
+def phases_table(medians):
+    lines = ["| workload | tool | in-process ms | output (fonts start) ms | draw ms | PNG ms |", "|---|---|---|---|---|---|"]
+    for workload, _ in WORKLOADS:
+        for tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG):
+            if not runs_on(tool, workload) or medians[(workload, tool)].phases is None:
+                continue
+            m = medians[(workload, tool)]
+            lines.append("| %s | %s | %s | %s | %s | %s |" % ((workload, tool, format_ms(m.inside_ms)) +
+                                                           tuple(format_ms(p) for p in m.phases)))
+    return "\n".join(lines)
+
+
+def scaling_table(medians):
+    lines = ["| points | qj ms | qj ns per point | qj-aliased ms | fastest other ms (tool) | speed-up |",
+             "|---|---|---|---|---|---|"]
+    for workload in LINE_SCALING:
+        points = int(float(workload.split("-")[1]))
+        ours = medians[(workload, OURS)].inside_ms
+        fastest = min(others_on(workload), key=lambda tool: medians[(workload, tool)].inside_ms)
+        other = medians[(workload, fastest)].inside_ms
+        lines.append("| %d | %s | %.1f | %s | %s (%s) | %.2fx |" % (points, format_ms(ours), ours * 1e6 / points,
+                                                                  format_ms(medians[(workload, OURS_ALIASED)].inside_ms),
+                                                                  format_ms(other), fastest, other / ours))
+    return "\n".join(lines)
+
+
+def measure_svg(build, out):
+    """The SVG of many markers: size, time, and the pixels through rsvg-convert against the SVG
+    drawn a figure at a time (qj_svg_markers prints SVG_BYTES, SVG_MS and writes both files)."""
+    program = os.path.join(build, "bench", "qj_svg_markers")
+    if not os.path.exists(program):
+        return None
+    compact = os.path.join(out, "squares-50k.svg")
+    reference = os.path.join(out, "squares-50k-reference.svg")
+    times = []
+    size = 0
+    for _ in range(5):
+        output = subprocess.run([program, compact, reference], check=True, capture_output=True, text=True).stdout
+        times.append(float(re.search(r"SVG_MS ([0-9.]+)", output).group(1)))
+        size = int(re.search(r"SVG_BYTES ([0-9]+)", output).group(1))
+    result = {"bytes": size, "ms": statistics.median(times), "same_pixels": None, "differing": 0}
+    compare = os.path.join(build, "bench", "qj_png_compare")
+    try:
+        pngs = []
+        for svg in (compact, reference):
+            png = svg[:-4] + ".png"
+            subprocess.run(["rsvg-convert", "-o", png, svg], check=True)
+            pngs.append(png)
+        differing = int(subprocess.run([compare] + pngs, check=True, capture_output=True, text=True).stdout)
+        result.update(same_pixels=differing == 0, differing=differing)
+    except (OSError, subprocess.CalledProcessError, ValueError):
+        pass
+    return result
+
+
+def profile_section(build, before_path):
+    """The top exclusive entries of the line-1e6 profile before (an earlier build's profile.sh
+    output) and after (this build)."""
+    after = subprocess.run(["bash", os.path.join(HERE, "profile.sh"), "line-1e6", build], capture_output=True,
+                           text=True, check=False).stdout
+
+    def top(text, count=12):
+        part = text.split("exclusive cost (instructions) ==")[-1]
+        entries = [line.strip()[:150] for line in part.splitlines() if re.match(r"^ *[0-9,]+ \(", line)]
+        total = re.search(r"^ *([0-9,]+) \(100.0%\)", text, re.MULTILINE)
+        return (total.group(1) if total else "?"), entries[:count]
+
+    lines = []
+    for name, text in (("before", open(before_path).read()), ("after", after)):
+        total, entries = top(text)
+        lines += ["", "%s (%s instructions in all, data generation included):" % (name.capitalize(), total), "",
+                  "```"] + entries + ["```"]
+    return "\n".join(lines)
 
 
 def write_side_by_side(out):
     for workload, _ in WORKLOADS:
-        pictures = [os.path.join(out, "%s-%s.png" % (workload, tool)) for tool in [OURS] + OTHERS]
+        if workload == "bars-floor":
+            continue
+        pictures = [os.path.join(out, "%s-%s.png" % (workload, tool)) for tool in [OURS] + others_on(workload)]
         subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "side_by_side.py"),
                         os.path.join(out, "side-by-side-%s.png" % workload)] + pictures, check=True)
 
@@ -279,10 +429,14 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "out"), help="pictures, data and raw results")
     parser.add_argument("--repetitions", type=int, default=5, help="measured runs of each tool and workload")
     parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"), help="where the table is written")
+    parser.add_argument("--profile-before", help="bench/profile.sh line-1e6 output of an earlier build")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
+    if not os.path.exists(os.path.join(build, "bench", "qj_e2e_plplot")):
+        sys.exit("%s has no qj_e2e_plplot: configure the build after installing libplplot-dev (bench/run.sh does)"
+                 % build)
 
     machine = machine_description()
     started = time.perf_counter()
@@ -295,6 +449,12 @@ def main():
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
     write_side_by_side(out)
+    print("SVG of many markers ...", flush=True)
+    svg = measure_svg(build, out)
+    profile = ""
+    if args.profile_before:
+        print("Profiles of line-1e6 ...", flush=True)
+        profile = profile_section(build, args.profile_before)
     with open(os.path.join(out, "end_to_end.json"), "w") as raw:
         json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
 
@@ -313,12 +473,27 @@ def main():
         "In-process: drawing and writing the PNG, as each program measures it (QJ_divo: std::chrono from making "
         "the cairo output to the written PNG; gnuplot: time(0.0) inside the script, from `set terminal` to "
         "`unset output`, which includes gnuplot reading the binary data file; matplotlib: time.perf_counter "
-        "around figure, plot and savefig, the data read before). Whole: the process from start to exit, "
+        "around figure, plot and savefig, the data read before; PLplot: std::chrono from plinit to plend, the "
+        "data read before). Whole: the process from start to exit, "
         "data generation (QJ_divo) or data reading and imports (matplotlib) included. MiB: peak resident memory "
         "of the whole process. `qj` is antialiased like the other tools, `qj-aliased` the pixel-exact "
-        "renderer. Speed-up: time of the fastest other tool divided by ours (above 1: we are faster).",
+        "renderer, `qj-cairo-png` antialiased with cairo's own PNG writer instead of ours (small charts). "
+        "bars-floor is the clustered bar chart with its axes and labels but without its bars: the fixed cost "
+        "of the small charts. gnuplot does not draw line-1e7. Speed-up: time of the fastest other tool "
+        "divided by ours (above 1: we are faster).",
         "",
         end_to_end_table(medians),
+        "",
+        "## Lines from a thousand to ten million points",
+        "",
+        scaling_table(medians),
+        "",
+        "## Where our in-process time goes",
+        "",
+        "Medians of our program's phases: making and clearing the output (the device selects its first font, "
+        "so fontconfig starts here), drawing the chart, writing the PNG.",
+        "",
+        phases_table(medians),
         "",
         "## The library's own cost (null device)",
         "",
@@ -335,9 +510,11 @@ def main():
         *frame_section(frame_rows),
         "## Targets",
         "",
-        targets_table(medians, library_rows) + frame_target_lines(frame_rows),
+        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),
         "",
-        "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot and matplotlib from left to right.",
+        *(["## Profile of line-1e6 (bench/profile.sh, instructions)", profile, ""] if profile else []),
+        "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot, matplotlib and PLplot from left "
+        "to right (without gnuplot at line-1e7).",
         "",
     ])
     print()

@@ -35,8 +35,9 @@ void DrawSeries(QJ_Chart &chart, const WorkloadData &data, int markerType, int c
     chart.PlotData(0, data.x.data(), data.y.data(), count, nullptr);
 }
 
-// Three series of flat bars, side by side or stacked (negative values below the zero row).
-void DrawBars(QJ_Chart &chart, const WorkloadData &data, bool stacked)
+// Three series of flat bars, side by side or stacked (negative values below the zero row); with
+// axesOnly the clustered chart's axes alone.
+void DrawBars(QJ_Chart &chart, const WorkloadData &data, bool stacked, bool axesOnly = false)
 {
     const int markerType = stacked ? MARKER_STACKED_BAR : MARKER_BAR;
     const auto colors = IntList({seriesPalette[0], seriesPalette[1], seriesPalette[2]});
@@ -56,6 +57,9 @@ void DrawBars(QJ_Chart &chart, const WorkloadData &data, bool stacked)
         }
     }
     DrawNumericAxes(chart);
+    if (axesOnly) {
+        return;
+    }
     std::vector<int> offsets(2 * data.x.size());
     for (int s = 0; s < barSeriesCount; ++s) {
         chart.PlotData(s, data.x.data(), data.series[s].data(), count, offsets.data());
@@ -89,6 +93,9 @@ void DrawWorkload(QJ_GDI &gdi, const Workload &workload, const WorkloadData &dat
             break;
         case WorkloadKind::Stacked:
             DrawBars(chart, data, true);
+            break;
+        case WorkloadKind::Floor:
+            DrawBars(chart, data, false, true);
             break;
     }
 }

@@ -24,5 +24,6 @@ inline constexpr int seriesPalette[barSeriesCount] = {9, 12, 2};
 std::unique_ptr<QJ_List> IntList(std::initializer_list<int> values);
 
 // A bottom and a left numeric axis with labels, then the workload's series: one 1-pixel line
-// (Line), filled squares of size 6 (Scatter), three series of clustered or stacked flat bars.
+// (Line), filled squares of size 6 (Scatter), three series of clustered or stacked flat bars, or
+// the clustered chart's axes alone (Floor).
 void DrawWorkload(QJ_GDI &gdi, const Workload &workload, const WorkloadData &data);

@@ -27,7 +27,8 @@ const std::vector<Workload> &AllWorkloads()
         {"line-1e3", WorkloadKind::Line, 1000},          {"line-1e4", WorkloadKind::Line, 10000},
         {"line-1e5", WorkloadKind::Line, 100000},        {"line-1e6", WorkloadKind::Line, 1000000},
         {"scatter-100k", WorkloadKind::Scatter, 100000}, {"bars-3x200", WorkloadKind::Bars, 200},
-        {"stacked-3x200", WorkloadKind::Stacked, 200},
+        {"stacked-3x200", WorkloadKind::Stacked, 200},   {"line-1e7", WorkloadKind::Line, 10000000},
+        {"bars-floor", WorkloadKind::Floor, 200},
     };
     return workloads;
 }
@@ -71,7 +72,8 @@ WorkloadData MakeWorkloadData(const Workload &workload)
             break;
         }
         case WorkloadKind::Bars:
-        case WorkloadKind::Stacked: {
+        case WorkloadKind::Stacked:
+        case WorkloadKind::Floor: {
             std::mt19937_64 random(barSeed);
             std::uniform_real_distribution<double> uniform(-50.0, 100.0);
             data.x = Steps(workload.count, 0.5);

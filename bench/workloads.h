@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-enum class WorkloadKind { Line, Scatter, Bars, Stacked };
+// Floor: the chart of the bar workloads with its axes and labels but without the bars, the fixed
+// cost every small chart pays (the output, the first text, the PNG).
+enum class WorkloadKind { Line, Scatter, Bars, Stacked, Floor };
 
 struct Workload {
     std::string name;
@@ -29,5 +31,5 @@ inline constexpr int barSeriesCount = 3;
 
 // Line: x = 0 .. count - 1, y a random walk of standard normal steps (seed 1; a shorter walk is
 // the start of a longer one). Scatter: both coordinates standard normal (seed 2). Bars and
-// Stacked: the same three series uniform in [-50, 100] (seed 3).
+// Stacked (and Floor): the same three series uniform in [-50, 100] (seed 3).
 WorkloadData MakeWorkloadData(const Workload &workload);

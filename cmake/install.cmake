@@ -1,7 +1,7 @@
 # Installs the libraries, the headers under include/qj_divo/, a CMake package (qj_divo::qj_divo,
-# qj_divo::cairo, qj_divo::figure_files, and qj_divo::gtk where GTK 4 was found) and the pkg-config
-# files qj_divo.pc, qj_divo-cairo.pc, qj_divo-figure-files.pc and qj_divo-gtk.pc; with GTK 4 also
-# the viewer qj_view.
+# qj_divo::cairo, qj_divo::figure_files, qj_divo::gtk where GTK 4 was found, qj_divo::qt where Qt 6
+# was found) and the pkg-config files qj_divo.pc, qj_divo-cairo.pc, qj_divo-figure-files.pc,
+# qj_divo-gtk.pc and qj_divo-qt.pc; with GTK 4 also the viewer qj_view.
 include(CMakePackageConfigHelpers)
 
 set(QJ_CORE_TARGETS qj_device qj_util qj_draw qj_divo)
@@ -14,6 +14,14 @@ install(TARGETS ${QJ_CORE_TARGETS} qj_library_headers EXPORT qj_divoTargets
 install(TARGETS qj_cairo qj_figure_files EXPORT qj_divoCairoTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if(TARGET qj_qt)
+    set_target_properties(qj_qt PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS qj_qt EXPORT qj_divoQtTargets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/qt/qj_divo/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo
+            FILES_MATCHING PATTERN "*.h")
+endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
@@ -33,6 +41,10 @@ if(TARGET qj_gtk)
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
     install(EXPORT qj_divoGtkTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
     list(APPEND QJ_PC_FILES qj_divo-gtk)
+endif()
+if(TARGET qj_qt)
+    install(EXPORT qj_divoQtTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
+    list(APPEND QJ_PC_FILES qj_divo-qt)
 endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/qj_divoConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/qj_divoConfig.cmake INSTALL_DESTINATION ${QJ_CMAKE_DIR})

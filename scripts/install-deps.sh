@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
     libgtk-4-dev xvfb xauth xdotool imagemagick
+    qt6-base-dev qt6-qpa-plugins
     "$@"
 )
 

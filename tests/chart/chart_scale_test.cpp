@@ -2,9 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "chart_test_support.h"
 #include "qj_divo/device/recording_device.h"
@@ -260,6 +265,63 @@ TEST_F(ChartScale, NoValuesMeansNothingIsReadOrChanged)
     chart.CalcScale(nullptr, 1, 1, 3, 1, nullptr);
     ExpectRange(0, 0, 1, 1);
     EXPECT_EQ(chart.errorCode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The extent of values as one plain pass finds it: the first finite value, then strict comparisons.
+std::pair<double, double> PlainExtent(const std::vector<double> &values)
+{
+    bool found = false;
+    double lo = 0;
+    double hi = 0;
+    for (const double v : values) {
+        if (!std::isfinite(v)) {
+            continue;
+        }
+        if (!found) {
+            lo = hi = v;
+            found = true;
+        }
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
+    }
+    return {lo, hi};
+}
+
+// Random arrays of every length up to 40 (so every lane and every remainder), with NaN, both
+// infinities and zeros of both signs among ordinary values: the range is the plain pass's extent,
+// down to the sign of a zero end.
+TEST_F(ChartScale, TheExtentIsThatOfAPlainPassDownToTheSignOfZero)
+{
+    std::mt19937 random(5);
+    const double specials[] = {nan, inf, -inf, 0.0, -0.0, 1.5, -2.5, 1e300, -1e-300};
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(specials)) - 1);
+    std::uniform_real_distribution<double> ordinary(0.0, 10.0);
+    for (int length = 1; length <= 40; ++length) {
+        for (int trial = 0; trial < 30; ++trial) {
+            std::vector<double> values;
+            for (int i = 0; i < length; ++i) {
+                // Non-negative ordinary values, so that a zero is often the minimum.
+                values.push_back(trial % 3 == 0 ? ordinary(random) : specials[pick(random)]);
+            }
+            const bool anyFinite = std::any_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+            chart.SetDivoScale(nan, nan, nan, nan);
+            chart.CalcScale(values.data(), 1, 1, length, 0, nullptr);
+            if (!anyFinite) {
+                EXPECT_TRUE(std::isnan(chart.yMin) && std::isnan(chart.yMax));
+                continue;
+            }
+            const auto [lo, hi] = PlainExtent(values);
+            SCOPED_TRACE(testing::Message() << "length " << length << " trial " << trial);
+            EXPECT_EQ(chart.yMin, lo);
+            EXPECT_EQ(chart.yMax, hi);
+            EXPECT_EQ(std::signbit(chart.yMin), std::signbit(lo));
+            EXPECT_EQ(std::signbit(chart.yMax), std::signbit(hi));
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Tests of segment and polygon clipping against a box.
-#include "qj_divo/device/cairo_clip.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <vector>
+
+#include "qj_divo/device/clip.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cairo_test_support.h"
+#include "support/bad_input_table.h"
 
 namespace {
 
@@ -14,34 +15,9 @@ using namespace cairo_test;
 
 constexpr int size = 40;
 
-struct FarLine {
-    const char *name;
-    loc from;
-    loc to;
-    PixelSet expected;
-};
-
-PixelSet MainDiagonal()
-{
-    PixelSet pixels;
-    for (int i = 0; i < size; ++i) {
-        pixels.insert({i, i});
-    }
-    return pixels;
-}
-
 TEST(CairoExtremes, LinesWithFarEndsDrawTheirVisiblePartOnly)
 {
-    const std::vector<FarLine> cases = {
-        {"row across the int range", {INT_MIN, 10}, {INT_MAX, 10}, Block(0, 10, size - 1, 10)},
-        {"column across the int range", {7, INT_MAX}, {7, INT_MIN}, Block(7, 0, 7, size - 1)},
-        {"diagonal across the int range", {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, MainDiagonal()},
-        {"from far left to a visible point", {INT_MIN, 5}, {10, 5}, Block(0, 5, 10, 5)},
-        {"from a visible point far down", {20, 30}, {20, INT_MAX}, Block(20, 30, 20, size - 1)},
-        {"entirely off the surface", {INT_MIN, -5}, {INT_MAX, -5}, {}},
-        {"far off, crossing nothing", {INT_MIN, INT_MAX}, {INT_MIN + 1, INT_MIN}, {}},
-    };
-    for (const FarLine &c : cases) {
+    for (const qj_test::FarLine &c : qj_test::FarLines(size)) {
         SCOPED_TRACE(c.name);
         QJ_CairoOutput output = WhiteImage(size, size);
         QJ_CairoDevice &device = output.Device();
@@ -195,51 +171,9 @@ TEST(CairoExtremes, AnUnboundedRecordingSurfaceTakesTheIntRange)
 
 TEST(CairoExtremes, AnyMixOfExtremeCallsIsSafe)
 {
-    const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608,   -5,          0,
-                          7,       39,          8388608,     1000000000, INT_MAX - 1, INT_MAX};
-    std::mt19937 random(2024);
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(values)) - 1);
-    std::uniform_int_distribution<int> what(0, 7);
-    std::uniform_int_distribution<int> style(-1, 6);
     QJ_CairoOutput output = WhiteImage(size, size);
     QJ_CairoDevice &device = output.Device();
-    for (int i = 0; i < 600; ++i) {
-        loc points[7];
-        for (loc &p : points) {
-            p = loc(values[pick(random)], values[pick(random)]);
-        }
-        switch (what(random)) {
-            case 0:
-                device.SelectPen({0x204080, style(random), values[pick(random)]});
-                device.SelectBrush({0x804020, style(random)});
-                break;
-            case 1:
-                device.LineTo(points[0].x, points[0].y);
-                break;
-            case 2:
-                device.Polyline(points, 3);
-                break;
-            case 3:
-                device.Polygon(points, 5);
-                break;
-            case 4: {
-                const int counts[2] = {3, 4};
-                device.PolyPolygon(points, counts, 2);
-                break;
-            }
-            case 5:
-                device.PolyBezier(points, 7);
-                break;
-            case 6:
-                device.SetPixel(points[0].x, points[0].y, 0x112233);
-                break;
-            default:
-                device.SetTextJustify(i % 3, 3 + i % 3);
-                device.TextOut(points[0].x, points[0].y, "far", 3);
-                break;
-        }
-    }
-    device.Flush();
+    qj_test::DrawExtremeMix(device);
     EXPECT_TRUE(output.Ok());
     // Still drawing normally afterwards.
     device.SelectPen({red, QJ_PEN_SOLID, 1});

@@ -121,3 +121,86 @@ TEST(CairoFastVector, DocumentsShowWhatTheReferenceShows)
 }
 
 }  // namespace
+
+namespace {
+
+// Squares of size 3 to 8 in runs of one colour (pen and brush alike, or the null pen), overlapping
+// each other, on a white page.
+void DrawSquares(QJ_CairoDevice &device, int count)
+{
+    std::mt19937 random(93);
+    std::uniform_int_distribution<int> column(-4, width);
+    std::uniform_int_distribution<int> row(-4, height);
+    for (int i = 0; i < count; ++i) {
+        const unsigned long color = i < count / 2 ? 0xCC0000 : 0x00AA00;
+        device.SelectPen({color, i % 7 == 0 ? QJ_PEN_NULL : QJ_PEN_SOLID, 1});
+        device.SelectBrush({color, QJ_BRUSH_SOLID});
+        const int l = column(random);
+        const int t = row(random);
+        const int side = 3 + i % 6;
+        const loc square[4] = {{l, t}, {l + side, t}, {l + side, t + side}, {l, t + side}};
+        device.Polygon(square, 4);
+    }
+}
+
+std::size_t Occurrences(const std::string &text, const std::string &part)
+{
+    std::size_t found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+// Many same-coloured squares make one path element per run of a colour in SVG, not a fill and an
+// outline each, and rsvg-convert shows exactly the pixels of the reference's figures.
+TEST(CairoFastVector, SquaresOfOneColourAreOnePathInSvgWithTheSamePixels)
+{
+    if (!HaveProgram("rsvg-convert")) {
+        GTEST_SKIP() << "rsvg-convert is not installed";
+    }
+    constexpr int squares = 3000;
+    std::vector<std::vector<std::uint32_t>> pictures;
+    std::string compact;
+    for (const QJ_CairoRendering rendering : {QJ_CairoRendering::Fast, QJ_CairoRendering::Reference}) {
+        const bool fast = rendering == QJ_CairoRendering::Fast;
+        const std::string document = OutputPath(fast ? "squares-fast.svg" : "squares-reference.svg");
+        const std::string picture = OutputPath(fast ? "squares-fast" : "squares-reference");
+        {
+            QJ_CairoOutput output = QJ_CairoOutput::Svg(document, width, height, QJ_Antialias::Default, rendering);
+            output.Clear(0xFFFFFF);
+            DrawSquares(output.Device(), squares);
+            ASSERT_TRUE(output.Finish());
+        }
+        if (fast) {
+            std::FILE *file = std::fopen(document.c_str(), "rb");
+            ASSERT_NE(file, nullptr);
+            char buffer[65536];
+            std::size_t read = 0;
+            while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+                compact.append(buffer, read);
+            }
+            std::fclose(file);
+        }
+        const std::string command = "rsvg-convert -o '" + picture + ".png' '" + document + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        cairo_surface_t *surface = cairo_image_surface_create_from_png((picture + ".png").c_str());
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(
+                data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+            pixels.insert(pixels.end(), line, line + width);
+        }
+        cairo_surface_destroy(surface);
+        pictures.push_back(pixels);
+    }
+    // The clearing rectangle and one path for each of the two colours.
+    EXPECT_LE(Occurrences(compact, "<path"), 3U);
+    EXPECT_GT(CountPainted(pictures[1]), width * height / 2);
+    const Difference difference = Compare(pictures[0], pictures[1], width);
+    EXPECT_EQ(difference.differing, 0) << difference.firstFew;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cairo_test_support.h"
+#include "support/bad_input_table.h"
 
 namespace {
 
@@ -249,38 +250,9 @@ TEST(CairoPixels, MorePixelsThanOneBatchAreAllDrawn)
     EXPECT_EQ(CountColor(output, blue), side * side / 2);
 }
 
-struct RefusedCall {
-    const char *name;
-    std::function<void(QJ_CairoDevice &)> call;
-};
-
 TEST(CairoRefusedInput, CountsOfZeroOrLessAndNullArraysDrawNothing)
 {
-    static const loc points[7] = {{1, 1}, {18, 1}, {18, 18}, {1, 18}, {5, 5}, {9, 9}, {12, 3}};
-    static const int counts[2] = {4, 3};
-    static const int negative[2] = {4, -3};
-    static const int overflowing[2] = {INT_MAX, 1};
-    const std::vector<RefusedCall> calls = {
-        {"Polyline null", [](QJ_CairoDevice &d) { d.Polyline(nullptr, 4); }},
-        {"Polyline 0", [](QJ_CairoDevice &d) { d.Polyline(points, 0); }},
-        {"Polyline -1", [](QJ_CairoDevice &d) { d.Polyline(points, -1); }},
-        {"Polygon null", [](QJ_CairoDevice &d) { d.Polygon(nullptr, 4); }},
-        {"Polygon 0", [](QJ_CairoDevice &d) { d.Polygon(points, 0); }},
-        {"Polygon INT_MIN", [](QJ_CairoDevice &d) { d.Polygon(points, INT_MIN); }},
-        {"PolyPolygon null points", [](QJ_CairoDevice &d) { d.PolyPolygon(nullptr, counts, 2); }},
-        {"PolyPolygon null counts", [](QJ_CairoDevice &d) { d.PolyPolygon(points, nullptr, 2); }},
-        {"PolyPolygon 0 polygons", [](QJ_CairoDevice &d) { d.PolyPolygon(points, counts, 0); }},
-        {"PolyPolygon -1 polygons", [](QJ_CairoDevice &d) { d.PolyPolygon(points, counts, -1); }},
-        {"PolyPolygon negative count", [](QJ_CairoDevice &d) { d.PolyPolygon(points, negative, 2); }},
-        {"PolyPolygon total beyond int", [](QJ_CairoDevice &d) { d.PolyPolygon(points, overflowing, 2); }},
-        {"PolyBezier null", [](QJ_CairoDevice &d) { d.PolyBezier(nullptr, 4); }},
-        {"PolyBezier 0", [](QJ_CairoDevice &d) { d.PolyBezier(points, 0); }},
-        {"PolyBezier 3", [](QJ_CairoDevice &d) { d.PolyBezier(points, 3); }},
-        {"TextOut null", [](QJ_CairoDevice &d) { d.TextOut(5, 5, nullptr, 10); }},
-        {"TextOut length 0", [](QJ_CairoDevice &d) { d.TextOut(5, 5, "text", 0); }},
-        {"TextOut empty", [](QJ_CairoDevice &d) { d.TextOut(5, 5, "", 10); }},
-    };
-    for (const RefusedCall &c : calls) {
+    for (const qj_test::RefusedCall &c : qj_test::RefusedCalls()) {
         SCOPED_TRACE(c.name);
         QJ_CairoOutput output = WhiteImage(20, 20);
         QJ_CairoDevice &device = output.Device();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_output.h"
+#include "support/bad_input_table.h"
 
 namespace cairo_test {
 
@@ -22,8 +23,8 @@ inline constexpr unsigned long red = 0x0000FF;
 inline constexpr unsigned long green = 0x00FF00;
 inline constexpr unsigned long blue = 0xFF0000;
 
-using Pixel = std::pair<int, int>;  // x, y
-using PixelSet = std::set<Pixel>;
+using qj_test::Pixel;
+using qj_test::PixelSet;
 
 // A white image output of the given size, aliased unless asked otherwise.
 inline QJ_CairoOutput WhiteImage(int width, int height, QJ_Antialias antialias = QJ_Antialias::None)
@@ -146,16 +147,6 @@ inline void ExpectExactly(QJ_CairoOutput &output, const PixelSet &expected, unsi
     }
 }
 
-// The pixels of a rectangle, inclusive.
-inline PixelSet Block(int left, int top, int right, int bottom)
-{
-    PixelSet pixels;
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            pixels.insert({x, y});
-        }
-    }
-    return pixels;
-}
+using qj_test::Block;
 
 }  // namespace cairo_test

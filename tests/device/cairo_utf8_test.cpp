@@ -1,10 +1,10 @@
 // Tests of turning device text bytes into valid UTF-8.
-#include "qj_divo/device/cairo_utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "qj_divo/device/text_utf8.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/normal_pen.h"
 
 namespace {
@@ -26,7 +27,7 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
       antialias_(antialias),
       rendering_(rendering),
-      fastLines_(rendering == QJ_CairoRendering::Fast)
+      fast_(rendering == QJ_CairoRendering::Fast, context_, told_, geometry_)
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
@@ -35,7 +36,7 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
 
 QJ_CairoDevice::~QJ_CairoDevice()
 {
-    FlushBatch();
+    fast_.Flush();
     for (cairo_pattern_t *tile : hatchTiles_) {
         if (tile != nullptr) {
             cairo_pattern_destroy(tile);
@@ -82,9 +83,7 @@ void QJ_CairoDevice::ReadVisibleArea()
     double y2 = 0;
     cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
     visible_ = {std::max(x1, safe.left), std::max(y1, safe.top), std::min(x2, safe.right), std::min(y2, safe.bottom)};
-    if (rendering_ == QJ_CairoRendering::Fast) {
-        raster_.Bind(context_);
-    }
+    fast_.Bind(vectorTarget_);
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
                  std::min(visible_.right + clipMargin, safe.right),
                  std::min(visible_.bottom + clipMargin, safe.bottom)};
@@ -92,12 +91,12 @@ void QJ_CairoDevice::ReadVisibleArea()
 
 void QJ_CairoDevice::Flush()
 {
-    FlushBatch();
+    fast_.Flush();
 }
 
 void QJ_CairoDevice::Resynchronize()
 {
-    FlushBatch();
+    fast_.Flush();
     told_.Reset();
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
@@ -108,61 +107,10 @@ void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
     if (antialias == antialias_) {
         return;
     }
-    FlushBatch();
+    fast_.Flush();
     antialias_ = antialias;
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     RebuildFont();
-}
-
-void QJ_CairoDevice::FlushBatch()
-{
-    EndRun();
-    DrawCairoBatch();
-    raster_.Release();
-}
-
-void QJ_CairoDevice::DrawCairoBatch()
-{
-    if (batch_ == Batch::Nothing) {
-        return;
-    }
-    raster_.Release();
-    if (batch_ == Batch::Lines) {
-        told_.ApplySource(context_, pen_.color);
-        told_.ApplyLineSettings(context_, pen_, 0);
-        cairo_stroke(context_);
-    } else {
-        // Winding, so that a pixel painted twice in one batch stays painted.
-        told_.ApplySource(context_, boxColor_);
-        told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
-        cairo_fill(context_);
-    }
-    batch_ = Batch::Nothing;
-    batchCount_ = 0;
-}
-
-bool QJ_CairoDevice::PrepareDirect()
-{
-    if (!raster_.Usable()) {
-        return false;
-    }
-    DrawCairoBatch();
-    return raster_.Acquire();
-}
-
-void QJ_CairoDevice::StartLines()
-{
-    if (batch_ != Batch::Lines) {
-        FlushBatch();
-        batch_ = Batch::Lines;
-    }
-}
-
-void QJ_CairoDevice::CountLine()
-{
-    if (++batchCount_ >= lineBatchSize) {
-        FlushBatch();
-    }
 }
 
 void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
@@ -172,34 +120,17 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    EndRun();
-    const QJ_PixelBox pixel = {x, y, x, y};
-    if (PrepareDirect()) {
-        raster_.Fill(pixel, color & QJ_COLORREF_MASK);
+    if (fast_.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
         return;
     }
-    AddBox(pixel, color & QJ_COLORREF_MASK);
-}
-
-void QJ_CairoDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
-{
-    // Boxes reaching beyond the margin are cut to it; their visible pixels stay the same.
-    const double left = std::max(static_cast<double>(box.left), geometry_.left);
-    const double top = std::max(static_cast<double>(box.top), geometry_.top);
-    const double right = std::min(static_cast<double>(box.right) + 1, geometry_.right);
-    const double bottom = std::min(static_cast<double>(box.bottom) + 1, geometry_.bottom);
-    if (!(left < right && top < bottom)) {
+    QJ_ClipBox cut;
+    if (!QJ_BoxWithin(geometry_, {x, y, x, y}, cut)) {
         return;
     }
-    if (batch_ != Batch::Boxes || boxColor_ != color || rendering_ == QJ_CairoRendering::Reference) {
-        FlushBatch();
-        batch_ = Batch::Boxes;
-        boxColor_ = color;
-    }
-    cairo_rectangle(context_, left, top, right - left, bottom - top);
-    if (++batchCount_ >= pixelBatchSize || rendering_ == QJ_CairoRendering::Reference) {
-        FlushBatch();
-    }
+    cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
+    told_.ApplySource(context_, color & QJ_COLORREF_MASK);
+    told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(context_);
 }
 
 void QJ_CairoDevice::MoveTo(int x, int y)
@@ -212,7 +143,7 @@ void QJ_CairoDevice::LineTo(int x, int y)
     const loc from = position_;
     position_ = loc(x, y);
     // The common case of a dense series first: the line continues the run.
-    if (fastLines_ && run_.Extend(from, position_)) {
+    if (fast_.ContinueRun(from, position_)) {
         return;
     }
     if (PenVisible()) {
@@ -250,12 +181,8 @@ void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
     if (normal == pen_) {
         return;
     }
-    EndRun();
-    if (batch_ == Batch::Lines) {
-        FlushBatch();
-    }
+    fast_.SelectPen(normal);
     pen_ = normal;
-    fastLines_ = rendering_ == QJ_CairoRendering::Fast && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
 }
 
 void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
@@ -268,90 +195,29 @@ void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
 {
-    if (!fastLines_) {
-        AddSegment(from, to);
+    if (fast_.AddLine(from, to)) {
         return;
     }
-    if (run_.Extend(from, to)) {
-        return;
-    }
-    EndRun();
-    if (!run_.Start(from, to)) {
-        AddSegment(from, to);
-    }
-}
-
-void QJ_CairoDevice::EndRun()
-{
-    if (!run_.Active()) {
-        return;
-    }
-    run_.End();
-    const QJ_PixelBox box = run_.Box();
-    if (PrepareDirect()) {
-        raster_.Fill(box, pen_.color);
-        return;
-    }
-    // The box is one row or one column of ints, so it is a line along it.
-    AddSegment(loc(static_cast<int>(box.left), static_cast<int>(box.top)),
-               loc(static_cast<int>(box.right), static_cast<int>(box.bottom)));
-}
-
-double QJ_CairoDevice::LineOffset() const
-{
-    return pen_.width % 2 == 1 ? 0.5 : 0.0;
+    AddSegment(from, to);
 }
 
 void QJ_CairoDevice::AddSegment(loc from, loc to)
 {
-    const double offset = LineOffset();
-    QJ_PointD a = {from.x + offset, from.y + offset};
-    QJ_PointD b = {to.x + offset, to.y + offset};
-    if (pen_.width == 1) {
-        // Butt ends half a pixel beyond the centres: both end pixels are whole, and a segment of
-        // no length is its pixel's square.
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length = std::hypot(dx, dy);
-        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
-        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
-        a = {a.x - ux, a.y - uy};
-        b = {b.x + ux, b.y + uy};
-    }
-    QJ_PointD start = a;
-    QJ_PointD end = b;
+    QJ_PointD start;
+    QJ_PointD end;
     double dashOffset = 0;
-    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
-        double t0 = 0;
-        double t1 = 1;
-        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
-            return;
-        }
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        start = {a.x + t0 * dx, a.y + t0 * dy};
-        end = {a.x + t1 * dx, a.y + t1 * dy};
-        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
-            dashOffset = std::fmod(t0 * std::hypot(dx, dy), QJ_DashPeriod(pen_));
-        }
-    }
-    // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
-    // drawing them together paints what drawing them one by one does. cairo's aliased
-    // rasteriser paints stray pixels where slanted lines of one path cross.
-    const bool wholePixels = pen_.width == 1 && (from.x == to.x || from.y == to.y);
-    if (!wholePixels || dashOffset != 0 || rendering_ == QJ_CairoRendering::Reference) {
-        StrokeAlone(start, end, dashOffset);
+    if (!QJ_SegmentEnds(geometry_, pen_, from, to, start, end, dashOffset)) {
         return;
     }
-    StartLines();
-    cairo_move_to(context_, start.x, start.y);
-    cairo_line_to(context_, end.x, end.y);
-    CountLine();
+    if (dashOffset == 0 && fast_.AddWholePixelLine(from, to, start, end)) {
+        return;
+    }
+    StrokeAlone(start, end, dashOffset);
 }
 
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
-    FlushBatch();
+    fast_.Flush();
     told_.ApplySource(context_, pen_.color);
     told_.ApplyLineSettings(context_, pen_, dashOffset);
     cairo_move_to(context_, start.x, start.y);

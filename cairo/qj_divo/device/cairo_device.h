@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "qj_divo/device/cairo_clip.h"
 #include "qj_divo/device/cairo_context_state.h"
+#include "qj_divo/device/cairo_fast_path.h"
 #include "qj_divo/device/cairo_font.h"
-#include "qj_divo/device/cairo_line_run.h"
-#include "qj_divo/device/cairo_raster.h"
+#include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_run.h"
 
 // How the cairo device renders edges.
 enum class QJ_Antialias {
@@ -87,26 +87,13 @@ enum class QJ_CairoRendering {
 // that fall outside the visible area are skipped. The one approximation: a dashed Bézier chain
 // that leaves the margin and comes back restarts its pattern there.
 //
-// Speed. Pen, brush, font and line settings are given to cairo only when they change, and pens
-// and brushes selected again unchanged cost nothing. One-pixel solid lines that continue each
-// other along one pixel row or column are drawn as one line from their lowest to their highest
-// pixel (QJ_LineRun): a series denser than the pixels becomes one such span per pixel column plus
-// the slanted lines between columns, which keep the points where the series enters and leaves
-// each column. When the context draws on an ARGB32 image in whole pixels (QJ_CairoRaster),
-// figures of whole pixels in one opaque colour are written into the image directly, in the
-// order they come: those spans and the other one-pixel solid lines along rows and columns,
-// pixels, and rectangles. A rectangle is a Polygon of its four corners in order (a fifth point
-// repeating the first is allowed) with a solid brush and a one-pixel solid pen, which paints
-// its border pixels in the pen colour and the pixels inside in the brush colour, or the null
-// pen, which paints the pixels inside its corners. On other surfaces pixels, and on raster ones
-// also rectangles, of one colour (pen and brush alike) are gathered into one cairo path per
-// colour, up to pixelBatchSize, and other one-pixel lines along rows and columns into one per
-// pen, up to lineBatchSize; a batch is drawn when anything else is drawn, when the pen changes, and on
-// Flush. All of this paints the same pixels as drawing each call on its own: each piece covers
-// whole pixels in an opaque colour. Other lines are stroked a segment at a time: where slanted
-// lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither line
-// covers on its own. Nothing is allocated per call once the internal buffers have grown to the
-// largest figure and text, and nothing is kept per point of a series.
+// Speed. Pen, brush, font and line settings are given to cairo only when they change
+// (QJ_CairoContextState), and pens and brushes selected again unchanged cost nothing. Line runs,
+// direct writes into an image and batches (QJ_CairoFastPath, where they are described) paint the
+// same pixels as drawing each call on its own. Other lines are stroked a segment at a time: where
+// slanted lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither
+// line covers on its own. Nothing is allocated per call once the internal buffers have grown to
+// the largest figure and text, and nothing is kept per point of a series.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
@@ -125,8 +112,8 @@ public:
     static constexpr int maxPenWidth = 4096;
     static constexpr int maxFontHeight = 2048;
     static constexpr std::size_t maxTextLength = 4096;
-    static constexpr int lineBatchSize = 2048;
-    static constexpr int pixelBatchSize = 4096;
+    static constexpr int lineBatchSize = QJ_CairoFastPath::lineBatchSize;
+    static constexpr int pixelBatchSize = QJ_CairoFastPath::pixelBatchSize;
 
     explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None,
                             QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
@@ -164,34 +151,19 @@ public:
     cairo_t *Context() const { return context_; }
 
 private:
-    enum class Batch { Nothing, Lines, Boxes };
-
-    // Draws the pending run and the batch, and hands the surface back to cairo: before cairo draws.
-    void FlushBatch();
-    // Strokes or fills the batch gathered in the cairo path.
-    void DrawCairoBatch();
-    // Draws the cairo batch and readies the image for direct writing; false when that is not possible.
-    bool PrepareDirect();
-    void StartLines();
-    void CountLine();
     void ChangePen(const QJ_Pen &pen);
     void ReadVisibleArea();
     bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
     // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
-    double LineOffset() const;
+    double LineOffset() const { return QJ_LineOffset(pen_); }
 
     // Lines.
-    // A line of the current pen: part of a run, or a segment of its own.
+    // A line of the current pen: taken by the fast path, or a segment of its own.
     void AddLine(loc from, loc to);
-    void EndRun();
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
 
     // Figures.
-    // The fast ways of drawing a rectangle; false when they do not apply.
-    bool DrawRectangle(const loc *points, int count);
-    // A box of whole pixels in one colour into the batch of boxes.
-    void AddBox(const QJ_PixelBox &box, unsigned long color);
     bool AppendPolygonPath(const loc *points, int count, double offset);
     void FillPath();
     void FillHatched();
@@ -219,14 +191,6 @@ private:
     int across_ = QJ_TEXT_TOP;
     QJ_CairoFont cairoFont_;
 
-    Batch batch_ = Batch::Nothing;
-    int batchCount_ = 0;
-    unsigned long boxColor_ = 0;
-    // One-pixel solid lines of the fast rendering: they make runs.
-    bool fastLines_ = false;
-    QJ_LineRun run_;
-    QJ_CairoRaster raster_;
-
     // What the context has been told: settings reach cairo only when they change.
     QJ_CairoContextState told_;
 
@@ -236,4 +200,6 @@ private:
     std::vector<QJ_PointD> clipped_;
     std::vector<QJ_PointD> clipScratch_;
     std::string utf8_;
+    // Runs, direct pixel writes and batches; disabled in the reference rendering.
+    QJ_CairoFastPath fast_;
 };

@@ -6,22 +6,14 @@ void QJ_CairoDevice::PolylineTo(const loc *points, int count)
     if (points == nullptr || count <= 0) {
         return;
     }
-    if (!fastLines_) {
-        for (int i = 0; i < count; ++i) {
-            LineTo(points[i].x, points[i].y);
-        }
-        return;
-    }
     int i = 0;
     while (i < count) {
         // The points that continue the run along its column or row only widen its box.
-        if (run_.Active() && run_.Last() == position_) {
-            const int taken = run_.ExtendChain(points + i, count - i);
-            if (taken > 0) {
-                i += taken;
-                position_ = points[i - 1];
-                continue;
-            }
+        const int taken = fast_.ContinueChain(position_, points + i, count - i);
+        if (taken > 0) {
+            i += taken;
+            position_ = points[i - 1];
+            continue;
         }
         LineTo(points[i].x, points[i].y);
         ++i;

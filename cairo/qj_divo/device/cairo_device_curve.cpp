@@ -43,7 +43,7 @@ void QJ_CairoDevice::PolyBezier(const loc *points, int count)
     const double offset = LineOffset();
     const auto at = [&](int i) { return QJ_PointD{points[i].x + offset, points[i].y + offset}; };
 
-    FlushBatch();
+    fast_.Flush();
     bool open = false;
     if (pen_.width == 1) {
         // A lead-in of half a pixel along the starting direction, as AddSegment gives lines.

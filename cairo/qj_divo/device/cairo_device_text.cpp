@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "qj_divo/device/cairo_device.h"
-#include "qj_divo/device/cairo_utf8.h"
+#include "qj_divo/device/text_utf8.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
         return;
     }
 
-    FlushBatch();
+    fast_.Flush();
     told_.ApplySource(context_, pen_.color);
     told_.ApplyFont(context_, cairoFont_.Scaled());
     if (horizontal) {

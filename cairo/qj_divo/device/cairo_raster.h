@@ -6,13 +6,7 @@
 
 #include <cstdint>
 
-// A box of whole pixels in user coordinates: columns left to right, rows top to bottom, inclusive.
-struct QJ_PixelBox {
-    long long left = 0;
-    long long top = 0;
-    long long right = 0;
-    long long bottom = 0;
-};
+#include "qj_divo/device/pixel_box.h"
 
 // The pixels of a context's target, when the device may write them itself: the context draws,
 // without an error and not into a group, with the OVER operator, on an ARGB32 image surface of

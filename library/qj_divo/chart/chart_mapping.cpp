@@ -1,6 +1,7 @@
 // The chart's data-to-pixel mapping and its zero row and column.
 #include "qj_divo/chart/chart_mapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,4 +81,31 @@ int QJ_ChartMapping::ZeroRow() const
         return clipBottom_;
     }
     return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) + QJ_TruncToInt(ZeroShift(height_, yMin_, yMax_)));
+}
+
+int QJ_ChartMapping::MapRun(const double *x, const double *y, int count, loc *pixels, int capacity) const
+{
+    const int n = std::min(count, capacity);
+    const double xMin = xMin_;
+    const double yMin = yMin_;
+    const double xScale = xScale_;
+    const double yScale = yScale_;
+    const double columnLimit = columnLimit_;
+    const double rowLimit = rowLimit_;
+    const int left = clipLeft_;
+    const int bottom = clipBottom_;
+    for (int i = 0; i < n; ++i) {
+        const double columnOffset = (x[i] - xMin) * xScale;
+        const double rowOffset = (y[i] - yMin) * yScale;
+        // Both offsets below their limits (so both values finite): the plain conversion of Column and Row.
+        if (std::fabs(columnOffset) < columnLimit && std::fabs(rowOffset) < rowLimit) [[likely]] {
+            pixels[i] = loc(left + static_cast<int>(columnOffset), bottom - static_cast<int>(rowOffset));
+            continue;
+        }
+        if (!Present(x[i], y[i])) {
+            return i;
+        }
+        pixels[i] = loc(Column(x[i]), Row(y[i]));
+    }
+    return n;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "qj_divo/device/loc.h"
 #include "qj_divo/support/qj_saturating.h"
 
 // Maps data values onto the pixels of a plot area (inclusive on all four sides):
@@ -51,6 +52,11 @@ public:
         }
         return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - QJ_TruncToInt(offset));
     }
+
+    // The pixels of the points 0, 1, ... of x and y up to the first missing one, at most
+    // min(count, capacity) of them, into pixels; returns how many. The same pixels as Column and
+    // Row, in a loop that keeps the mapping in registers.
+    int MapRun(const double *x, const double *y, int count, loc *pixels, int capacity) const;
 
     // The column of x = 0 when 0 lies in the x range, else the plot edge nearest to 0:
     // clipRight if xMax < 0, clipLeft if xMin > 0, else clipLeft - trunc(width * xMin / (xMax - xMin)),

@@ -1,6 +1,8 @@
 // The chart's data range computed from series: extents, stacked totals and room for side-by-side bars.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/chart/qj_chart.h"
@@ -24,10 +26,56 @@ struct Extent {
     }
 };
 
+// The smallest and largest finite value, as the plain loop of ExtentOf finds them, in four
+// independent lanes so that the comparisons overlap. Values that compare equal are the same
+// number but for the sign of zero; the plain loop keeps the first of equals, and so does the end.
+Extent PlainExtentOf(const double *values, int count)
+{
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    double lo[4] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    double hi[4] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (int lane = 0; lane < 4; ++lane) {
+            // Infinite values become NaN, which no comparison picks.
+            const double v =
+                std::fabs(values[i + lane]) <= std::numeric_limits<double>::max() ? values[i + lane] : none;
+            lo[lane] = v < lo[lane] ? v : lo[lane];
+            hi[lane] = v > hi[lane] ? v : hi[lane];
+        }
+    }
+    for (; i < count; ++i) {
+        const double v = std::fabs(values[i]) <= std::numeric_limits<double>::max() ? values[i] : none;
+        lo[0] = v < lo[0] ? v : lo[0];
+        hi[0] = v > hi[0] ? v : hi[0];
+    }
+    Extent extent;
+    extent.lo = std::min({lo[0], lo[1], lo[2], lo[3]});
+    extent.hi = std::max({hi[0], hi[1], hi[2], hi[3]});
+    extent.found = extent.lo <= extent.hi;
+    if (!extent.found) {
+        return {};
+    }
+    if (extent.lo == 0 || extent.hi == 0) {
+        // A zero extent takes the sign of the first zero, as the plain loop does.
+        for (int k = 0; k < count; ++k) {
+            if (values[k] == 0) {
+                extent.lo = extent.lo == 0 ? values[k] : extent.lo;
+                extent.hi = extent.hi == 0 ? values[k] : extent.hi;
+                break;
+            }
+        }
+    }
+    return extent;
+}
+
 // The extent of the values, or of their stacked extents (value + negative total, value + positive
 // total). It starts at the first finite value, as a plain value; non-finite values are skipped.
 Extent ExtentOf(const double *values, int count, const double *stacked)
 {
+    if (stacked == nullptr) {
+        return PlainExtentOf(values, count);
+    }
     Extent extent;
     for (int i = 0; i < count; ++i) {
         const double v = values[i];

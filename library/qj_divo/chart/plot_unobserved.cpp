@@ -163,32 +163,58 @@ private:
 
 // The per-point calls join each present point to the one before (to itself after a gap or at the
 // start) with MoveTo(previous), LineTo(current): on a device that only draws, a MoveTo where the
-// line starts and then one chain through the points up to the next gap.
-template <bool perPoint>
-void ChainLines(const SeriesPass &pass, QJ_GDI &gdi, const Selections &selections)
+// line starts and then one chain through the points up to the next gap. In series colours the pen
+// and brush are selected once, before the first line.
+void ChainLines(const SeriesPass &pass, QJ_GDI &gdi, const Selection &selection)
+{
+    constexpr int capacity = 512;
+    QJ_DeviceContext &device = *gdi.deviceContext;
+    std::array<loc, capacity> pixels;
+    bool selected = false;
+    int i = 0;
+    while (i < pass.count) {
+        if (!pass.Present(i)) {
+            ++i;
+            continue;
+        }
+        if (!selected) {
+            selection.Apply(gdi);
+            selected = true;
+        }
+        const loc start = pass.Pixel(i);
+        device.MoveTo(start.x, start.y);
+        // The run up to the next gap (or the end), in pieces of the buffer's size.
+        for (;;) {
+            const int mapped =
+                pass.mapping.MapRun(pass.xValues + i, pass.yValues + i, pass.count - i, pixels.data(), capacity);
+            device.PolylineTo(pixels.data(), mapped);
+            i += mapped;
+            if (mapped < capacity) {
+                break;
+            }
+        }
+    }
+}
+
+// The same in per-point colours: the chain is cut where the colours change.
+void ChainPointColoredLines(const SeriesPass &pass, QJ_GDI &gdi, const Selections &selections)
 {
     QJ_DeviceContext &device = *gdi.deviceContext;
     Selector selector(gdi);
     LineChain chain(device);
-    bool selected = false;
     bool joined = false;
     for (int i = 0; i < pass.count; ++i) {
-        if (!pass.Present(i)) [[unlikely]] {
+        if (!pass.Present(i)) {
             joined = false;
             continue;
         }
         const loc current = pass.Pixel(i);
-        if constexpr (perPoint) {
-            const Selection wanted = selections.Of(i);
-            if (selector.Differs(wanted)) {
-                chain.Flush();
-                selector.Select(wanted);
-            }
-        } else if (!selected) [[unlikely]] {
-            selector.Select(selections.Series());
-            selected = true;
+        const Selection wanted = selections.Of(i);
+        if (selector.Differs(wanted)) {
+            chain.Flush();
+            selector.Select(wanted);
         }
-        if (!joined) [[unlikely]] {
+        if (!joined) {
             chain.Flush();
             device.MoveTo(current.x, current.y);
             joined = true;
@@ -303,9 +329,9 @@ bool DrawUnobservedConnectors(const SeriesPass &pass, QJ_Connector &connector)
         return true;
     }
     if (selections.PerPoint()) {
-        ChainLines<true>(pass, gdi, selections);
+        ChainPointColoredLines(pass, gdi, selections);
     } else {
-        ChainLines<false>(pass, gdi, selections);
+        ChainLines(pass, gdi, selections.Series());
     }
     return true;
 }

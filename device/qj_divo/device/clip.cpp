@@ -1,5 +1,5 @@
 // Segment clipping (Liang-Barsky) and polygon clipping (Sutherland-Hodgman) against a box.
-#include "qj_divo/device/cairo_clip.h"
+#include "qj_divo/device/clip.h"
 
 #include <cstddef>
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "qj_divo/device/cairo_raster.h"
 #include "qj_divo/device/loc.h"
+#include "qj_divo/device/pixel_box.h"
 
 // A one-pixel solid line along a row or column covers exactly the whole pixels from one end to
 // the other, both ends included. Lines that each start where the one before ended and all lie in

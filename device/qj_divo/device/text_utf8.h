@@ -1,4 +1,4 @@
-// Turning the bytes of a device text into the valid UTF-8 that cairo requires.
+// Turning the bytes of a device text into valid UTF-8, which cairo, Pango and Qt all take.
 #pragma once
 
 #include <cstddef>

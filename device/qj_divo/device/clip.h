@@ -1,11 +1,12 @@
-// Clipping of segments and polygons to a box, so that geometry reaching cairo stays in its range.
+// Clipping of segments and polygons to a box, so that geometry handed to a graphics library stays
+// in the range its fixed-point rasteriser takes.
 #pragma once
 
 #include <vector>
 
 #include "qj_divo/device/loc.h"
 
-// A point in cairo user coordinates.
+// A point in user coordinates of the device.
 struct QJ_PointD {
     double x = 0;
     double y = 0;

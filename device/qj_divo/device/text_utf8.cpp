@@ -1,5 +1,5 @@
 // UTF-8 validation with a Latin-1 reading of stray bytes.
-#include "qj_divo/device/cairo_utf8.h"
+#include "qj_divo/device/text_utf8.h"
 
 namespace {
 

@@ -1,0 +1,239 @@
+// The fast ways of the cairo device: line runs, direct pixel writes and batches.
+#include "qj_divo/device/cairo_fast_path.h"
+
+#include <algorithm>
+
+#include "qj_divo/device/cairo_geometry.h"
+
+namespace {
+
+// The box of a rectangle given as its four corners in order, going round either way from any
+// corner, with a fifth point repeating the first allowed. Sides may have no length.
+bool RectangleBox(const loc *p, int count, QJ_PixelBox &box)
+{
+    if (count != 4 && !(count == 5 && p[4] == p[0])) {
+        return false;
+    }
+    const bool upright = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    const bool level = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    if (!upright && !level) {
+        return false;
+    }
+    // p[0] and p[2] are opposite corners.
+    box = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
+    return true;
+}
+
+}  // namespace
+
+QJ_CairoFastPath::QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoContextState &told,
+                                   const QJ_ClipBox &geometry)
+    : enabled_(enabled), context_(context), told_(told), geometry_(geometry), runLines_(enabled)
+{
+}
+
+void QJ_CairoFastPath::Bind(bool vectorTarget)
+{
+    vectorTarget_ = vectorTarget;
+    svgTarget_ = cairo_surface_get_type(cairo_get_target(context_)) == CAIRO_SURFACE_TYPE_SVG;
+    if (enabled_) {
+        raster_.Bind(context_);
+    }
+}
+
+void QJ_CairoFastPath::Flush()
+{
+    EndRun();
+    DrawCairoBatch();
+    raster_.Release();
+}
+
+void QJ_CairoFastPath::SelectPen(const QJ_Pen &pen)
+{
+    EndRun();
+    if (batch_ == Batch::Lines) {
+        Flush();
+    }
+    pen_ = pen;
+    runLines_ = enabled_ && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
+}
+
+bool QJ_CairoFastPath::AddLine(loc from, loc to)
+{
+    if (!runLines_) {
+        return false;
+    }
+    if (run_.Extend(from, to)) {
+        return true;
+    }
+    EndRun();
+    return run_.Start(from, to);
+}
+
+int QJ_CairoFastPath::ContinueChain(loc position, const loc *points, int count)
+{
+    if (!runLines_ || !run_.Active() || run_.Last() != position) {
+        return 0;
+    }
+    return run_.ExtendChain(points, count);
+}
+
+void QJ_CairoFastPath::EndRun()
+{
+    if (!run_.Active()) {
+        return;
+    }
+    run_.End();
+    const QJ_PixelBox box = run_.Box();
+    if (PrepareDirect()) {
+        raster_.Fill(box, pen_.color);
+        return;
+    }
+    // The box is one row or one column of ints, so it is a line along it.
+    const loc from(static_cast<int>(box.left), static_cast<int>(box.top));
+    const loc to(static_cast<int>(box.right), static_cast<int>(box.bottom));
+    QJ_PointD start;
+    QJ_PointD end;
+    double dashOffset = 0;
+    if (QJ_SegmentEnds(geometry_, pen_, from, to, start, end, dashOffset)) {
+        AddWholePixelLine(from, to, start, end);
+    }
+}
+
+bool QJ_CairoFastPath::AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_PointD end)
+{
+    // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
+    // drawing them together paints what drawing them one by one does. cairo's aliased
+    // rasteriser paints stray pixels where slanted lines of one path cross.
+    if (!enabled_ || pen_.width != 1 || (from.x != to.x && from.y != to.y)) {
+        return false;
+    }
+    StartLines();
+    cairo_move_to(context_, start.x, start.y);
+    cairo_line_to(context_, end.x, end.y);
+    CountLine();
+    return true;
+}
+
+bool QJ_CairoFastPath::AddPixel(int x, int y, unsigned long color)
+{
+    if (!enabled_) {
+        return false;
+    }
+    EndRun();
+    const QJ_PixelBox pixel = {x, y, x, y};
+    if (PrepareDirect()) {
+        raster_.Fill(pixel, color);
+        return true;
+    }
+    AddBox(pixel, color);
+    return true;
+}
+
+// The fill runs to the centre line of the outline, which then covers the border pixels whole, so
+// the border is in the pen colour and the pixels inside it in the brush colour. With the null pen
+// the fill covers the pixels inside the corners.
+bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush &brush)
+{
+    if (!enabled_) {
+        return false;
+    }
+    const bool outlined = pen_.style != QJ_PEN_NULL;
+    QJ_PixelBox box;
+    if (brush.style != QJ_BRUSH_SOLID || (outlined && (pen_.width != 1 || pen_.style != QJ_PEN_SOLID)) ||
+        !RectangleBox(points, count, box)) {
+        return false;
+    }
+    if (!outlined) {
+        box.right -= 1;
+        box.bottom -= 1;
+        if (box.left > box.right || box.top > box.bottom) {
+            return true;
+        }
+    }
+    const unsigned long inside = brush.color;
+    const unsigned long border = outlined ? pen_.color : brush.color;
+    EndRun();
+    if (PrepareDirect()) {
+        if (inside != border) {
+            raster_.Fill({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, inside);
+            raster_.Fill({box.left, box.top, box.right, box.top}, border);
+            raster_.Fill({box.left, box.bottom, box.right, box.bottom}, border);
+            raster_.Fill({box.left, box.top, box.left, box.bottom}, border);
+            raster_.Fill({box.right, box.top, box.right, box.bottom}, border);
+        } else {
+            raster_.Fill(box, border);
+        }
+        return true;
+    }
+    // In one colour the rectangle is the box of its pixels. SVG renderers paint that box as they
+    // paint the fill and its outline, so there a series of squares or bars becomes one path per
+    // colour instead of a fill and an outline each; PDF viewers align outlines to their pixels but
+    // not fills, so there a rectangle stays a fill and an outline.
+    if (inside != border || (vectorTarget_ && !svgTarget_)) {
+        return false;
+    }
+    AddBox(box, border);
+    return true;
+}
+
+void QJ_CairoFastPath::DrawCairoBatch()
+{
+    if (batch_ == Batch::Nothing) {
+        return;
+    }
+    raster_.Release();
+    if (batch_ == Batch::Lines) {
+        told_.ApplySource(context_, pen_.color);
+        told_.ApplyLineSettings(context_, pen_, 0);
+        cairo_stroke(context_);
+    } else {
+        // Winding, so that a pixel painted twice in one batch stays painted.
+        told_.ApplySource(context_, boxColor_);
+        told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(context_);
+    }
+    batch_ = Batch::Nothing;
+    batchCount_ = 0;
+}
+
+bool QJ_CairoFastPath::PrepareDirect()
+{
+    if (!raster_.Usable()) {
+        return false;
+    }
+    DrawCairoBatch();
+    return raster_.Acquire();
+}
+
+void QJ_CairoFastPath::StartLines()
+{
+    if (batch_ != Batch::Lines) {
+        Flush();
+        batch_ = Batch::Lines;
+    }
+}
+
+void QJ_CairoFastPath::CountLine()
+{
+    if (++batchCount_ >= lineBatchSize) {
+        Flush();
+    }
+}
+
+void QJ_CairoFastPath::AddBox(const QJ_PixelBox &box, unsigned long color)
+{
+    QJ_ClipBox cut;
+    if (!QJ_BoxWithin(geometry_, box, cut)) {
+        return;
+    }
+    if (batch_ != Batch::Boxes || boxColor_ != color) {
+        Flush();
+        batch_ = Batch::Boxes;
+        boxColor_ = color;
+    }
+    cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
+    if (++batchCount_ >= (vectorTarget_ ? vectorBoxBatchSize : pixelBatchSize)) {
+        Flush();
+    }
+}

@@ -1,0 +1,95 @@
+// The fast ways of the cairo device: line runs, direct pixel writes and batches. The device asks
+// it first; what it does not take the device draws plainly through cairo.
+#pragma once
+
+#include <cairo.h>
+
+#include "qj_divo/device/cairo_context_state.h"
+#include "qj_divo/device/cairo_raster.h"
+#include "qj_divo/device/clip.h"
+#include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_run.h"
+
+// One-pixel solid lines that continue each other along one pixel row or column are drawn as one
+// line from their lowest to their highest pixel (QJ_LineRun): a series denser than the pixels
+// becomes one such span per pixel column plus the slanted lines between columns, which keep the
+// points where the series enters and leaves each column. When the context draws on an ARGB32
+// image in whole pixels (QJ_CairoRaster), figures of whole pixels in one opaque colour are
+// written into the image directly, in the order they come: those spans and the other one-pixel
+// lines along rows and columns, pixels, and rectangles. A rectangle is a Polygon of its four
+// corners in order (a fifth point repeating the first is allowed) with a solid brush and a
+// one-pixel solid pen, which paints its border pixels in the pen colour and the pixels inside in
+// the brush colour, or the null pen, which paints the pixels inside its corners. On other
+// surfaces pixels, and on raster and SVG ones also rectangles, of one colour (pen and brush alike)
+// are gathered into one cairo path per colour, up to pixelBatchSize (vectorBoxBatchSize on vector
+// surfaces, where a series of squares or bars so becomes one SVG path element per colour rather
+// than a fill and an outline per figure; PDF, PostScript and recording surfaces keep rectangles
+// as fills and outlines, which their viewers align), and other one-pixel lines along
+// rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything else is
+// drawn, when the pen changes, and on Flush. All of this paints the same pixels as drawing each
+// call on its own: each piece covers whole pixels in an opaque colour.
+//
+// A disabled fast path (the reference rendering) takes nothing. Whatever is gathered is drawn by
+// Flush, which the device calls before it draws anything itself.
+class QJ_CairoFastPath {
+public:
+    static constexpr int lineBatchSize = 2048;
+    static constexpr int pixelBatchSize = 4096;
+    static constexpr int vectorBoxBatchSize = 65536;
+
+    // The context, what it has been told and the area geometry may reach belong to the device.
+    QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoContextState &told, const QJ_ClipBox &geometry);
+    QJ_CairoFastPath(const QJ_CairoFastPath &) = delete;
+    QJ_CairoFastPath &operator=(const QJ_CairoFastPath &) = delete;
+
+    // Reads the context's target again: whether its pixels may be written, and whether it is a
+    // vector surface (where rectangles stay fills and outlines but on SVG). Releases the pixels first.
+    void Bind(bool vectorTarget);
+    // Draws the run and the batch, and hands the pixels back to cairo.
+    void Flush();
+
+    // The device's pen, normalised: what is gathered in the pen before is drawn first.
+    void SelectPen(const QJ_Pen &pen);
+    // The line from-to continues the run; taken if so.
+    bool ContinueRun(loc from, loc to) { return runLines_ && run_.Extend(from, to); }
+    // A line of the pen: continues or starts a run; false when it can do neither.
+    bool AddLine(loc from, loc to);
+    // Takes the points of a chain from position on for as long as they continue the run; returns
+    // how many it took.
+    int ContinueChain(loc position, const loc *points, int count);
+    // A one-pixel line from-to along a row or column, with start and end as cairo strokes it,
+    // into the batch of lines; false for any other line.
+    bool AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_PointD end);
+    // The pixel (x, y) in a COLORREF: into the image or the batch of boxes.
+    bool AddPixel(int x, int y, unsigned long color);
+    // A rectangle of whole pixels in a solid brush and a one-pixel solid or the null pen (see
+    // QJ_CairoDevice::Polygon): into the image, or as one box where it has one colour.
+    bool AddRectangle(const loc *points, int count, const QJ_Brush &brush);
+
+private:
+    enum class Batch { Nothing, Lines, Boxes };
+
+    void EndRun();
+    // Strokes or fills the batch gathered in the cairo path.
+    void DrawCairoBatch();
+    // Draws the cairo batch and readies the image for direct writing; false when that is not possible.
+    bool PrepareDirect();
+    void StartLines();
+    void CountLine();
+    void AddBox(const QJ_PixelBox &box, unsigned long color);
+
+    const bool enabled_;
+    cairo_t *const context_;
+    QJ_CairoContextState &told_;
+    const QJ_ClipBox &geometry_;
+    QJ_Pen pen_;
+    bool vectorTarget_ = false;
+    bool svgTarget_ = false;
+    // The pen is one pixel wide and solid: its lines make runs.
+    bool runLines_;
+    QJ_LineRun run_;
+    QJ_CairoRaster raster_;
+    Batch batch_ = Batch::Nothing;
+    int batchCount_ = 0;
+    unsigned long boxColor_ = 0;
+};

@@ -1,0 +1,422 @@
+// The Qt device: painter state, the batch of boxes, pixels and straight lines.
+#include "qj_divo/device/qt_device.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "qj_divo/device/normal_pen.h"
+#include "qj_divo/device/qt_color.h"
+
+namespace {
+
+// Half-size of the square around the origin that geometry may reach.
+constexpr double deviceLimit = 2097152.0;
+// How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
+// out of sight whatever the pen width.
+constexpr double clipMargin = QJ_QtDevice::maxPenWidth + 16.0;
+// Length given to Qt for a dash that is only its round ends, in pen widths.
+constexpr double dotLength = 1.0 / 64;
+
+struct DashTable {
+    int count;
+    double lengths[6];
+};
+
+// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
+const DashTable &PaintedDashes(int style)
+{
+    static const DashTable none = {0, {}};
+    static const DashTable dash = {2, {6, 3}};
+    static const DashTable dot = {2, {1, 2}};
+    static const DashTable dashDot = {4, {6, 2, 1, 2}};
+    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
+    switch (style) {
+        case QJ_PEN_DASH:
+            return dash;
+        case QJ_PEN_DOT:
+            return dot;
+        case QJ_PEN_DASHDOT:
+            return dashDot;
+        case QJ_PEN_DASHDOTDOT:
+            return dashDotDot;
+        default:
+            return none;
+    }
+}
+
+double Fixed(double value)
+{
+    return std::nearbyint(value * 256) / 256;
+}
+
+}  // namespace
+
+QJ_QtDevice::QJ_QtDevice(QPainter *painter, QJ_QtAntialias antialias)
+    : painter_(painter != nullptr && painter->isActive() ? painter : nullptr), antialias_(antialias)
+{
+    ReadVisibleArea();
+    ApplyHints();
+    RebuildFont();
+}
+
+QJ_QtDevice::~QJ_QtDevice()
+{
+    FlushAll();
+}
+
+void QJ_QtDevice::ReadVisibleArea()
+{
+    visible_ = {0, 0, -1, -1};
+    geometry_ = visible_;
+    visiblePixels_ = {0, 0, -1, -1};
+    if (!Drawing()) {
+        return;
+    }
+    const QPaintDevice *device = painter_->device();
+    const QRectF deviceRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform inverse = painter_->deviceTransform().inverted(&invertible);
+    if (!invertible) {
+        return;
+    }
+    QRectF user = inverse.mapRect(deviceRect);
+    if (painter_->hasClipping()) {
+        user &= painter_->clipBoundingRect();
+    }
+    if (user.isEmpty()) {
+        return;
+    }
+    visible_ = {std::max(user.left(), -deviceLimit), std::max(user.top(), -deviceLimit),
+                std::min(user.right(), deviceLimit), std::min(user.bottom(), deviceLimit)};
+    geometry_ = {visible_.left - clipMargin, visible_.top - clipMargin, visible_.right + clipMargin,
+                 visible_.bottom + clipMargin};
+    visiblePixels_ = {
+        static_cast<long long>(std::floor(visible_.left)), static_cast<long long>(std::floor(visible_.top)),
+        static_cast<long long>(std::ceil(visible_.right)) - 1, static_cast<long long>(std::ceil(visible_.bottom)) - 1};
+}
+
+void QJ_QtDevice::ApplyHints()
+{
+    if (Drawing()) {
+        painter_->setRenderHint(QPainter::Antialiasing, !Aliased());
+        painter_->setRenderHint(QPainter::TextAntialiasing, !Aliased());
+    }
+}
+
+void QJ_QtDevice::Flush()
+{
+    FlushAll();
+}
+
+void QJ_QtDevice::Resynchronize()
+{
+    FlushAll();
+    ReadVisibleArea();
+    ApplyHints();
+}
+
+void QJ_QtDevice::SetAntialias(QJ_QtAntialias antialias)
+{
+    if (antialias == antialias_) {
+        return;
+    }
+    FlushAll();
+    antialias_ = antialias;
+    ApplyHints();
+    RebuildFont();
+}
+
+void QJ_QtDevice::FlushAll()
+{
+    EndRun();
+    FlushBoxes();
+}
+
+void QJ_QtDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
+{
+    const long long left = std::max(box.left, visiblePixels_.left);
+    const long long top = std::max(box.top, visiblePixels_.top);
+    const long long right = std::min(box.right, visiblePixels_.right);
+    const long long bottom = std::min(box.bottom, visiblePixels_.bottom);
+    if (left > right || top > bottom) {
+        return;
+    }
+    if (boxColor_ != color || boxes_.size() >= static_cast<std::size_t>(boxBatchSize)) {
+        FlushBoxes();
+        boxColor_ = color;
+    }
+    boxes_.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+                        static_cast<int>(bottom - top + 1));
+}
+
+void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long color)
+{
+    for (const QJ_PixelSpan &span : spans) {
+        AddBox({span.left, span.y, span.right, span.y}, color);
+    }
+}
+
+void QJ_QtDevice::FlushBoxes()
+{
+    if (boxes_.empty()) {
+        return;
+    }
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(QJ_QtColor(boxColor_));
+    painter_->drawRects(boxes_.data(), static_cast<int>(boxes_.size()));
+    boxes_.clear();
+}
+
+void QJ_QtDevice::SetPixel(int x, int y, unsigned long color)
+{
+    const double left = x;
+    const double top = y;
+    if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
+        return;
+    }
+    EndRun();
+    AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
+}
+
+void QJ_QtDevice::MoveTo(int x, int y)
+{
+    position_ = loc(x, y);
+}
+
+void QJ_QtDevice::LineTo(int x, int y)
+{
+    const loc from = position_;
+    position_ = loc(x, y);
+    if (fastLines_ && run_.Extend(from, position_)) {
+        return;
+    }
+    if (PenVisible()) {
+        AddLine(from, position_);
+    }
+}
+
+void QJ_QtDevice::Polyline(const loc *points, int count)
+{
+    if (points == nullptr || count <= 0 || !PenVisible()) {
+        return;
+    }
+    for (int i = 1; i < count; ++i) {
+        AddLine(points[i - 1], points[i]);
+    }
+}
+
+loc QJ_QtDevice::CurrentPosition() const
+{
+    return position_;
+}
+
+void QJ_QtDevice::SelectPen(const QJ_Pen &pen)
+{
+    if (pen != pen_) {
+        ChangePen(pen);
+    }
+}
+
+void QJ_QtDevice::ChangePen(const QJ_Pen &pen)
+{
+    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
+    if (normal == pen_) {
+        return;
+    }
+    EndRun();
+    pen_ = normal;
+    fastLines_ = pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
+}
+
+void QJ_QtDevice::SelectBrush(const QJ_Brush &brush)
+{
+    if (brush == brush_) {
+        return;
+    }
+    brush_ = QJ_NormalBrush(brush);
+}
+
+void QJ_QtDevice::AddLine(loc from, loc to)
+{
+    if (!fastLines_) {
+        AddSegment(from, to);
+        return;
+    }
+    if (run_.Extend(from, to)) {
+        return;
+    }
+    EndRun();
+    if (!run_.Start(from, to)) {
+        AddSegment(from, to);
+    }
+}
+
+void QJ_QtDevice::EndRun()
+{
+    if (!run_.Active()) {
+        return;
+    }
+    run_.End();
+    AddBox(run_.Box(), pen_.color);
+}
+
+double QJ_QtDevice::DashPeriod() const
+{
+    const DashTable &painted = PaintedDashes(pen_.style);
+    double period = 0;
+    for (int i = 0; i < painted.count; ++i) {
+        period += painted.lengths[i];
+    }
+    return period * pen_.width;
+}
+
+void QJ_QtDevice::AddSegment(loc from, loc to)
+{
+    if (!Drawing()) {
+        return;
+    }
+    if (pen_.width == 1 && pen_.style == QJ_PEN_SOLID && (from.x == to.x || from.y == to.y)) {
+        // Whole pixels from one end to the other.
+        AddBox({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)},
+               pen_.color);
+        return;
+    }
+    const double offset = LineOffset();
+    QJ_PointD a = {from.x + offset, from.y + offset};
+    QJ_PointD b = {to.x + offset, to.y + offset};
+    if (pen_.width == 1) {
+        // Butt ends half a pixel beyond the centres: both end pixels are whole.
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::hypot(dx, dy);
+        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
+        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
+        a = {a.x - ux, a.y - uy};
+        b = {b.x + ux, b.y + uy};
+    }
+    QJ_PointD start = a;
+    QJ_PointD end = b;
+    double dashOffset = 0;
+    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
+        double t0 = 0;
+        double t1 = 1;
+        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
+            return;
+        }
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        start = {a.x + t0 * dx, a.y + t0 * dy};
+        end = {a.x + t1 * dx, a.y + t1 * dy};
+        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
+            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
+        }
+    }
+    if (pen_.width == 1) {
+        StrokeThin(start, end, dashOffset);
+    } else {
+        StrokeWide(start, end, dashOffset);
+    }
+}
+
+void QJ_QtDevice::StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset)
+{
+    // The rasteriser sees the ends in 1/256 pixel, and the half-width normal rounded likewise.
+    const QJ_PointD start = {Fixed(a.x), Fixed(a.y)};
+    const QJ_PointD end = {Fixed(b.x), Fixed(b.y)};
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) {
+        return;
+    }
+    const QJ_PointD normal = {Fixed(-0.5 * dy / length), Fixed(0.5 * dx / length)};
+    const DashTable &painted = PaintedDashes(pen_.style);
+    if (painted.count == 0) {
+        StrokePiece(start, end, normal);
+        return;
+    }
+    // Walk the pattern from its phase at the start.
+    int index = 0;
+    double left = painted.lengths[0];
+    double phase = dashOffset;
+    while (phase > 0) {
+        if (phase < left) {
+            left -= phase;
+            break;
+        }
+        phase -= left;
+        index = (index + 1) % painted.count;
+        left = painted.lengths[index];
+    }
+    double s = 0;
+    while (s < length) {
+        const double e = std::min(length, s + left);
+        if (index % 2 == 0) {
+            StrokePiece({start.x + dx * s / length, start.y + dy * s / length},
+                        {start.x + dx * e / length, start.y + dy * e / length}, normal);
+        }
+        s = e;
+        index = (index + 1) % painted.count;
+        left = painted.lengths[index];
+    }
+}
+
+void QJ_QtDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
+{
+    const QJ_PointD quad[4] = {{a.x + normal.x, a.y + normal.y},
+                               {b.x + normal.x, b.y + normal.y},
+                               {b.x - normal.x, b.y - normal.y},
+                               {a.x - normal.x, a.y - normal.y}};
+    if (Aliased()) {
+        spans_.Begin(visiblePixels_);
+        spans_.AddContour(quad, 4);
+        AddSpans(spans_.Spans(), pen_.color);
+        return;
+    }
+    // Filled rather than stroked: QPainter draws lines of width 1 with its cosmetic stroker,
+    // whose coverage is not the area of the line.
+    FlushAll();
+    const QPointF corners[4] = {
+        {quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[2].x, quad[2].y}, {quad[3].x, quad[3].y}};
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(QJ_QtColor(pen_.color));
+    painter_->drawConvexPolygon(corners, 4);
+}
+
+void QJ_QtDevice::ApplyQtPen(double dashOffset)
+{
+    QPen pen(QJ_QtColor(pen_.color));
+    pen.setWidth(pen_.width);
+    const bool thin = pen_.width == 1;
+    pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
+    const DashTable &painted = PaintedDashes(pen_.style);
+    if (painted.count > 0) {
+        QList<qreal> dashes;
+        for (int i = 0; i < painted.count; ++i) {
+            // Round ends add half a width to both ends of every dash.
+            const double round = thin ? 0 : (i % 2 == 0 ? -1 : 1);
+            dashes.append(painted.lengths[i] + round);
+        }
+        for (int i = 0; i < painted.count; i += 2) {
+            if (dashes[i] == 0) {
+                dashes[i] = dotLength;
+                dashes[i + 1] -= dotLength;
+            }
+        }
+        pen.setDashPattern(dashes);
+        pen.setDashOffset(dashOffset / pen_.width);
+    }
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
+{
+    FlushAll();
+    ApplyQtPen(dashOffset);
+    painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+}

@@ -1,0 +1,210 @@
+// The Qt device: filled and outlined polygons, solid and hatched.
+#include <QBrush>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "qj_divo/device/hatch.h"
+#include "qj_divo/device/qt_color.h"
+#include "qj_divo/device/qt_device.h"
+
+namespace {
+
+// The box of a rectangle given as its four corners in order, going round either way from any
+// corner, with a fifth point repeating the first allowed. Sides may have no length.
+bool RectangleBox(const loc *p, int count, QJ_PixelBox &box)
+{
+    if (count != 4 && !(count == 5 && p[4] == p[0])) {
+        return false;
+    }
+    const bool upright = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    const bool level = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    if (!upright && !level) {
+        return false;
+    }
+    box = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
+    return true;
+}
+
+// An 8 x 8 tile of the hatch style in the colour, transparent elsewhere.
+QImage HatchTile(int style, unsigned long color)
+{
+    QImage tile(QJ_HATCH_SPACING, QJ_HATCH_SPACING, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    const QRgb ink = QJ_QtColor(color).rgba();
+    for (int y = 0; y < QJ_HATCH_SPACING; ++y) {
+        for (int x = 0; x < QJ_HATCH_SPACING; ++x) {
+            if (QJ_HatchCovers(style, x, y)) {
+                tile.setPixel(x, y, ink);
+            }
+        }
+    }
+    return tile;
+}
+
+}  // namespace
+
+void QJ_QtDevice::Polygon(const loc *points, int count)
+{
+    if (points == nullptr || count <= 0) {
+        return;
+    }
+    if (DrawRectangle(points, count)) {
+        return;
+    }
+    if (count >= 3) {
+        figure_.clear();
+        figureCounts_.clear();
+        AddPolygonContour(points, count, PenVisible() ? LineOffset() : 0.0);
+        FillFigure();
+    }
+    OutlinePolygon(points, count);
+}
+
+void QJ_QtDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
+{
+    if (QJ_PolyPolygonPointTotal(points, pointCounts, polygonCount) <= 0) {
+        return;
+    }
+    const double offset = PenVisible() ? LineOffset() : 0.0;
+    figure_.clear();
+    figureCounts_.clear();
+    const loc *polygon = points;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (pointCounts[i] >= 3) {
+            AddPolygonContour(polygon, pointCounts[i], offset);
+        }
+        polygon += pointCounts[i];
+    }
+    FillFigure();
+    polygon = points;
+    for (int i = 0; i < polygonCount; ++i) {
+        if (pointCounts[i] > 0) {
+            OutlinePolygon(polygon, pointCounts[i]);
+        }
+        polygon += pointCounts[i];
+    }
+}
+
+// A rectangle of whole pixels in a solid brush and a one-pixel solid pen (border in the pen
+// colour, inside in the brush colour) or the null pen (the pixels inside the corners): boxes.
+bool QJ_QtDevice::DrawRectangle(const loc *points, int count)
+{
+    const bool outlined = PenVisible();
+    QJ_PixelBox box;
+    if (brush_.style != QJ_BRUSH_SOLID || (outlined && (pen_.width != 1 || pen_.style != QJ_PEN_SOLID)) ||
+        !RectangleBox(points, count, box)) {
+        return false;
+    }
+    if (!outlined) {
+        box.right -= 1;
+        box.bottom -= 1;
+        if (box.left > box.right || box.top > box.bottom) {
+            return true;
+        }
+    }
+    EndRun();
+    const unsigned long inside = brush_.color;
+    const unsigned long border = outlined ? pen_.color : brush_.color;
+    if (inside == border) {
+        AddBox(box, border);
+        return true;
+    }
+    AddBox({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, inside);
+    AddBox({box.left, box.top, box.right, box.top}, border);
+    AddBox({box.left, box.bottom, box.right, box.bottom}, border);
+    AddBox({box.left, box.top, box.left, box.bottom}, border);
+    AddBox({box.right, box.top, box.right, box.bottom}, border);
+    return true;
+}
+
+void QJ_QtDevice::AddPolygonContour(const loc *points, int count, double offset)
+{
+    bool inside = true;
+    for (int i = 0; i < count && inside; ++i) {
+        inside = geometry_.Contains({points[i].x + offset, points[i].y + offset});
+    }
+    if (inside) {
+        for (int i = 0; i < count; ++i) {
+            figure_.push_back({points[i].x + offset, points[i].y + offset});
+        }
+        figureCounts_.push_back(count);
+        return;
+    }
+    QJ_ClipPolygon(geometry_, points, count, offset, clipped_, clipScratch_);
+    if (clipped_.size() < 3) {
+        return;
+    }
+    figure_.insert(figure_.end(), clipped_.begin(), clipped_.end());
+    figureCounts_.push_back(static_cast<int>(clipped_.size()));
+}
+
+void QJ_QtDevice::FillFigure()
+{
+    if (figureCounts_.empty() || !Drawing()) {
+        return;
+    }
+    EndRun();
+    if (Aliased()) {
+        spans_.Begin(visiblePixels_);
+        const QJ_PointD *contour = figure_.data();
+        for (const int count : figureCounts_) {
+            spans_.AddContour(contour, count);
+            contour += count;
+        }
+        const std::vector<QJ_PixelSpan> &spans = spans_.Spans();
+        if (brush_.style == QJ_BRUSH_SOLID) {
+            AddSpans(spans, brush_.color);
+            return;
+        }
+        // The hatch pixels of each span.
+        for (const QJ_PixelSpan &span : spans) {
+            if (brush_.style == QJ_HATCH_HORIZONTAL) {
+                if (QJ_HatchCovers(brush_.style, span.left, span.y)) {
+                    AddBox({span.left, span.y, span.right, span.y}, brush_.color);
+                }
+                continue;
+            }
+            for (int x = span.left; x <= span.right; ++x) {
+                if (QJ_HatchCovers(brush_.style, x, span.y)) {
+                    AddBox({x, span.y, x, span.y}, brush_.color);
+                }
+            }
+        }
+        return;
+    }
+    FlushAll();
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const QJ_PointD *contour = figure_.data();
+    for (const int count : figureCounts_) {
+        path.moveTo(contour[0].x, contour[0].y);
+        for (int i = 1; i < count; ++i) {
+            path.lineTo(contour[i].x, contour[i].y);
+        }
+        path.closeSubpath();
+        contour += count;
+    }
+    painter_->setPen(Qt::NoPen);
+    if (brush_.style == QJ_BRUSH_SOLID) {
+        painter_->setBrush(QJ_QtColor(brush_.color));
+    } else {
+        QImage &tile = hatchTiles_[brush_.style];
+        if (tile.isNull() || hatchColors_[brush_.style] != brush_.color) {
+            tile = HatchTile(brush_.style, brush_.color);
+            hatchColors_[brush_.style] = brush_.color;
+        }
+        painter_->setBrush(QBrush(tile));
+    }
+    painter_->drawPath(path);
+}
+
+void QJ_QtDevice::OutlinePolygon(const loc *points, int count)
+{
+    if (!PenVisible()) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        AddLine(points[i], points[(i + 1) % count]);
+    }
+}

@@ -1,0 +1,47 @@
+// Aliased scan conversion of polygons into runs of whole pixels, by the sampling rule of cairo's
+// aliased rasteriser, so that the Qt device paints the pixels the cairo device paints.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "qj_divo/device/clip.h"
+#include "qj_divo/device/pixel_box.h"
+
+// One run of pixels of a row: columns left to right, inclusive.
+struct QJ_PixelSpan {
+    int y = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// Turns polygons into pixel spans. Vertices are rounded to 1/256 pixel (round half to even). A
+// row y samples the polygon at y + 127/256; an edge counts on the row when the sample lies in
+// [its upper end, its lower end); where it crosses the sample its x is rounded down to 1/256;
+// pixel x is inside when its centre x + 1/2 lies in [left crossing, right crossing) of an inside
+// interval, and so is a gap of one pixel between two such runs. Intervals are inside by the
+// even-odd rule. Only pixels within the limit box come out.
+// The buffers keep their capacity, so repeated use does not allocate once grown.
+class QJ_SpanRasterizer {
+public:
+    // Starts a new figure whose spans are cut to limit.
+    void Begin(const QJ_PixelBox &limit);
+    // Adds a closed contour of count points.
+    void AddContour(const QJ_PointD *points, int count);
+    // The spans of the figure added since Begin, row by row, each row left to right.
+    const std::vector<QJ_PixelSpan> &Spans();
+
+private:
+    struct Edge {
+        std::int64_t x0, y0, x1, y1;  // in 1/256 pixel, y0 < y1
+        int firstRow, lastRow;
+    };
+
+    void AddSpan(int y, std::int64_t start, std::int64_t end);
+
+    QJ_PixelBox limit_;
+    std::vector<Edge> edges_;
+    std::vector<Edge> activeScratch_;
+    std::vector<std::int64_t> crossings_;
+    std::vector<QJ_PixelSpan> spans_;
+};

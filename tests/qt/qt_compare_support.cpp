@@ -1,0 +1,114 @@
+// Pictures of one scene on the Qt device and on the cairo device.
+#include "qt_compare_support.h"
+
+#include <QPainter>
+#include <cstring>
+#include <memory>
+
+#include "qj_divo/device/cairo_output.h"
+#include "qj_divo/device/qt_device.h"
+
+namespace {
+
+constexpr unsigned long white = 0xFFFFFF;
+
+// The cairo output's pixels as an RGB32 image: cairo's ARGB32 and Qt's RGB32 are the same
+// 32-bit words.
+QImage ToImage(QJ_CairoOutput &output)
+{
+    cairo_surface_t *surface = output.Surface();
+    cairo_surface_flush(surface);
+    const QImage view(cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                      cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+                      QImage::Format_RGB32);
+    return view.copy();
+}
+
+void DrawOn(QJ_DeviceContext &device, bool withoutText, void (*draw)(QJ_GDI &), std::vector<TextAside::Text> *texts)
+{
+    if (!withoutText) {
+        QJ_GDI gdi(&device);
+        draw(gdi);
+        device.Flush();
+        return;
+    }
+    TextAside aside(device);
+    QJ_GDI gdi(&aside);
+    draw(gdi);
+    aside.Flush();
+    if (texts != nullptr) {
+        *texts = aside.texts;
+    }
+}
+
+template <typename Draw>
+QImage Picture(Renderer renderer, bool antialiased, int width, int height, Draw &&draw)
+{
+    if (renderer == Renderer::Cairo) {
+        QJ_CairoOutput output =
+            QJ_CairoOutput::Png(width, height, antialiased ? QJ_Antialias::Default : QJ_Antialias::None);
+        output.Clear(white);
+        draw(static_cast<QJ_DeviceContext &>(output.Device()));
+        output.Device().Flush();
+        return ToImage(output);
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QJ_QtDevice device(&painter, antialiased ? QJ_QtAntialias::Default : QJ_QtAntialias::None);
+        draw(static_cast<QJ_DeviceContext &>(device));
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage DrawPicture(const Rendering &rendering, int width, int height, void (*draw)(QJ_GDI &),
+                   std::vector<TextAside::Text> *texts)
+{
+    return Picture(rendering.renderer, rendering.antialiased, width, height,
+                   [&](QJ_DeviceContext &device) { DrawOn(device, rendering.withoutText, draw, texts); });
+}
+
+QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text)
+{
+    return Picture(renderer, antialiased, width, height, [&](QJ_DeviceContext &device) {
+        device.SelectPen({text.color, QJ_PEN_SOLID, 1});
+        device.SelectFont(text.font);
+        device.SetTextJustify(text.along, text.across);
+        device.TextOut(text.x, text.y, text.text.data(), text.text.size());
+    });
+}
+
+Ink InkOf(const QImage &image)
+{
+    Ink ink;
+    bool found = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) != 0xFFFFFF) {
+                if (!found) {
+                    ink = {x, y, x, y};
+                    found = true;
+                }
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+int Grey(QRgb pixel)
+{
+    return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
+}
+
+std::string OutputPath(const std::string &name)
+{
+    return std::string(QJ_TEST_OUTPUT_DIR) + "/" + name;
+}
