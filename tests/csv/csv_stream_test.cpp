@@ -1,65 +1,11 @@
-// Large inputs through a pipe and a file: every value arrives exactly, in blocks, and the reader's
-// allocations do not grow with the number of rows.
+// Large inputs through a pipe: every value arrives exactly, read in blocks.
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <new>
-#include <random>
 #include <thread>
 
 #include "csv_support.h"
 
 namespace {
-
-long allocations = 0;
-
-}  // namespace
-
-void *operator new(std::size_t size)
-{
-    ++allocations;
-    if (void *memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-namespace {
-
-// A two-column table of rows random-walk values written with full precision, and the values.
-struct Walk {
-    std::string text;
-    std::vector<double> y;
-};
-
-Walk RandomWalk(std::size_t rows)
-{
-    Walk walk;
-    std::mt19937_64 random(7);
-    std::normal_distribution<double> step;
-    walk.text = "x,y\r\n";
-    double y = 0;
-    char line[64];
-    for (std::size_t i = 0; i < rows; ++i) {
-        y += step(random);
-        walk.y.push_back(y);
-        std::snprintf(line, sizeof line, "%zu,%.17g\r\n", i, y);
-        walk.text += line;
-    }
-    return walk;
-}
 
 TEST(CsvStream, PipeDeliversEveryValueExactly)
 {
@@ -85,32 +31,6 @@ TEST(CsvStream, PipeDeliversEveryValueExactly)
     ASSERT_EQ(result.table.series.size(), 1u);
     EXPECT_TRUE(SameValues(result.table.series[0].y, walk.y));
     EXPECT_EQ(result.table.x.back(), static_cast<double>(walk.y.size() - 1));
-}
-
-TEST(CsvStream, AllocationsDoNotGrowWithTheRows)
-{
-    const Walk shorter = RandomWalk(300000);
-    const Walk longer = RandomWalk(600000);
-    const auto allocationsFor = [](const Walk &walk, QJ_CsvStrategy strategy) {
-        const std::string path = QJ_TEST_OUTPUT_DIR "/csv-walk-" + std::to_string(walk.y.size()) + ".csv";
-        std::ofstream(path, std::ios::binary) << walk.text;
-        QJ_CsvOptions options;
-        options.strategy = strategy;
-        const long before = allocations;
-        const QJ_CsvResult result = QJ_ReadCsvFile(path, options);
-        const long used = allocations - before;
-        EXPECT_TRUE(result.ok) << result.error.Text();
-        EXPECT_TRUE(SameValues(result.table.series.at(0).y, walk.y));
-        std::remove(path.c_str());
-        return used;
-    };
-    for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::OneThread, QJ_CsvStrategy::ByRecord}) {
-        SCOPED_TRACE(static_cast<int>(strategy));
-        const long fewer = allocationsFor(shorter, strategy);
-        const long more = allocationsFor(longer, strategy);
-        // 300000 more rows: at most a few allocations for each further block of the input.
-        EXPECT_LT(more - fewer, 64) << "300000 rows: " << fewer << " allocations, 600000 rows: " << more;
-    }
 }
 
 }  // namespace

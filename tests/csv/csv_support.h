@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,4 +41,27 @@ inline std::string ShowValues(const std::vector<double> &values)
         shown += (shown.empty() ? "" : " ") + (std::isnan(value) ? std::string("gap") : std::to_string(value));
     }
     return shown;
+}
+
+// A two-column table of rows random-walk values written with full precision, and the values.
+struct Walk {
+    std::string text;
+    std::vector<double> y;
+};
+
+inline Walk RandomWalk(std::size_t rows)
+{
+    Walk walk;
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> step;
+    walk.text = "x,y\r\n";
+    double y = 0;
+    char line[64];
+    for (std::size_t i = 0; i < rows; ++i) {
+        y += step(random);
+        walk.y.push_back(y);
+        std::snprintf(line, sizeof line, "%zu,%.17g\r\n", i, y);
+        walk.text += line;
+    }
+    return walk;
 }

@@ -76,6 +76,49 @@ TEST(PlotOutputs, SizeAndAntialiasing)
     EXPECT_GT(QJ_FindColor(crisp, QJ_PlotSeriesColor(0)).count, 200);
 }
 
+TEST(PlotOutputs, AnOutputThatFailsLeavesTheOthersWritten)
+{
+    const auto directory = QJ_PlotWorkDir("one-fails");
+    const auto input = directory / "prices.csv";
+    QJ_WriteText(input, kTable);
+    const auto missing = directory / "none" / "b.png";
+    const QJ_PlotRun run = QJ_RunPlot({input, "-o", directory / "a.png", "-o", missing, "-o", directory / "c.svg"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "qj_plot: " + missing.string() + ": cannot write: cannot create a file in " +
+                           (directory / "none").string() + ": No such file or directory\n");
+    EXPECT_TRUE(StartsWith(QJ_ReadText(directory / "a.png"), "\x89PNG"));
+    EXPECT_TRUE(StartsWith(QJ_ReadText(directory / "c.svg"), "<?xml"));
+}
+
+TEST(PlotOutputs, OptionsGivenTwice)
+{
+    const auto directory = QJ_PlotWorkDir("twice-given");
+    const auto input = directory / "three.csv";
+    QJ_WriteText(input, "x,a,b\n1,1,5\n2,2,6\n3,3,7\n");
+    // The last of -x, -k and --size counts; -y adds columns.
+    const QJ_PlotRun run = QJ_RunPlot({"-x",        "nowhere",
+                                       "-x",        "x",
+                                       "-k",        "bars",
+                                       "-k",        "line",
+                                       "--size",    "10x10",
+                                       "--size",    "300x200",
+                                       "-y",        "a",
+                                       "-y",        "b",
+                                       "--aliased", "--legend",
+                                       "none",      input,
+                                       "-o",        directory / "out.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJ_Picture picture = QJ_ReadPng(directory / "out.png");
+    EXPECT_EQ(picture.width, 300);
+    EXPECT_EQ(picture.height, 200);
+    const QJ_ColorSpread a = QJ_FindColor(picture, QJ_PlotSeriesColor(0));
+    const QJ_ColorSpread b = QJ_FindColor(picture, QJ_PlotSeriesColor(1));
+    EXPECT_GT(a.count, 20);
+    EXPECT_GT(b.count, 20);
+    // Lines, not bars: a thin band of pixels, not filled rectangles down to zero.
+    EXPECT_LT(a.count, 2 * (a.maxX - a.minX + 1) * 3);
+}
+
 TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
 {
     const QJ_PlotRun help = QJ_RunPlot({"--help"});

@@ -44,6 +44,30 @@ std::string QJ_ReadText(const std::filesystem::path &path)
     return text.str();
 }
 
+namespace {
+
+// The test's environment for the program, where a sanitized build keeps its leak report quiet about
+// the suppressions it used, so standard error holds only what the program writes.
+std::vector<std::string> ChildEnvironment()
+{
+    std::vector<std::string> environment;
+    bool leakOptions = false;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        std::string entry = *variable;
+        if (entry.rfind("LSAN_OPTIONS=", 0) == 0) {
+            entry += ":print_suppressions=0";
+            leakOptions = true;
+        }
+        environment.push_back(entry);
+    }
+    if (!leakOptions) {
+        environment.push_back("LSAN_OPTIONS=print_suppressions=0");
+    }
+    return environment;
+}
+
+}  // namespace
+
 QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const std::string &stdinPath)
 {
     const std::string program = QJ_InstalledPlot();
@@ -64,7 +88,13 @@ QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const std::stri
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QJ_PlotRun run;
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char *> envp;
+    for (std::string &entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << "cannot start " << program;
     if (spawned != 0) {
