@@ -277,6 +277,8 @@ def targets_table(medians, library_rows, svg):
             "%.2f MB" % (svg["bytes"] / 1e6), svg["bytes"] <= SVG_MARKERS_BYTES_TARGET)
         add("50,000 squares to SVG: at most %.0f ms" % SVG_MARKERS_MS_TARGET, "%.1f ms" % svg["ms"],
             svg["ms"] <= SVG_MARKERS_MS_TARGET)
+        lines.append("| 50,000 squares to PDF (no target; the reference draws each figure on its own: %.2f MB) | "
+                     "%.2f MB, %.0f ms | |" % (svg["pdf_reference_bytes"] / 1e6, svg["pdf_bytes"] / 1e6, svg["pdf_ms"]))
         if svg.get("same_pixels") is not None:
             add("50,000 squares to SVG: the same pixels through rsvg-convert as the per-figure SVG",
                 "%d pixels differ" % svg["differing"], svg["same_pixels"])
@@ -284,6 +286,34 @@ def targets_table(medians, library_rows, svg):
     add("numeric axis setup < %.0f us" % (NUMERIC_AXIS_NS_TARGET / 1000), "%.2f us" % (axis / 1000),
         axis < NUMERIC_AXIS_NS_TARGET)
     return "\n".join(lines)
+
+
+FRAME_MS_TARGET = 16.0
+
+
+def frame_target_lines(frame_rows):
+    """The viewer's frame target, when the GTK viewer's benchmark was built."""
+    frame = library_value(frame_rows, "BM_ViewFrame/1000000/1000/real_time", "ns")
+    if frame is None:
+        return ""
+    met = frame / 1e6 <= FRAME_MS_TARGET
+    return "\n| one viewer frame of a 10^6-point line at 1280 x 800 <= %.0f ms | %.2f ms | %s |" % (
+        FRAME_MS_TARGET, frame / 1e6, "yes" if met else "**no**")
+
+
+def frame_section(frame_rows):
+    if not frame_rows:
+        return []
+    return [
+        "## Viewer frames (the GTK widget's drawing)",
+        "",
+        "BM_ViewFrame: one frame of qj_view's scene drawn on a 1280 x 800 image surface as the widget draws it "
+        "(background, axes for the visible range, the line reduced to what its pixel columns show, clipped to "
+        "the plot area), for the whole data and for a view of 1 % of x.",
+        "",
+        google_bench_table(frame_rows, False),
+        "",
+    ]
 
 
 def first_line(command):
@@ -335,16 +365,17 @@ def phases_table(medians):
 
 
 def scaling_table(medians):
-    lines = ["| points | qj ms | qj ns per point | qj-aliased ms | fastest other ms (tool) | speed-up |",
-             "|---|---|---|---|---|---|"]
+    lines = ["| points | qj in-process ms | qj drawing ms | drawing ns per point | qj-aliased in-process ms | "
+             "fastest other ms (tool) | speed-up (in-process) |", "|---|---|---|---|---|---|---|"]
     for workload in LINE_SCALING:
         points = int(float(workload.split("-")[1]))
-        ours = medians[(workload, OURS)].inside_ms
+        ours = medians[(workload, OURS)]
+        draw = ours.phases[1] if ours.phases else float("nan")
         fastest = min(others_on(workload), key=lambda tool: medians[(workload, tool)].inside_ms)
         other = medians[(workload, fastest)].inside_ms
-        lines.append("| %d | %s | %.1f | %s | %s (%s) | %.2fx |" % (points, format_ms(ours), ours * 1e6 / points,
-                                                                  format_ms(medians[(workload, OURS_ALIASED)].inside_ms),
-                                                                  format_ms(other), fastest, other / ours))
+        lines.append("| %d | %s | %s | %.1f | %s | %s (%s) | %.2fx |" % (
+            points, format_ms(ours.inside_ms), format_ms(draw), draw * 1e6 / points,
+            format_ms(medians[(workload, OURS_ALIASED)].inside_ms), format_ms(other), fastest, other / ours.inside_ms))
     return "\n".join(lines)
 
 
@@ -363,6 +394,13 @@ def measure_svg(build, out):
         times.append(float(re.search(r"SVG_MS ([0-9.]+)", output).group(1)))
         size = int(re.search(r"SVG_BYTES ([0-9]+)", output).group(1))
     result = {"bytes": size, "ms": statistics.median(times), "same_pixels": None, "differing": 0}
+    pdf = os.path.join(out, "squares-50k.pdf")
+    pdf_reference = os.path.join(out, "squares-50k-reference.pdf")
+    output = subprocess.run([program, compact, reference, pdf, pdf_reference], check=True, capture_output=True,
+                            text=True).stdout
+    result["pdf_bytes"] = int(re.search(r"PDF_BYTES ([0-9]+)", output).group(1))
+    result["pdf_ms"] = float(re.search(r"PDF_MS ([0-9.]+)", output).group(1))
+    result["pdf_reference_bytes"] = os.path.getsize(pdf_reference)
     compare = os.path.join(build, "bench", "qj_png_compare")
     try:
         pngs = []
@@ -426,6 +464,8 @@ def main():
     print("Library and device benchmarks (Google Benchmark, median of 3 repetitions) ...", flush=True)
     library_rows = run_google_bench(build, out, "qj_library_bench", 3)
     device_rows = run_google_bench(build, out, "qj_device_bench", 3)
+    has_viewer = os.path.exists(os.path.join(build, "bench", "qj_view_frame_bench"))
+    frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
     print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
@@ -490,9 +530,10 @@ def main():
         "",
         google_bench_table(device_rows, False),
         "",
+        *frame_section(frame_rows),
         "## Targets",
         "",
-        targets_table(medians, library_rows, svg),
+        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),
         *csv_targets,
         "",
         *csv_section,
