@@ -9,50 +9,23 @@
 
 #include "gallery.h"
 #include "gallery_page.h"
-#include "qj_divo/device/cairo_output.h"
+#include "qj_divo/figure/qj_figure_files.h"
 
 namespace {
 
-constexpr unsigned long white = 0xFFFFFF;
-
-// Draws the chart on a white output; false when the output could not be made or drawn.
-bool DrawOn(QJ_CairoOutput &output, const GalleryChart &chart)
-{
-    if (!output.Ok()) {
-        return false;
-    }
-    output.Clear(white);
-    QJ_GDI gdi(&output.Device());
-    chart.draw(gdi, chart.width, chart.height);
-    output.Device().Flush();
-    return output.Ok();
-}
-
-// Writes the three files of one chart; prints the time each took.
+// Writes the three files of one chart from one drawing; prints the time it took.
 bool WriteChart(const GalleryChart &chart, const std::filesystem::path &directory)
 {
     const std::string stem = (directory / chart.name).string();
-    bool written = true;
-    const auto timed = [&](const char *format, auto &&write) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = write();
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        std::printf("  %-16s %-4s %8.1f ms%s\n", chart.name, format, elapsed.count(), ok ? "" : "  FAILED");
-        written = written && ok;
-    };
-    timed("png", [&] {
-        auto output = QJ_CairoOutput::Png(chart.width, chart.height, QJ_Antialias::Default);
-        return DrawOn(output, chart) && output.WritePng(stem + ".png");
-    });
-    timed("svg", [&] {
-        auto output = QJ_CairoOutput::Svg(stem + ".svg", chart.width, chart.height, QJ_Antialias::Default);
-        return DrawOn(output, chart) && output.Finish();
-    });
-    timed("pdf", [&] {
-        auto output = QJ_CairoOutput::Pdf(stem + ".pdf", chart.width, chart.height, QJ_Antialias::Default);
-        return DrawOn(output, chart) && output.Finish();
-    });
-    return written;
+    const auto start = std::chrono::steady_clock::now();
+    const QJ_Figure figure = chart.make(chart.width, chart.height);
+    const QJ_WriteResult written = QJ_WriteFigure(figure, {stem + ".png", stem + ".svg", stem + ".pdf"});
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("  %-22s png svg pdf %8.1f ms%s\n", chart.name, elapsed.count(), written.ok ? "" : "  FAILED");
+    if (!written.ok) {
+        std::fputs(written.Message().c_str(), stderr);
+    }
+    return written.ok;
 }
 
 }  // namespace

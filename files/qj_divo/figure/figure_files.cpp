@@ -20,7 +20,7 @@ std::string LowerExtension(const std::string &path)
 }
 
 // Replays the recording on an output of the kind and writes it to temporary.
-std::string WriteOutput(const QJ_RecordingDevice &recording, QJ_CairoOutput::Kind kind, int width, int height,
+std::string WriteOutput(const QJ_CairoMeasuredRecording &recording, QJ_CairoOutput::Kind kind, int width, int height,
                         QJ_Antialias antialias, const std::string &temporary)
 {
     QJ_CairoOutput output = kind == QJ_CairoOutput::Kind::Png ? QJ_CairoOutput::Png(width, height, antialias)
