@@ -22,10 +22,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The gallery needs only the libraries and its own program, not the test suite.
+# The gallery needs only the libraries, its own program and qj_plot (which draws the gallery's CSV
+# tables), not the test suite.
 demo: configure
-	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery
-	$(BUILD)/demo/qj_gallery out/gallery
+	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery qj_plot
+	$(BUILD)/demo/qj_gallery out/gallery demo/data $(BUILD)/tools/qj_plot/qj_plot
 
 test-normal: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

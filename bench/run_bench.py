@@ -25,6 +25,8 @@ import subprocess
 import sys
 import time
 
+import csv_bench
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -425,6 +427,8 @@ def main():
     if args.profile_before:
         print("Profiles of line-1e6 ...", flush=True)
         profile = profile_section(build, args.profile_before)
+    print("Command-line tool: CSV files to a line PNG ...", flush=True)
+    csv_section, csv_targets = csv_bench.run_csv_benchmark(build, out, args.repetitions, run_measured)
     with open(os.path.join(out, "end_to_end.json"), "w") as raw:
         json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
 
@@ -480,7 +484,9 @@ def main():
         "## Targets",
         "",
         targets_table(medians, library_rows, svg),
+        *csv_targets,
         "",
+        *csv_section,
         *(["## Profile of line-1e6 (bench/profile.sh, instructions)", profile, ""] if profile else []),
         "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot, matplotlib and PLplot from left "
         "to right (without gnuplot at line-1e7).",

@@ -35,7 +35,7 @@ const std::vector<Axis> &LinearAxes()
         {QJ_ScaleKind::Linear, 900000, 1100000, 400, QJ_AxisOrientation::Horizontal},
         {QJ_ScaleKind::Linear, 1e6, 1e6 + 0.5, 800, QJ_AxisOrientation::Vertical},
         {QJ_ScaleKind::Linear, -2.5e-9, 7.1e-9, 1200, QJ_AxisOrientation::Horizontal},
-        {QJ_ScaleKind::Linear, 0, 100, 5000, QJ_AxisOrientation::Horizontal},
+        {QJ_ScaleKind::Linear, 0, 100, 1600, QJ_AxisOrientation::Horizontal},
         {QJ_ScaleKind::Linear, 12, 12.5, 120, QJ_AxisOrientation::Vertical},
     };
     return axes;
@@ -64,6 +64,17 @@ void BM_LinearAxis(benchmark::State &state)
     ChooseAll(state, LinearAxes());
 }
 BENCHMARK(BM_LinearAxis);
+
+// Long axes hold many labels, each formatted and measured: the cost grows with what is shown.
+void BM_LinearLongAxis(benchmark::State &state)
+{
+    static const std::vector<Axis> axes = {
+        {QJ_ScaleKind::Linear, 0, 100, 5000, QJ_AxisOrientation::Horizontal},
+        {QJ_ScaleKind::Linear, -3.7, 12.2, 5000, QJ_AxisOrientation::Vertical},
+    };
+    ChooseAll(state, axes);
+}
+BENCHMARK(BM_LinearLongAxis);
 
 void BM_LogAxis(benchmark::State &state)
 {

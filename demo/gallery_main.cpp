@@ -1,5 +1,6 @@
-// qj_gallery OUTPUT_DIR: draws every chart of the gallery as PNG, SVG and PDF into OUTPUT_DIR and
-// writes an index.html that shows them all.
+// qj_gallery OUTPUT_DIR [DATA_DIR QJ_PLOT]: draws every chart of the gallery as PNG, SVG and PDF into
+// OUTPUT_DIR and writes an index.html that shows them all. With DATA_DIR and QJ_PLOT it also writes
+// the gallery's CSV tables into DATA_DIR and draws them with the qj_plot program QJ_PLOT.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +33,8 @@ bool WriteChart(const GalleryChart &chart, const std::filesystem::path &director
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: qj_gallery OUTPUT_DIR\n";
+    if (argc != 2 && argc != 4) {
+        std::cerr << "usage: qj_gallery OUTPUT_DIR [DATA_DIR QJ_PLOT]\n";
         return 2;
     }
     const std::filesystem::path directory = std::filesystem::absolute(argv[1]);
@@ -48,9 +49,15 @@ int main(int argc, char **argv)
     for (const GalleryChart &chart : GalleryCharts()) {
         written = WriteChart(chart, directory) && written;
     }
+    std::vector<GalleryPlotChart> plotCharts;
+    if (argc == 4) {
+        const std::filesystem::path data = std::filesystem::absolute(argv[2]);
+        written = WriteGalleryTables(data) && PlotGalleryTables(argv[3], data, directory) && written;
+        plotCharts = GalleryPlotCharts();
+    }
     const std::filesystem::path index = directory / "index.html";
     std::ofstream page(index);
-    page << GalleryPage(GalleryCharts());
+    page << GalleryPage(GalleryCharts(), plotCharts);
     page.close();
     written = written && !page.fail();
 

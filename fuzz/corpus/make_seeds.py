@@ -257,9 +257,25 @@ def chart_seeds():
     write("chart", "empty_plot_area", empty)
 
 
+def csv_seeds():
+    # Two option bytes (header, delimiter, read size; x and y column), then the table itself.
+    tables = {
+        "numbers": (0, 0, b"x,y\n1,2\n3,4\n"),
+        "dates": (0, 0, b'when,a,b\r\n2024-01-05,1,"2"\r\n2024-01-06T10:00,NA,3\r\n'),
+        "quoted": (2, 4, b'"na,me";b\n"x ""y""";1\n"multi\nline";-\n'),
+        "categories": (1, 0, b"red\t1\ngreen\t2\nred\t3\n"),
+        "short_row": (0xF0, 0x0C, b"\xef\xbb\xbfx,y,z\n1,2,3\n4,5\n"),
+    }
+    for name, (choice, columns, table) in tables.items():
+        seed = Seed()
+        seed.data += bytes([choice, columns]) + table
+        write("csv", name, seed)
+
+
 if __name__ == "__main__":
     calendar_seeds()
     list_seeds()
     numeric_axis_seeds()
     date_axis_seeds()
     chart_seeds()
+    csv_seeds()

@@ -40,6 +40,7 @@ TEST(IsoDates, EveryDayOfTheCalendarReadsAsTheCalendarsDayNumber)
     char iso[16];
     char calendar[QJ_DATE_BUFFER_SIZE];
     for (int year = QJ_FIRST_YEAR; year <= QJ_LAST_YEAR; ++year) {
+        const std::string yearText = std::to_string(year);
         for (int month = 1; month <= 12; ++month) {
             const int days = GetDaysInMonth(month - 1, year);
             for (int day = 1; day <= days; ++day, ++expected) {
@@ -48,11 +49,12 @@ TEST(IsoDates, EveryDayOfTheCalendarReadsAsTheCalendarsDayNumber)
                 ASSERT_TRUE(parsed.ok) << iso << ": " << parsed.error;
                 ASSERT_EQ(parsed.day, expected) << iso;
                 ASSERT_FALSE(parsed.hasTime);
-                // Back through the calendar's own text: the same day, month and year.
+                // Back through the calendar's own text "DD-Mon-YYYY": the same day, month and year.
                 ASSERT_EQ(IntToDate(calendar, expected, QJ_DATE_FORMAT_TEXT), 0);
-                char text[QJ_DATE_BUFFER_SIZE];
-                std::snprintf(text, sizeof text, "%02d-%s-%d", day, kMonths[month - 1], year);
-                ASSERT_STREQ(calendar, text) << iso;
+                const bool same = calendar[0] == iso[8] && calendar[1] == iso[9] &&
+                                  std::memcmp(calendar + 3, kMonths[month - 1], 3) == 0 &&
+                                  std::strcmp(calendar + 7, yearText.c_str()) == 0;
+                ASSERT_TRUE(same) << iso << " is " << calendar;
             }
         }
     }

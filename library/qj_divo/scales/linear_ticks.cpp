@@ -162,18 +162,34 @@ double Search::Score(Candidate &candidate, double simplicity, double density)
     const std::int64_t firstCount = candidate.start * qCount;
     const std::int64_t stepCount = candidate.skip * qCount;
     const int countExponent = candidate.z + kQExponentShift[static_cast<std::size_t>(candidate.qIndex)] + exponent_;
-    positions_.clear();
-    for (int t = 0; t < candidate.count; ++t) {
-        positions_.push_back(AxisCoordinate((candidate.start + static_cast<double>(t) * candidate.skip) * unit));
-    }
+    const auto position = [&](int t) {
+        return AxisCoordinate((candidate.start + static_cast<double>(t) * candidate.skip) * unit);
+    };
     // Plain labels first; where they do not fit, the same labels with their power of ten taken out.
     const DecimalFormat plain(firstCount, stepCount, candidate.count, countExponent);
     const DecimalFormat shortened(firstCount, stepCount, candidate.count, countExponent, PowerOfTen::Always);
     const bool mayShorten = plain.IsPlain() && !shortened.IsPlain();
     LabelFit fit;
     const DecimalFormat *format = nullptr;
+    // The widest view the labels can have (before room for the end labels) gives each pair of
+    // neighbours at most this many pixels per axis unit.
+    const double widest = std::max(position(candidate.count - 1), coverMax_) - std::min(position(0), coverMin_);
+    const double mostPxPerUnit = lengthPx_ / widest;
+    const auto pairCrowds = [&](const DecimalFormat &tried, int t) {
+        const double need = 0.5 * (measure_.Extent(tried.Label(firstCount + t * stepCount).View()) +
+                                   measure_.Extent(tried.Label(firstCount + (t + 1) * stepCount).View()));
+        return (position(t + 1) - position(t)) * mostPxPerUnit - need < measure_.MinimumGap();
+    };
+    bool positioned = false;
     for (const DecimalFormat *tried : {&plain, mayShorten ? &shortened : nullptr}) {
         if (tried == nullptr) continue;
+        // Most crowded rows are seen at their ends, measuring four labels rather than all.
+        if (pairCrowds(*tried, 0) || pairCrowds(*tried, candidate.count - 2)) continue;
+        if (!positioned) {
+            positions_.clear();
+            for (int t = 0; t < candidate.count; ++t) positions_.push_back(position(t));
+            positioned = true;
+        }
         halfExtents_.clear();
         for (int t = 0; t < candidate.count; ++t) {
             halfExtents_.push_back(0.5 * measure_.Extent(tried->Label(firstCount + t * stepCount).View()));
