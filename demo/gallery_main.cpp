@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "gallery.h"
 #include "gallery_page.h"
@@ -14,8 +15,15 @@
 
 namespace {
 
-// Writes the three files of one chart from one drawing; prints the time it took.
-bool WriteChart(const GalleryChart &chart, const std::filesystem::path &directory)
+// What became of the files: how many were written, and for each that was not, why.
+struct Outcome {
+    int written = 0;
+    std::vector<std::string> failures;
+};
+
+// Writes the three files of one chart from one drawing; prints the time it took, and the reason
+// of each failure.
+void WriteChart(const GalleryChart &chart, const std::filesystem::path &directory, Outcome &outcome)
 {
     const std::string stem = (directory / chart.name).string();
     const auto start = std::chrono::steady_clock::now();
@@ -23,10 +31,10 @@ bool WriteChart(const GalleryChart &chart, const std::filesystem::path &director
     const QJ_WriteResult written = QJ_WriteFigure(figure, {stem + ".png", stem + ".svg", stem + ".pdf"});
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("  %-22s png svg pdf %8.1f ms%s\n", chart.name, elapsed.count(), written.ok ? "" : "  FAILED");
-    if (!written.ok) {
-        std::fputs(written.Message().c_str(), stderr);
+    outcome.written += 3 - static_cast<int>(written.failures.size());
+    for (const QJ_FileFailure &failure : written.failures) {
+        outcome.failures.push_back(failure.path + ": " + failure.reason);
     }
-    return written.ok;
 }
 
 }  // namespace
@@ -45,23 +53,35 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    bool written = true;
+    Outcome outcome;
     for (const GalleryChart &chart : GalleryCharts()) {
-        written = WriteChart(chart, directory) && written;
+        WriteChart(chart, directory, outcome);
     }
     std::vector<GalleryPlotChart> plotCharts;
     if (argc == 4) {
         const std::filesystem::path data = std::filesystem::absolute(argv[2]);
-        written = WriteGalleryTables(data) && PlotGalleryTables(argv[3], data, directory) && written;
+        if (!WriteGalleryTables(data) || !PlotGalleryTables(argv[3], data, directory)) {
+            outcome.failures.push_back(data.string() + ": the CSV tables could not be written or drawn with qj_plot");
+        }
         plotCharts = GalleryPlotCharts();
     }
     const std::filesystem::path index = directory / "index.html";
     std::ofstream page(index);
     page << GalleryPage(GalleryCharts(), plotCharts);
     page.close();
-    written = written && !page.fail();
+    if (page.fail()) {
+        outcome.failures.push_back(index.string() + ": cannot be written");
+    }
 
-    std::printf("Wrote %zu charts as PNG, SVG and PDF to %s\nOpen %s\n", GalleryCharts().size(),
-                directory.string().c_str(), index.string().c_str());
-    return written ? 0 : 1;
+    if (outcome.failures.empty()) {
+        std::printf("Wrote %zu charts as PNG, SVG and PDF to %s\nOpen %s\n", GalleryCharts().size(),
+                    directory.string().c_str(), index.string().c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "qj_gallery: wrote %d of %zu chart files to %s; %zu files failed:\n", outcome.written,
+                 3 * GalleryCharts().size(), directory.string().c_str(), outcome.failures.size());
+    for (const std::string &failure : outcome.failures) {
+        std::fprintf(stderr, "  %s\n", failure.c_str());
+    }
+    return 1;
 }
