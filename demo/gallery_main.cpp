@@ -21,19 +21,24 @@ struct Outcome {
     std::vector<std::string> failures;
 };
 
-// Writes the three files of one chart from one drawing; prints the time it took, and the reason
-// of each failure.
+// Writes the three files of one chart, each drawn from the chart's figure; prints the time each
+// took, and the reason of a failure.
 void WriteChart(const GalleryChart &chart, const std::filesystem::path &directory, Outcome &outcome)
 {
-    const std::string stem = (directory / chart.name).string();
-    const auto start = std::chrono::steady_clock::now();
     const QJ_Figure figure = chart.make(chart.width, chart.height);
-    const QJ_WriteResult written = QJ_WriteFigure(figure, {stem + ".png", stem + ".svg", stem + ".pdf"});
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("  %-22s png svg pdf %8.1f ms%s\n", chart.name, elapsed.count(), written.ok ? "" : "  FAILED");
-    outcome.written += 3 - static_cast<int>(written.failures.size());
-    for (const QJ_FileFailure &failure : written.failures) {
-        outcome.failures.push_back(failure.path + ": " + failure.reason);
+    for (const char *format : {"png", "svg", "pdf"}) {
+        const std::string path = (directory / chart.name).string() + "." + format;
+        const auto start = std::chrono::steady_clock::now();
+        const QJ_WriteResult written = QJ_WriteFigure(figure, path);
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        const std::string failure = written.ok ? std::string() : written.Message();
+        std::printf("  %-22s %-4s %8.1f ms%s%s", chart.name, format, elapsed.count(),
+                    written.ok ? "" : "  FAILED: ", failure.empty() ? "\n" : failure.c_str());
+        if (written.ok) {
+            ++outcome.written;
+        } else {
+            outcome.failures.push_back(written.failures.front().path + ": " + written.failures.front().reason);
+        }
     }
 }
 
