@@ -20,6 +20,9 @@ constexpr double kTakenOutWeight = 0.4;
 constexpr const char *kSuperscriptDigits[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr const char *kSuperscriptMinus = "⁻";
 constexpr const char *kTimes = "×";
+// The exponents a label is written with: "-", 20 digits and a point, or zeros up to the capacity.
+constexpr int kFewestExponent = -(kLabelCapacity - 24);
+constexpr int kMostExponent = kLabelCapacity - 22;
 // Trailing zeros are taken from counts of at most 18 digits.
 constexpr std::int64_t kLargestDivisor = 100'000'000'000'000'000;
 
@@ -113,7 +116,11 @@ void DecimalFormat::Choose(std::int64_t firstCount, std::int64_t lastCount, int 
         }
     }
     const std::uint64_t largest = std::max(Magnitude(firstCount - offsetCount_), Magnitude(lastCount - offsetCount_));
-    if (largest == 0) return;
+    // Zero alone is "0", whatever the exponent of its count.
+    if (largest == 0) {
+        exponent_ = 0;
+        return;
+    }
     const int top = DigitCount(largest) + exponent_ - 1;  // the exponent of the largest label's first digit
     const bool longLabels = top + 1 > kPlainIntegerDigits || -exponent_ > kPlainDecimals;
     if (longLabels || power == PowerOfTen::Always) scalePower_ = FloorDiv(top, 3) * 3;
@@ -124,8 +131,11 @@ LabelText DecimalFormat::Label(std::int64_t countValue) const
     std::int64_t shifted = countValue;
     for (int i = 0; i < shift_; ++i) shifted /= 10;
     const std::int64_t shown = shifted - offsetCount_;
+    // Formats as chosen have at most 17 decimals or 8 trailing zeros; the bounds only make a
+    // buffer overrun impossible whatever the exponent.
+    const int exponent = std::clamp(exponent_ - scalePower_, kFewestExponent, kMostExponent);
     LabelText label;
-    label.size = WriteDecimal(label.text, shown < 0, Magnitude(shown), exponent_ - scalePower_);
+    label.size = WriteDecimal(label.text, shown < 0, Magnitude(shown), exponent);
     return label;
 }
 

@@ -2,6 +2,7 @@
 // handled alike; label texts are exact.
 #include "qj_divo/scales/log_ticks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -77,7 +78,7 @@ public:
     {
         const double pitchEm =
             measure.Orientation() == QJ_AxisOrientation::Horizontal ? kHorizontalPitchEm : kVerticalPitchEm;
-        mostLabels_ = 2 * std::max(2.0, 1.0 + lengthPx / (pitchEm * measure.Em()));
+        mostLabels_ = std::clamp(2 * (1.0 + lengthPx / (pitchEm * measure.Em())), 4.0, 1.0 * kMostLabels);
     }
 
     QJ_AxisTicks Run();
@@ -158,11 +159,13 @@ QJ_AxisTicks LogSearch::Run()
     const int lastDecade = DecimalExponentOf(dataMax_);
     if (lastDecade - firstDecade + 1 >= kDecadeTicksForDecadeLabels) return DecadeTicks(firstDecade, lastDecade);
     // Multiples of the decades (2, 3, 5 ...), or linear-like steps where those give more labels.
-    QJ_AxisTicks ticks;
-    if (MultipleTicks(ticks) && ticks.major.size() >= kEnoughMultipleLabels) return ticks;
+    QJ_AxisTicks multiples;
+    const bool haveMultiples = MultipleTicks(multiples);
+    if (haveMultiples && multiples.major.size() >= kEnoughMultipleLabels) return multiples;
     QJ_AxisTicks linear = ChooseLinearTicks(dataMin_, dataMax_, lengthPx_, AxisMapping::Log10, measure_);
     const bool linearLabelled = !linear.major.empty() && !linear.major.front().label.empty();
-    return linearLabelled && linear.major.size() > ticks.major.size() ? linear : ticks;
+    const bool linearBetter = linearLabelled && linear.major.size() > multiples.major.size();
+    return !haveMultiples || linearBetter ? linear : multiples;
 }
 
 QJ_AxisTicks LogSearch::DecadeTicks(int firstDecade, int lastDecade)
