@@ -5,11 +5,12 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build check-format demo test test-normal test-sanitize bench fuzz-build fuzz fuzz-all test-fuzz clean
+.PHONY: all deps configure build check-format demo test test-normal test-sanitize test-tsan bench fuzz-build fuzz fuzz-all test-fuzz clean
 
 all: build
 
@@ -22,10 +23,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The gallery needs only the libraries and its own program, not the test suite.
+# The gallery needs only the libraries, its own program and qj_plot (which draws the gallery's CSV
+# tables), not the test suite.
 demo: configure
-	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery
-	$(BUILD)/demo/qj_gallery out/gallery
+	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery qj_plot
+	$(BUILD)/demo/qj_gallery out/gallery demo/data $(BUILD)/tools/qj_plot/qj_plot
 
 test-normal: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -35,14 +37,20 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
+# The threaded test under ThreadSanitizer: a build of only that test and the libraries it uses.
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQJ_WERROR=ON -DQJ_TSAN=ON -DQJ_BUILD_DEMO=OFF $(CMAKE_FLAGS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_threads
+	TSAN_OPTIONS="halt_on_error=1 report_mutex_bugs=0 suppressions=$(CURDIR)/tests/tsan.supp" $(TSAN_BUILD)/tests/test_threads
+
 # Fails on any C++ source that drifts from .clang-format.
 check-format:
 	scripts/install-deps.sh clang-format
 	scripts/check-format.sh
 
-# CI: the formatting check, both builds of the suite, then every fuzz target for FUZZ_SECONDS, all
-# targets at once.
-test: check-format test-normal test-sanitize fuzz-all
+# CI: the formatting check, both builds of the suite, the threaded test under ThreadSanitizer,
+# then every fuzz target for FUZZ_SECONDS, all targets at once.
+test: check-format test-normal test-sanitize test-tsan fuzz-all
 
 bench: deps
 	scripts/install-deps.sh libplplot-dev plplot-driver-cairo
@@ -69,4 +77,4 @@ test-fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) 0
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) out
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) out

@@ -11,6 +11,6 @@ build="${1:-$root/build-bench}"
 # Not dependencies of the library: only the comparison needs them. PLplot's program is built with
 # the benchmarks (bench/CMakeLists.txt), so make bench installs libplplot-dev before configuring.
 "$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy libplplot-dev plplot-driver-cairo \
-    valgrind
+    valgrind time
 
 exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"

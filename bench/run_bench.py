@@ -6,7 +6,7 @@
    and with cairo's own PNG writer for the small charts), gnuplot (pngcairo), matplotlib (Agg) and
    PLplot (pngcairo), several times in turn. For every run it takes the time inside the process
    (drawing and writing the PNG, as each program reports it), the time of the whole process and
-   its peak resident memory (wait4), and reports the medians; for our program also its phases.
+   its peak resident memory (GNU time's %M: the child's own), and reports the medians; for our program also its phases.
 3. With --profile-before FILE, the top entries of that profile (bench/profile.sh output of an
    earlier build) and of a profile of this build, for line-1e6.
 
@@ -24,6 +24,8 @@ import statistics
 import subprocess
 import sys
 import time
+
+import csv_bench
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -92,19 +94,28 @@ class Run:
         self.phases = phases
 
 
+# GNU time, a small program that forks and execs the command and reads its peak resident memory
+# from wait4. Python's own fork (or vfork) would count the Python parent's memory from before exec
+# into the child's peak.
+GNU_TIME = "/usr/bin/time"
+
+
 def run_measured(command, log_path):
     """Runs command with its output in log_path; returns (whole-process ms, peak KiB, output)."""
+    peak_path = log_path + ".peak"
     with open(log_path, "w+b") as log:
         start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
-        _, status, usage = os.wait4(process.pid, 0)
+        process = subprocess.run([GNU_TIME, "-f", "%M", "-o", peak_path] + list(command), stdout=log,
+                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, check=False)
         whole_ms = (time.perf_counter() - start) * 1000
-        process.returncode = os.waitstatus_to_exitcode(status)
         log.seek(0)
         output = log.read().decode(errors="replace")
     if process.returncode != 0:
         raise RuntimeError("%s failed (%d):\n%s" % (" ".join(command), process.returncode, output))
-    return whole_ms, usage.ru_maxrss, output
+    with open(peak_path) as peak:
+        peak_kib = int(peak.read().split()[-1])
+    os.remove(peak_path)
+    return whole_ms, peak_kib, output
 
 
 def command_for(tool, build, workload, kind, data_path, png_path):
@@ -425,6 +436,8 @@ def main():
     if args.profile_before:
         print("Profiles of line-1e6 ...", flush=True)
         profile = profile_section(build, args.profile_before)
+    print("Command-line tool: CSV files to a line PNG ...", flush=True)
+    csv_section, csv_targets = csv_bench.run_csv_benchmark(build, out, args.repetitions, run_measured)
     with open(os.path.join(out, "end_to_end.json"), "w") as raw:
         json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
 
@@ -480,7 +493,9 @@ def main():
         "## Targets",
         "",
         targets_table(medians, library_rows, svg),
+        *csv_targets,
         "",
+        *csv_section,
         *(["## Profile of line-1e6 (bench/profile.sh, instructions)", profile, ""] if profile else []),
         "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot, matplotlib and PLplot from left "
         "to right (without gnuplot at line-1e7).",

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-std::string GalleryPage(const std::vector<GalleryChart> &charts)
+std::string GalleryPage(const std::vector<GalleryChart> &charts, const std::vector<GalleryPlotChart> &plotCharts)
 {
     std::ostringstream page;
     page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -24,6 +24,18 @@ std::string GalleryPage(const std::vector<GalleryChart> &charts)
              << "<figcaption><strong>" << chart.title << ".</strong> " << chart.caption << " "
              << "<a href=\"" << name << ".png\">PNG</a> &middot; <a href=\"" << name << ".svg\">SVG</a> &middot; "
              << "<a href=\"" << name << ".pdf\">PDF</a></figcaption>\n</figure>\n";
+    }
+    if (!plotCharts.empty()) {
+        page << "<h2>From CSV files with qj_plot</h2>\n"
+             << "<p>The gallery writes these tables into demo/data and draws each with one qj_plot command.</p>\n";
+    }
+    for (const GalleryPlotChart &chart : plotCharts) {
+        const std::string &name = chart.name;
+        page << "<figure id=\"" << name << "\">\n"
+             << "<img src=\"" << name << ".png\" alt=\"" << chart.title << "\">\n"
+             << "<figcaption><strong>" << chart.title << ".</strong> <code>" << GalleryPlotCommand(chart)
+             << "</code> <a href=\"" << name << ".png\">PNG</a> &middot; <a href=\"" << name
+             << ".svg\">SVG</a> &middot; <a href=\"" << name << ".pdf\">PDF</a></figcaption>\n</figure>\n";
     }
     page << "</body>\n</html>\n";
     return page.str();

@@ -7,6 +7,7 @@ packages=(
     libcairo2-dev libpng-dev fonts-liberation fontconfig
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
+    time util-linux
     libgtk-4-dev xvfb xauth xdotool imagemagick
     qt6-base-dev qt6-qpa-plugins
     "$@"

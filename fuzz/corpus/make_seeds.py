@@ -257,6 +257,21 @@ def chart_seeds():
     write("chart", "empty_plot_area", empty)
 
 
+def csv_seeds():
+    # Two option bytes (header, delimiter, read size; x and y column), then the table itself.
+    tables = {
+        "numbers": (0, 0, b"x,y\n1,2\n3,4\n"),
+        "dates": (0, 0, b'when,a,b\r\n2024-01-05,1,"2"\r\n2024-01-06T10:00,NA,3\r\n'),
+        "quoted": (2, 4, b'"na,me";b\n"x ""y""";1\n"multi\nline";-\n'),
+        "categories": (1, 0, b"red\t1\ngreen\t2\nred\t3\n"),
+        "short_row": (0xF0, 0x0C, b"\xef\xbb\xbfx,y,z\n1,2,3\n4,5\n"),
+    }
+    for name, (choice, columns, table) in tables.items():
+        seed = Seed()
+        seed.data += bytes([choice, columns]) + table
+        write("csv", name, seed)
+
+
 def scales_seeds():
     def request(name, iso, kind, low, high, length, horizontal=True, categories=(), per_byte=7, height=13):
         seed = Seed().text(iso, 40).byte(kind).bool(False).any_double(low).bool(False).any_double(high)
@@ -280,4 +295,5 @@ if __name__ == "__main__":
     numeric_axis_seeds()
     date_axis_seeds()
     chart_seeds()
+    csv_seeds()
     scales_seeds()

@@ -2,37 +2,12 @@
 // the dash patterns of the pen styles.
 #include "qj_divo/device/cairo_context_state.h"
 
+#include "qj_divo/device/cairo_dash.h"
+
 namespace {
 
 // Length given to cairo for a dash that is only its round ends.
 constexpr double dotLength = 1.0 / 64;
-
-// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
-struct DashTable {
-    int count;
-    double lengths[6];
-};
-
-const DashTable &PaintedDashes(int style)
-{
-    static const DashTable none = {0, {}};
-    static const DashTable dash = {2, {6, 3}};
-    static const DashTable dot = {2, {1, 2}};
-    static const DashTable dashDot = {4, {6, 2, 1, 2}};
-    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
-    switch (style) {
-        case QJ_PEN_DASH:
-            return dash;
-        case QJ_PEN_DOT:
-            return dot;
-        case QJ_PEN_DASHDOT:
-            return dashDot;
-        case QJ_PEN_DASHDOTDOT:
-            return dashDotDot;
-        default:
-            return none;
-    }
-}
 
 }  // namespace
 
@@ -74,7 +49,7 @@ void QJ_CairoContextState::ApplyLineSettings(cairo_t *context, const QJ_Pen &pen
     // paints whole end pixels; wider pens have GDI's round ends and joins.
     cairo_set_line_cap(context, pen.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, pen.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-    const DashTable &painted = PaintedDashes(pen.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen.style);
     double dashes[6];
     for (int i = 0; i < painted.count; ++i) {
         // Round ends add half a width to both ends of every dash.
@@ -98,7 +73,7 @@ void QJ_CairoContextState::ApplyLineSettings(cairo_t *context, const QJ_Pen &pen
 
 double QJ_DashPeriod(const QJ_Pen &pen)
 {
-    const DashTable &painted = PaintedDashes(pen.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen.style);
     double period = 0;
     for (int i = 0; i < painted.count; ++i) {
         period += painted.lengths[i];

@@ -203,10 +203,16 @@ void QJ_CairoDevice::AddLine(loc from, loc to)
 
 void QJ_CairoDevice::AddSegment(loc from, loc to)
 {
+    if (fast_.AddDashedLine(from, to, visible_)) {
+        return;
+    }
+    // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
+    // it cannot be seen; a solid line is one piece and may reach as far as the margin.
+    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(geometry_, pen_, from, to, start, end, dashOffset)) {
+    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
         return;
     }
     if (dashOffset == 0 && fast_.AddWholePixelLine(from, to, start, end)) {
@@ -223,4 +229,11 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
+}
+
+QJ_ClipBox QJ_CairoDevice::DashGeometry() const
+{
+    const double reach = pen_.width + 2.0;
+    return {std::max(visible_.left - reach, geometry_.left), std::max(visible_.top - reach, geometry_.top),
+            std::min(visible_.right + reach, geometry_.right), std::min(visible_.bottom + reach, geometry_.bottom)};
 }

@@ -90,7 +90,10 @@ enum class QJ_CairoRendering {
 // Speed. Pen, brush, font and line settings are given to cairo only when they change
 // (QJ_CairoContextState), and pens and brushes selected again unchanged cost nothing. Line runs,
 // direct writes into an image and batches (QJ_CairoFastPath, where they are described) paint the
-// same pixels as drawing each call on its own. Other lines are stroked a segment at a time: where
+// same pixels as drawing each call on its own; among them one-pixel dashed and dotted lines along
+// rows and columns, painted over their visible pixels only. Other dashed lines are stroked by
+// cairo cut at the pen's reach beyond the visible area (keeping their phase), so that no dash is
+// stroked out of sight. Other lines are stroked a segment at a time: where
 // slanted lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither
 // line covers on its own. Nothing is allocated per call once the internal buffers have grown to
 // the largest figure and text, and nothing is kept per point of a series.
@@ -162,6 +165,8 @@ private:
     void AddLine(loc from, loc to);
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
+    // Where dashed lines are cut: the visible area enlarged by the pen's reach.
+    QJ_ClipBox DashGeometry() const;
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);

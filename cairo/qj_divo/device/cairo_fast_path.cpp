@@ -2,7 +2,9 @@
 #include "qj_divo/device/cairo_fast_path.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "qj_divo/device/cairo_dash.h"
 #include "qj_divo/device/cairo_geometry.h"
 
 namespace {
@@ -39,6 +41,10 @@ void QJ_CairoFastPath::Bind(bool vectorTarget)
     if (enabled_) {
         raster_.Bind(context_);
     }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context_, &matrix);
+    wholePixelDashes_ = enabled_ && !vectorTarget && matrix.xx == 1 && matrix.yy == 1 && matrix.xy == 0 &&
+                        matrix.yx == 0 && matrix.x0 == std::floor(matrix.x0) && matrix.y0 == std::floor(matrix.y0);
 }
 
 void QJ_CairoFastPath::Flush()
@@ -108,10 +114,71 @@ bool QJ_CairoFastPath::AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_P
     if (!enabled_ || pen_.width != 1 || (from.x != to.x && from.y != to.y)) {
         return false;
     }
+    // The same line again in one batch paints nothing new: a grid of more lines than pixels
+    // draws each pixel row or column once.
+    if (batch_ == Batch::Lines && start.x == lastStart_.x && start.y == lastStart_.y && end.x == lastEnd_.x &&
+        end.y == lastEnd_.y) {
+        return true;
+    }
     StartLines();
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
+    lastStart_ = start;
+    lastEnd_ = end;
     CountLine();
+    return true;
+}
+
+bool QJ_CairoFastPath::AddDashedLine(loc from, loc to, const QJ_ClipBox &visible)
+{
+    if (!wholePixelDashes_ || pen_.width != 1 || pen_.style == QJ_PEN_SOLID || pen_.style == QJ_PEN_NULL ||
+        (from.x != to.x && from.y != to.y)) {
+        return false;
+    }
+    // A line of one point lies along a row, as cairo strokes it.
+    const bool vertical = from.x == to.x && from.y != to.y;
+    const long long across = vertical ? from.x : from.y;
+    const double acrossLow = vertical ? visible.left : visible.top;
+    const double acrossHigh = vertical ? visible.right : visible.bottom;
+    if (across + 1 <= acrossLow || across >= acrossHigh) {
+        return true;
+    }
+    const long long start = vertical ? from.y : from.x;
+    const long long end = vertical ? to.y : to.x;
+    const long long step = end >= start ? 1 : -1;
+    // The pixels along the line that can be seen; the bounds are held within the int range first.
+    constexpr double intReach = 4294967296.0;
+    const double alongLow = std::clamp(vertical ? visible.top : visible.left, -intReach, intReach);
+    const double alongHigh = std::clamp(vertical ? visible.bottom : visible.right, -intReach, intReach);
+    const long long lowest = std::max(std::min(start, end), static_cast<long long>(std::floor(alongLow)));
+    const long long highest = std::min(std::max(start, end), static_cast<long long>(std::ceil(alongHigh)) - 1);
+    if (lowest > highest) {
+        return true;
+    }
+    const long long first = step > 0 ? lowest - start : start - highest;
+    const long long last = step > 0 ? highest - start : start - lowest;
+    EndRun();
+    const bool direct = PrepareDirect();
+    // The line just painted again, with nothing painted since, paints nothing new: a grid of
+    // more lines than pixels paints each pixel row or column once.
+    if (direct && lastDirectDash_ == DirectDash{from, to, pen_, raster_.Changes()}) {
+        return true;
+    }
+    const unsigned long color = pen_.color;
+    QJ_ForEachDash(QJ_PaintedDashes(pen_.style), first, last, [&](long long dashFrom, long long dashTo) {
+        const long long a = start + step * dashFrom;
+        const long long b = start + step * dashTo;
+        const QJ_PixelBox dash = vertical ? QJ_PixelBox{across, std::min(a, b), across, std::max(a, b)}
+                                          : QJ_PixelBox{std::min(a, b), across, std::max(a, b), across};
+        if (direct) {
+            raster_.Fill(dash, color);
+        } else {
+            AddBox(dash, color);
+        }
+    });
+    if (direct) {
+        lastDirectDash_ = {from, to, pen_, raster_.Changes()};
+    }
     return true;
 }
 

@@ -26,8 +26,16 @@
 // than a fill and an outline per figure; PDF, PostScript and recording surfaces keep rectangles
 // as fills and outlines, which their viewers align), and other one-pixel lines along
 // rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything else is
-// drawn, when the pen changes, and on Flush. All of this paints the same pixels as drawing each
-// call on its own: each piece covers whole pixels in an opaque colour.
+// drawn, when the pen changes, and on Flush (a line repeating the one before it in the batch is
+// left out). All of this paints the same pixels as drawing each call on its own: each piece covers
+// whole pixels in an opaque colour.
+//
+// One-pixel dashed and dotted lines along rows and columns are painted dash by dash as boxes of
+// whole pixels (QJ_ForEachDash), in the pattern phase cairo's dash stroker gives them, over the
+// pixels that can be seen only, into the image or the batch of boxes: a dotted grid of tens of
+// thousands of lines costs what its visible pixels cost, and a line that repeats the one just
+// painted into the image, with nothing painted since, is left out. This holds on raster surfaces
+// whose user pixels are whole device pixels (no scale, whole-pixel translation).
 //
 // A disabled fast path (the reference rendering) takes nothing. Whatever is gathered is drawn by
 // Flush, which the device calls before it draws anything itself.
@@ -60,6 +68,9 @@ public:
     // A one-pixel line from-to along a row or column, with start and end as cairo strokes it,
     // into the batch of lines; false for any other line.
     bool AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_PointD end);
+    // A one-pixel dashed line from-to along a row or column, painted where it meets visible (the
+    // area the surface shows); false for any other line or where dashes are not painted so.
+    bool AddDashedLine(loc from, loc to, const QJ_ClipBox &visible);
     // The pixel (x, y) in a COLORREF: into the image or the batch of boxes.
     bool AddPixel(int x, int y, unsigned long color);
     // A rectangle of whole pixels in a solid brush and a one-pixel solid or the null pen (see
@@ -92,4 +103,18 @@ private:
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;
     unsigned long boxColor_ = 0;
+    // The last line put in the batch of lines.
+    QJ_PointD lastStart_;
+    QJ_PointD lastEnd_;
+    // Dashed lines are painted as boxes: a raster target whose user pixels are whole device pixels.
+    bool wholePixelDashes_ = false;
+    // The last dashed line painted into the image, and the raster's Changes after it.
+    struct DirectDash {
+        loc from;
+        loc to;
+        QJ_Pen pen;
+        unsigned long long changes = 0;
+        friend bool operator==(const DirectDash &, const DirectDash &) = default;
+    };
+    DirectDash lastDirectDash_;
 };

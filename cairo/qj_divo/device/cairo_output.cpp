@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "qj_divo/device/cairo_png.h"
@@ -22,6 +23,12 @@ bool ValidSize(int width, int height)
 cairo_surface_t *FailedSurface()
 {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, -1, -1);
+}
+
+std::string RefusedSize(int width, int height)
+{
+    return "the size " + std::to_string(width) + " x " + std::to_string(height) + " is outside 1 to " +
+           std::to_string(QJ_CairoOutput::maxSize);
 }
 
 unsigned Unpremultiply(std::uint32_t channel, std::uint32_t alpha)
@@ -48,7 +55,9 @@ QJ_CairoOutput::QJ_CairoOutput(QJ_CairoOutput &&other) noexcept
       height_(std::exchange(other.height_, 0)),
       surface_(std::move(other.surface_)),
       context_(std::move(other.context_)),
-      device_(std::move(other.device_))
+      device_(std::move(other.device_)),
+      stream_(std::move(other.stream_)),
+      refusal_(std::exchange(other.refusal_, {}))
 {
 }
 
@@ -62,6 +71,8 @@ QJ_CairoOutput &QJ_CairoOutput::operator=(QJ_CairoOutput &&other) noexcept
         surface_ = std::move(other.surface_);
         context_ = std::move(other.context_);
         device_ = std::move(other.device_);
+        stream_ = std::move(other.stream_);
+        refusal_ = std::exchange(other.refusal_, {});
     }
     return *this;
 }
@@ -72,51 +83,99 @@ QJ_CairoOutput::~QJ_CairoOutput()
 }
 
 // The device goes first, drawing what it has batched, then the context, then the surface,
-// whose destruction completes an SVG or PDF file.
+// whose destruction completes an SVG or PDF file, and last the file itself.
 void QJ_CairoOutput::Release()
 {
     device_.reset();
     context_.reset();
     surface_.reset();
+    stream_.reset();
 }
 
 QJ_CairoDevice &QJ_CairoOutput::Device()
 {
-    if (device_ == nullptr) {
-        static QJ_CairoDevice nothing(nullptr);
-        return nothing;
+    if (device_ != nullptr) {
+        return *device_;
     }
-    return *device_;
+    // Each empty output has a device of its own: devices keep pen, position and font, which
+    // threads drawing on different empty outputs must not share.
+    if (idle_ == nullptr) {
+        idle_ = std::make_unique<QJ_CairoDevice>(nullptr);
+    }
+    return *idle_;
 }
 
 QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias, QJ_CairoRendering rendering)
 {
     cairo_surface_t *surface =
         ValidSize(width, height) ? cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height) : FailedSurface();
-    return QJ_CairoOutput(Kind::Png, surface, width, height, antialias, rendering);
+    QJ_CairoOutput output(Kind::Png, surface, width, height, antialias, rendering);
+    if (!ValidSize(width, height)) {
+        output.refusal_ = RefusedSize(width, height);
+    }
+    return output;
+}
+
+QJ_CairoOutput QJ_CairoOutput::Document(Kind kind, const std::string &path, int width, int height,
+                                        QJ_Antialias antialias, QJ_CairoRendering rendering)
+{
+    if (!ValidSize(width, height)) {
+        QJ_CairoOutput refused(kind, FailedSurface(), width, height, antialias, rendering);
+        refused.refusal_ = RefusedSize(width, height);
+        return refused;
+    }
+    auto stream = std::make_unique<QJ_CairoFileStream>(path);
+    cairo_surface_t *surface = FailedSurface();
+    if (stream->Ok()) {
+        cairo_surface_destroy(surface);
+        surface = kind == Kind::Svg
+                      ? cairo_svg_surface_create_for_stream(&QJ_CairoFileStream::Write, stream.get(), width, height)
+                      : cairo_pdf_surface_create_for_stream(&QJ_CairoFileStream::Write, stream.get(), width, height);
+    }
+    if (kind == Kind::Svg) {
+        cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+    }
+    QJ_CairoOutput output(kind, surface, width, height, antialias, rendering);
+    output.stream_ = std::move(stream);
+    return output;
 }
 
 QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias,
                                    QJ_CairoRendering rendering)
 {
-    cairo_surface_t *surface =
-        ValidSize(width, height) ? cairo_svg_surface_create(path.c_str(), width, height) : FailedSurface();
-    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-    return QJ_CairoOutput(Kind::Svg, surface, width, height, antialias, rendering);
+    return Document(Kind::Svg, path, width, height, antialias, rendering);
 }
 
 QJ_CairoOutput QJ_CairoOutput::Pdf(const std::string &path, int width, int height, QJ_Antialias antialias,
                                    QJ_CairoRendering rendering)
 {
-    cairo_surface_t *surface =
-        ValidSize(width, height) ? cairo_pdf_surface_create(path.c_str(), width, height) : FailedSurface();
-    return QJ_CairoOutput(Kind::Pdf, surface, width, height, antialias, rendering);
+    return Document(Kind::Pdf, path, width, height, antialias, rendering);
 }
 
 bool QJ_CairoOutput::Ok() const
 {
     return device_ != nullptr && cairo_surface_status(surface_.get()) == CAIRO_STATUS_SUCCESS &&
-           cairo_status(context_.get()) == CAIRO_STATUS_SUCCESS;
+           cairo_status(context_.get()) == CAIRO_STATUS_SUCCESS && (stream_ == nullptr || stream_->Ok());
+}
+
+std::string QJ_CairoOutput::Error() const
+{
+    if (!refusal_.empty()) {
+        return refusal_;
+    }
+    if (device_ == nullptr) {
+        return "the output was moved to another";
+    }
+    if (stream_ != nullptr && !stream_->Ok()) {
+        return stream_->Error();
+    }
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+        return cairo_status_to_string(cairo_surface_status(surface_.get()));
+    }
+    if (cairo_status(context_.get()) != CAIRO_STATUS_SUCCESS) {
+        return cairo_status_to_string(cairo_status(context_.get()));
+    }
+    return {};
 }
 
 void QJ_CairoOutput::Clear(unsigned long color)
@@ -154,6 +213,9 @@ bool QJ_CairoOutput::Finish()
         cairo_surface_flush(surface_.get());
     } else {
         cairo_surface_finish(surface_.get());
+    }
+    if (stream_ != nullptr) {
+        stream_->Close();
     }
     return Ok();
 }

@@ -7,13 +7,18 @@
 #include <string>
 
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_file_stream.h"
 
 // A cairo surface, its context and a QJ_CairoDevice drawing on it, made and destroyed together.
 // Errors are answers, never crashes: an output that could not be made (a size outside 1 to
 // maxSize, a file that cannot be written) is not Ok, draws nothing and fails to write.
+// SVG and PDF files are written through a stream of our own (QJ_CairoFileStream), so that a
+// failed write, flush or close (a full disk, /dev/full) makes the output not Ok and Finish false,
+// whatever cairo's surface reports; Error says why.
 // Outputs are not copied; a move hands the surface, context and device over, and leaves an
-// empty output that is not Ok and whose Device is a device drawing nothing (one shared by all
-// empty outputs).
+// empty output that is not Ok and whose Device is a device drawing nothing, its own: no two
+// outputs, empty or not, share anything that drawing changes, so independent outputs may be
+// drawn on from different threads at once.
 //     QJ_CairoOutput output = QJ_CairoOutput::Png(320, 200);
 class QJ_CairoOutput {
 public:
@@ -50,6 +55,9 @@ public:
     int Height() const { return height_; }
     // True while neither the surface nor the context has met an error.
     bool Ok() const;
+    // Why the output is not Ok: the size that was refused, the file's failed open, write, flush
+    // or close with the system's reason, or cairo's status; empty while Ok.
+    std::string Error() const;
 
     QJ_CairoDevice &Device();
     cairo_t *Context() const { return context_.get(); }
@@ -77,6 +85,9 @@ private:
 
     QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
                    QJ_CairoRendering rendering);
+    // An SVG or PDF output writing to path through a stream of its own.
+    static QJ_CairoOutput Document(Kind kind, const std::string &path, int width, int height, QJ_Antialias antialias,
+                                   QJ_CairoRendering rendering);
     void Release();
 
     Kind kind_;
@@ -85,4 +96,10 @@ private:
     std::unique_ptr<cairo_surface_t, SurfaceRelease> surface_;
     std::unique_ptr<cairo_t, ContextRelease> context_;
     std::unique_ptr<QJ_CairoDevice> device_;
+    // The file of an SVG or PDF output; it outlives the surface, which writes to it until finished.
+    std::unique_ptr<QJ_CairoFileStream> stream_;
+    // Why the output was not made; empty when it was.
+    std::string refusal_;
+    // The device of this output once it is empty, made when first asked for.
+    std::unique_ptr<QJ_CairoDevice> idle_;
 };

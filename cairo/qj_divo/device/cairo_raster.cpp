@@ -108,6 +108,7 @@ void QJ_CairoRaster::Release()
     if (acquired_) {
         cairo_surface_mark_dirty(surface_);
         acquired_ = false;
+        ++changes_;
     }
 }
 
@@ -117,6 +118,7 @@ void QJ_CairoRaster::Fill(const QJ_PixelBox &box, unsigned long color)
     const long long right = std::min(box.right, clip_.right);
     const long long top = std::max(box.top, clip_.top);
     const long long bottom = std::min(box.bottom, clip_.bottom);
+    ++changes_;
     if (!acquired_ || left > right || top > bottom) {
         return;
     }

@@ -37,6 +37,9 @@ public:
     // Paints the box, as far as it lies inside the clip, in a COLORREF (0x00BBGGRR). Only between
     // a successful Acquire and the next Release.
     void Fill(const QJ_PixelBox &box, unsigned long color);
+    // Changes whenever the pixels may have changed: on every Fill and every Release (after which
+    // cairo may draw). Equal readings mean nothing was painted in between.
+    unsigned long long Changes() const { return changes_; }
 
 private:
     void Unbind();
@@ -51,6 +54,7 @@ private:
     // The clip in user pixels, inclusive; empty when clipRight_ < clipLeft_.
     QJ_PixelBox clip_;
     bool acquired_ = false;
+    unsigned long long changes_ = 0;
 };
 
 // The ARGB32 pixel cairo writes for an opaque COLORREF.

@@ -86,7 +86,5 @@ int QJ_DeviceContext::TextWidth(const char *text, std::size_t length)
     if (text == nullptr) {
         return 0;
     }
-    const long long perByte = std::max(TextHeight() / 2, 1);
-    const long long bytes = static_cast<long long>(std::min<std::size_t>(length, INT_MAX));
-    return static_cast<int>(std::min<long long>(bytes * perByte, INT_MAX));
+    return QJ_FixedTextWidth(text, length, std::max(TextHeight() / 2, 1));
 }

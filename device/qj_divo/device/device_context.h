@@ -78,6 +78,19 @@ inline int QJ_PolyPolygonPointTotal(const loc *points, const int *pointCounts, i
     return static_cast<int>(total);
 }
 
+// The width of length bytes of text at byteWidth pixels each, as a device of fixed metrics
+// measures it: 0 for a null text, at most INT_MAX bytes counted, saturated at the ends of the int
+// range.
+inline int QJ_FixedTextWidth(const char *text, std::size_t length, int byteWidth)
+{
+    if (text == nullptr) {
+        return 0;
+    }
+    const long long bytes = length < static_cast<std::size_t>(INT_MAX) ? static_cast<long long>(length) : INT_MAX;
+    const long long width = bytes * byteWidth;
+    return static_cast<int>(width > INT_MAX ? INT_MAX : width < INT_MIN ? INT_MIN : width);
+}
+
 // The device context behind a QJ_GDI. Each primitive of the drawing object is one call here.
 // Points are handed over as the caller's array, never copied by the caller.
 //

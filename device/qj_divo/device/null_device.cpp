@@ -1,9 +1,6 @@
 // The null device: keeps the current position, draws nothing.
 #include "qj_divo/device/null_device.h"
 
-#include <algorithm>
-#include <climits>
-
 QJ_NullDevice::QJ_NullDevice(int textHeight, int charWidth)
     : position_(Position{}), textHeight_(textHeight), charWidth_(charWidth)
 {
@@ -51,8 +48,7 @@ int QJ_NullDevice::TextHeight()
 
 int QJ_NullDevice::TextWidth(const char *text, std::size_t length)
 {
-    const std::size_t measured = text == nullptr ? 0 : std::min<std::size_t>(length, INT_MAX);
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(measured) * charWidth_, INT_MIN, INT_MAX));
+    return QJ_FixedTextWidth(text, length, charWidth_);
 }
 
 QJ_NullDevice &QJ_SharedNullDevice()

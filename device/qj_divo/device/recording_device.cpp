@@ -309,9 +309,7 @@ int QJ_RecordingDevice::TextHeight()
 
 int QJ_RecordingDevice::TextWidth(const char *text, std::size_t length)
 {
-    const std::size_t measured = text == nullptr ? 0 : length;
-    const long long width = static_cast<long long>(std::min<std::size_t>(measured, INT_MAX)) * charWidth_;
-    const int result = static_cast<int>(std::clamp<long long>(width, INT_MIN, INT_MAX));
+    const int result = QJ_FixedTextWidth(text, length, charWidth_);
     Record(QJ_CallKind::TextWidth, {result}, text == nullptr ? std::string() : std::string(text, length));
     return result;
 }

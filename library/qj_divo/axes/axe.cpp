@@ -79,19 +79,24 @@ QJ_Axe::~QJ_Axe()
 
 int QJ_Axe::SetAxe(int newLength, double &min, double &max, int submarksPerMark, int labelKind)
 {
-    // A comparison with NaN is false, so NaN bounds fail the first test.
-    const bool usableRange = min < max && std::isfinite(min) && std::isfinite(max);
-    const bool drawableNumbers =
-        labelKind != LABELS_NUMERIC || QJ_RoundOutToTicks(min, max, GetMarkInterval(min, max)).has_value();
-    if (!usableRange || newLength <= 0 || !drawableNumbers) {
+    if (newLength <= 0) {
         errorCode = ERROR_BAD_RANGE;
         return -1;
     }
-    length = newLength;
     if (labelKind == LABELS_NUMERIC) {
+        // A comparison with NaN is false, so NaN bounds fail the first test.
+        const bool usableRange = min < max && std::isfinite(min) && std::isfinite(max);
+        if (!usableRange || !QJ_RoundOutToTicks(min, max, GetMarkInterval(min, max)).has_value()) {
+            errorCode = ERROR_BAD_RANGE;
+            return -1;
+        }
+        length = newLength;
         CalcLabels(min, max, submarksPerMark);
         return 0;
     }
+    // The length is stored before the range is looked at: the date labels test the range
+    // themselves, and other kinds compute nothing from it.
+    length = newLength;
     if (labelKind == LABELS_DATE) return CalcDateLabels(min, max);
     return 0;
 }

@@ -76,8 +76,18 @@ void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
             continue;
         }
         const SeriesLook look = LookOf(figure, i, plan.markerSize);
-        const std::vector<double> x = MappedValues(xAxis.kind, series.x);
-        const std::vector<double> y = MappedValues(yAxis.kind, series.y);
+        // Only logarithmic axes change the values: other series are drawn from their own data, so a
+        // series of millions of points is not copied to be drawn.
+        std::vector<double> mappedX;
+        std::vector<double> mappedY;
+        if (xAxis.kind == QJ_ScaleKind::Log10) {
+            mappedX = MappedValues(xAxis.kind, series.x);
+        }
+        if (yAxis.kind == QJ_ScaleKind::Log10) {
+            mappedY = MappedValues(yAxis.kind, series.y);
+        }
+        const std::vector<double> &x = xAxis.kind == QJ_ScaleKind::Log10 ? mappedX : series.x;
+        const std::vector<double> &y = yAxis.kind == QJ_ScaleKind::Log10 ? mappedY : series.y;
         const bool fixed = figure.View(series.style.xAxis).has_value() || figure.View(series.style.yAxis).has_value();
         const Window window{xAxis.map.t0, xAxis.map.t1, yAxis.map.t0, yAxis.map.t1};
         std::unique_ptr<QJ_List> colors;

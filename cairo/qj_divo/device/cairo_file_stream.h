@@ -1,0 +1,39 @@
+// The file an SVG or PDF surface writes to, through a stream of our own that records every failure.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+
+// A file opened for writing, written by cairo through Write (cairo_*_surface_create_for_stream)
+// and closed by Close. Every short write, flush or close error is kept: cairo's PDF surface does
+// not always report a failed write in its status, so the stream is where a failure is known.
+// The first failure's reason, with the path, is Error.
+class QJ_CairoFileStream {
+public:
+    // Opens path for writing; not Ok (with the reason) when it cannot be opened.
+    explicit QJ_CairoFileStream(const std::string &path);
+    QJ_CairoFileStream(const QJ_CairoFileStream &) = delete;
+    QJ_CairoFileStream &operator=(const QJ_CairoFileStream &) = delete;
+    // Closes the file if Close was not called.
+    ~QJ_CairoFileStream();
+
+    // A cairo_write_func_t; closure is the stream.
+    static cairo_status_t Write(void *closure, const unsigned char *data, unsigned int length);
+
+    // Flushes and closes the file; true when every write, the flush and the close succeeded.
+    // Calling it again gives the same answer.
+    bool Close();
+    // True while no write, flush or close has failed.
+    bool Ok() const { return error_.empty(); }
+    // Why the stream failed ("<path>: <reason>"); empty while Ok.
+    const std::string &Error() const { return error_; }
+
+private:
+    void Fail(const char *what, int errorNumber);
+
+    std::string path_;
+    std::FILE *file_ = nullptr;
+    std::string error_;
+};

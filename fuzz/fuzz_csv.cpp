@@ -1,0 +1,79 @@
+// Fuzzes the CSV reader: the first two bytes choose the options, the rest is the table. Whatever the
+// bytes, the answer is a table whose columns line up or an error with a place, and reading in blocks of
+// a few bytes gives the same answer as reading it whole.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz_input.h"
+#include "qj_divo/csv/qj_csv.h"
+
+namespace {
+
+bool SameColumn(const std::vector<double> &a, const std::vector<double> &b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckTable(const QJ_CsvTable &table)
+{
+    for (const QJ_CsvSeries &series : table.series) {
+        QJ_FUZZ_CHECK(series.y.size() == table.x.size());
+        for (double y : series.y) {
+            QJ_FUZZ_CHECK(std::isnan(y) || std::isfinite(y));
+        }
+    }
+    QJ_FUZZ_CHECK(!table.x.empty() && !table.series.empty());
+    for (double x : table.x) {
+        if (table.xKind == QJ_CsvColumnKind::Category && !std::isnan(x)) {
+            QJ_FUZZ_CHECK(x >= 0 && x < static_cast<double>(table.categories.size()) && x == std::floor(x));
+        }
+        QJ_FUZZ_CHECK(std::isnan(x) || std::isfinite(x));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QJ_FuzzInput input(data, size);
+    const std::uint8_t choice = input.Byte();
+    const std::uint8_t columns = input.Byte();
+    const std::string_view text(reinterpret_cast<const char *>(data) + std::min<std::size_t>(size, 2),
+                                size - std::min<std::size_t>(size, 2));
+    QJ_CsvOptions options;
+    options.header = (choice & 1) == 0;
+    constexpr char kDelimiters[] = {',', ';', '\t'};
+    if ((choice & 6) != 0) {
+        options.delimiter = kDelimiters[((choice >> 1) & 3) - 1];
+    }
+    options.x = std::to_string(1 + (columns & 3));
+    if ((columns & 4) != 0) {
+        options.y = {std::to_string(1 + ((columns >> 3) & 3))};
+    }
+    const QJ_CsvResult whole = QJ_ReadCsvText(text, "f.csv", options);
+    options.readBytes = 1 + (choice >> 4);
+    const QJ_CsvResult pieces = QJ_ReadCsvText(text, "f.csv", options);
+    QJ_FUZZ_CHECK(whole.ok == pieces.ok);
+    if (!whole.ok) {
+        QJ_FUZZ_CHECK(whole.error.Text() == pieces.error.Text());
+        QJ_FUZZ_CHECK(whole.error.line >= 1 && whole.error.column >= 1);
+        return 0;
+    }
+    CheckTable(whole.table);
+    QJ_FUZZ_CHECK(SameColumn(whole.table.x, pieces.table.x));
+    QJ_FUZZ_CHECK(whole.table.categories == pieces.table.categories);
+    QJ_FUZZ_CHECK(whole.table.series.size() == pieces.table.series.size());
+    for (std::size_t i = 0; i < whole.table.series.size(); ++i) {
+        QJ_FUZZ_CHECK(SameColumn(whole.table.series[i].y, pieces.table.series[i].y));
+    }
+    return 0;
+}

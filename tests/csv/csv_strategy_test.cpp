@@ -1,0 +1,120 @@
+// The block path (plain lines on several threads) and the record path give the same tables and the
+// same errors, wherever in a long input the quotes, the gaps and the faults lie.
+#include <cstdio>
+#include <random>
+
+#include "csv_support.h"
+
+namespace {
+
+// A long table of the given x kind with CRLF and LF line ends, blank lines, gaps and, now and then,
+// quoted cells; fault is put on line faultLine (1-based) when not empty.
+std::string LongTable(const std::string &kind, std::size_t rows, std::size_t faultLine = 0,
+                      const std::string &fault = {})
+{
+    std::mt19937 random(11);
+    std::string text = "x;a;\"b\"\n";
+    char line[128];
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t lineNumber = i + 2;
+        if (lineNumber == faultLine) {
+            text += fault;
+            continue;
+        }
+        std::string x;
+        if (kind == "number") {
+            x = std::to_string(i);
+        } else {
+            std::snprintf(line, sizeof line, "%04zu-%02zu-%02zu", 1990 + i / 366 % 100, 1 + i % 12, 1 + i % 28);
+            x = line;
+            if (kind == "datetime" && i % 3 == 0) {
+                std::snprintf(line, sizeof line, "T%02zu:%02zu", i % 24, i % 60);
+                x += line;
+            }
+        }
+        const unsigned dice = random() % 1000;
+        const double a = static_cast<double>(random()) / 3.0e4 - 3.0e4;
+        if (dice < 3) {
+            text += "\r\n";  // a blank line
+        } else if (dice < 6) {
+            std::snprintf(line, sizeof line, "\"%s\";\"%.17g\";NA\n", x.c_str(), a);
+            text += line;
+        } else if (dice < 30) {
+            text += x + ";;-\r\n";
+        } else {
+            std::snprintf(line, sizeof line, "%s;%.17g;%.6g%s", x.c_str(), a, a / 7, dice % 2 ? "\n" : "\r\n");
+            text += line;
+        }
+    }
+    return text;
+}
+
+void ExpectSameResult(const QJ_CsvResult &actual, const QJ_CsvResult &expected)
+{
+    ASSERT_EQ(actual.ok, expected.ok) << actual.error.Text() << " / " << expected.error.Text();
+    EXPECT_EQ(actual.error.Text(), expected.error.Text());
+    EXPECT_EQ(actual.table.xKind, expected.table.xKind);
+    EXPECT_TRUE(SameValues(actual.table.x, expected.table.x));
+    ASSERT_EQ(actual.table.series.size(), expected.table.series.size());
+    for (std::size_t i = 0; i < expected.table.series.size(); ++i) {
+        EXPECT_TRUE(SameValues(actual.table.series[i].y, expected.table.series[i].y));
+    }
+}
+
+void ExpectStrategiesAgree(const std::string &text)
+{
+    QJ_CsvOptions byRecord;
+    byRecord.strategy = QJ_CsvStrategy::ByRecord;
+    const QJ_CsvResult expected = QJ_ReadCsvText(text, "long.csv", byRecord);
+    for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::OneThread}) {
+        for (std::size_t readBytes : {std::size_t{1} << 20, std::size_t{4093}}) {
+            SCOPED_TRACE("strategy " + std::to_string(static_cast<int>(strategy)) + ", reads of " +
+                         std::to_string(readBytes));
+            QJ_CsvOptions options;
+            options.strategy = strategy;
+            options.readBytes = readBytes;
+            ExpectSameResult(QJ_ReadCsvText(text, "long.csv", options), expected);
+        }
+    }
+}
+
+TEST(CsvStrategies, LongTablesReadAlikeByBlocksAndByRecords)
+{
+    for (const std::string kind : {"number", "date", "datetime"}) {
+        SCOPED_TRACE(kind);
+        const std::string text = LongTable(kind, 60000);
+        ExpectStrategiesAgree(text);
+        const QJ_CsvResult result = QJ_ReadCsvText(text, "long.csv");
+        ASSERT_TRUE(result.ok) << result.error.Text();
+        EXPECT_GT(result.table.x.size(), 59000u);
+    }
+}
+
+TEST(CsvStrategies, FaultsDeepInALongTableAreFoundAtTheirPlace)
+{
+    struct FaultCase {
+        std::string kind;
+        std::string fault;
+        std::string message;
+    };
+    const FaultCase cases[] = {
+        {"number", "77;1;2;3\n", "long.csv:45001:8: row has 4 fields, the header has 3"},
+        {"number", "77;abc;2\n", "long.csv:45001:4: \"abc\" is not a number (column \"a\")"},
+        {"number", "2024-01-01;1;2\n",
+         "long.csv:45001:1: x value \"2024-01-01\" is not a number like the first x value \"0\""},
+        {"date", "77;1;2\n",
+         "long.csv:45001:1: x value \"77\" is not an ISO date like the first x value \"1990-01-01\""},
+        {"date", "1999-01-01;1;\"2\"x\n", "long.csv:45001:17: text after the closing quote of a field"},
+        {"datetime", "1999-01-01;1;2\"\n", "long.csv:45001:15: quote inside an unquoted field"},
+    };
+    for (const FaultCase &item : cases) {
+        SCOPED_TRACE(item.fault);
+        const std::string text = LongTable(item.kind, 60000, 45001, item.fault);
+        ExpectStrategiesAgree(text);
+        const QJ_CsvResult result = QJ_ReadCsvText(text, "long.csv");
+        ASSERT_FALSE(result.ok);
+        EXPECT_EQ(result.error.Text(), item.message);
+    }
+}
+
+}  // namespace

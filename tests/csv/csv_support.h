@@ -1,0 +1,67 @@
+// Helpers of the CSV reader tests: reading text with given options and comparing columns with gaps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qj_divo/csv/qj_csv.h"
+
+inline QJ_CsvOptions CsvOptions(std::size_t readBytes = std::size_t{1} << 20)
+{
+    QJ_CsvOptions options;
+    options.readBytes = readBytes;
+    return options;
+}
+
+// Values equal, NaN matching NaN (a gap).
+inline bool SameValues(const std::vector<double> &actual, const std::vector<double> &expected)
+{
+    if (actual.size() != expected.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const bool bothGaps = std::isnan(actual[i]) && std::isnan(expected[i]);
+        if (!bothGaps && actual[i] != expected[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline std::string ShowValues(const std::vector<double> &values)
+{
+    std::string shown;
+    for (double value : values) {
+        shown += (shown.empty() ? "" : " ") + (std::isnan(value) ? std::string("gap") : std::to_string(value));
+    }
+    return shown;
+}
+
+// A two-column table of rows random-walk values written with full precision, and the values.
+struct Walk {
+    std::string text;
+    std::vector<double> y;
+};
+
+inline Walk RandomWalk(std::size_t rows)
+{
+    Walk walk;
+    std::mt19937_64 random(7);
+    std::normal_distribution<double> step;
+    walk.text = "x,y\r\n";
+    double y = 0;
+    char line[64];
+    for (std::size_t i = 0; i < rows; ++i) {
+        y += step(random);
+        walk.y.push_back(y);
+        std::snprintf(line, sizeof line, "%zu,%.17g\r\n", i, y);
+        walk.text += line;
+    }
+    return walk;
+}

@@ -1,0 +1,275 @@
+// Bad input to the installed qj_plot: each malformed table, usage error and unwritable output gives
+// its one exact message on standard error and its exit status, and the previous file at the output
+// path is left as it was, with no temporary file beside it.
+#include "plot_support.h"
+
+namespace {
+
+constexpr int kData = 1;
+constexpr int kUsage = 2;
+const std::string kUsageLine = "usage: qj_plot [OPTIONS] [FILE] -o OUTPUT (qj_plot --help for more)\n";
+
+struct ErrorCase {
+    const char *what;
+    std::string table;                   // written to @IN@ (the input path)
+    std::vector<std::string> arguments;  // @IN@, @OUT@ and @DIR@ stand for the input, the output and the folder
+    int status;
+    std::string message;  // @IN@, @OUT@ and @DIR@ likewise
+    bool fromStdin = false;
+};
+
+std::vector<ErrorCase> ErrorCases()
+{
+    const std::string good = "x,y\n1,2\n2,3\n";
+    return {
+        {"empty input", "", {"@IN@", "-o", "@OUT@"}, kData, "qj_plot: @IN@:1:1: the input is empty\n"},
+        {"header only", "x,y\r\n", {"@IN@", "-o", "@OUT@"}, kData, "qj_plot: @IN@:2:1: no data rows\n"},
+        {"too many fields",
+         "x,y\n1,2\n3,4,5\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:5: row has 3 fields, the header has 2\n"},
+        {"too few fields",
+         "x,y,z\n1,2,3\n4,5\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:4: row has 2 fields, the header has 3\n"},
+        {"unterminated quote",
+         "x,y\n1,2\n3,\"4\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:3: unterminated quoted field\n"},
+        {"quote inside a field",
+         "x,y\n1,2\n3,4\"\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:4: quote inside an unquoted field\n"},
+        {"text after a closing quote",
+         "x,y\n1,\"2\" \n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:6: text after the closing quote of a field\n"},
+        {"y not a number",
+         "x,y\n1,2\n2,abc\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:3: \"abc\" is not a number (column \"y\")\n"},
+        {"plus sign",
+         "x,y\n1,+2\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \"+2\" is not a number (column \"y\")\n"},
+        {"leading space",
+         "x,y\n1, 7\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \" 7\" is not a number (column \"y\")\n"},
+        {"trailing text",
+         "x,y\n1,12abc\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \"12abc\" is not a number (column \"y\")\n"},
+        {"out of range",
+         "x,y\n1,1e999\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \"1e999\" is out of range (column \"y\")\n"},
+        {"infinite",
+         "x,y\n1,-inf\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \"-inf\" is not a finite number (column \"y\")\n"},
+        {"decimal comma",
+         "x;y\n1;2,5\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:3: \"2,5\" is not a number (column \"y\")\n"},
+        {"x text after numbers",
+         "x,y\n1,2\nlater,3\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:1: x value \"later\" is not a number like the first x value \"1\"\n"},
+        {"x number after dates",
+         "day,y\n2024-01-01,2\n20240102,3\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:1: x value \"20240102\" is not an ISO date like the first x value \"2024-01-01\"\n"},
+        {"a day that does not exist",
+         "day,y\n2023-02-28,2\n2023-02-29,3\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:1: x value \"2023-02-29\" is not an ISO date like the first x value \"2023-02-28\"\n"},
+        {"unknown y column",
+         good,
+         {"@IN@", "-y", "y,price", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:1: no column named \"price\"\n"},
+        {"unknown x column",
+         good,
+         {"@IN@", "-x", "when", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:1: no column named \"when\"\n"},
+        {"column index beyond the table",
+         good,
+         {"@IN@", "-y", "5", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:1: no column 5: the table has 2 columns\n"},
+        {"name without a header",
+         good,
+         {"@IN@", "--no-header", "-y", "y", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:1: no column named \"y\" (without a header, columns are chosen by number)\n"},
+        {"header line as data",
+         good,
+         {"@IN@", "--no-header", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:3: \"y\" is not a number (column \"column 2\")\n"},
+        {"only an x column",
+         "x\n1\n2\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:1: no y column: the table has only the x column\n"},
+        {"invalid UTF-8 in a name",
+         "x,pr\xC3"
+         "ice\n1,2\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:1:5: column name is not valid UTF-8\n"},
+        {"invalid UTF-8 in a category",
+         "x,y\nnorth,1\nso\xFFuth,2\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:3:3: x value is not valid UTF-8\n"},
+        {"logarithmic dates",
+         "day,y\n2024-01-01,2\n",
+         {"@IN@", "--logx", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: --logx needs numbers in the x column; \"day\" holds dates\n"},
+        {"standard input named",
+         "x,y\n1,2\n2,x\n",
+         {"-o", "@OUT@"},
+         kData,
+         "qj_plot: <stdin>:3:3: \"x\" is not a number (column \"y\")\n",
+         true},
+        {"missing input file",
+         "",
+         {"@DIR@/missing.csv", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @DIR@/missing.csv: cannot open: No such file or directory\n"},
+        {"input is a folder", "", {"@DIR@", "-o", "@OUT@"}, kData, "qj_plot: @DIR@: cannot read: Is a directory\n"},
+        {"output in a file, not a folder",
+         good,
+         {"@IN@", "-o", "@IN@/chart.png"},
+         kData,
+         "qj_plot: @IN@/chart.png: cannot write: cannot create a file in @IN@: Not a directory\n"},
+        {"output in a missing folder",
+         good,
+         {"@IN@", "-o", "@DIR@/none/chart.png"},
+         kData,
+         "qj_plot: @DIR@/none/chart.png: cannot write: cannot create a file in @DIR@/none: No such file or "
+         "directory\n"},
+        {"output onto a folder",
+         good,
+         {"@IN@", "-o", "@DIR@/folder.png"},
+         kData,
+         "qj_plot: @DIR@/folder.png: cannot write: cannot rename the written file onto the path: Is a directory\n"},
+        {"no output", good, {"@IN@"}, kUsage, "qj_plot: no output: give -o PATH (.png, .svg or .pdf)\n" + kUsageLine},
+        {"unknown output type",
+         good,
+         {"@IN@", "-o", "@DIR@/chart.gif"},
+         kUsage,
+         "qj_plot: output @DIR@/chart.gif: the name must end in .png, .svg or .pdf\n" + kUsageLine},
+        {"unknown kind",
+         good,
+         {"@IN@", "-k", "pie", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d)\n" + kUsageLine},
+        {"zero width",
+         good,
+         {"@IN@", "--size", "0x600", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --size '0x600': expected WIDTHxHEIGHT, each 1 to 10000\n" + kUsageLine},
+        {"size without height",
+         good,
+         {"@IN@", "--size=800", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --size '800': expected WIDTHxHEIGHT, each 1 to 10000\n" + kUsageLine},
+        {"unknown legend place",
+         good,
+         {"@IN@", "--legend", "left", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: unknown legend place 'left' (auto, none, inside, outside)\n" + kUsageLine},
+        {"unknown delimiter",
+         good,
+         {"@IN@", "--delimiter", "|", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --delimiter '|': expected , ; or tab\n" + kUsageLine},
+        {"unknown option",
+         good,
+         {"@IN@", "--colour", "red", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: unknown option --colour\n" + kUsageLine},
+        {"option without its value", good, {"@IN@", "-o"}, kUsage, "qj_plot: -o needs a value\n" + kUsageLine},
+        {"two inputs",
+         good,
+         {"@IN@", "@IN@", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: more than one input file: @IN@ and @IN@\n" + kUsageLine},
+        {"empty column in -y",
+         good,
+         {"@IN@", "-y", "y,,y", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: -y 'y,,y': an empty column name\n" + kUsageLine},
+        {"flag with a value",
+         good,
+         {"@IN@", "--logx=yes", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --logx takes no value\n" + kUsageLine},
+    };
+}
+
+std::string Substitute(std::string text, const std::filesystem::path &directory)
+{
+    const std::pair<std::string, std::string> names[] = {{"@IN@", (directory / "in.csv").string()},
+                                                         {"@OUT@", (directory / "out.png").string()},
+                                                         {"@DIR@", directory.string()}};
+    for (const auto &[name, value] : names) {
+        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+            text.replace(at, name.size(), value);
+        }
+    }
+    return text;
+}
+
+TEST(PlotErrors, EachFaultHasItsMessageAndStatusAndThePreviousOutputStays)
+{
+    const std::string previous = "the previous picture";
+    for (const ErrorCase &item : ErrorCases()) {
+        SCOPED_TRACE(item.what);
+        const auto directory = QJ_PlotWorkDir("errors");
+        const auto input = directory / "in.csv";
+        const auto output = directory / "out.png";
+        QJ_WriteText(input, item.table);
+        QJ_WriteText(output, previous);
+        std::filesystem::create_directory(directory / "folder.png");
+        QJ_WriteText(directory / "folder.png" / "inside", previous);
+        std::vector<std::string> arguments;
+        for (const std::string &argument : item.arguments) {
+            arguments.push_back(Substitute(argument, directory));
+        }
+        const QJ_PlotRun run = QJ_RunPlot(arguments, item.fromStdin ? input.string() : std::string());
+        EXPECT_EQ(run.status, item.status);
+        EXPECT_EQ(run.err, Substitute(item.message, directory));
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(QJ_ReadText(output), previous);
+        EXPECT_EQ(QJ_ReadText(directory / "folder.png" / "inside"), previous);
+        std::vector<std::string> left;
+        for (const auto &entry : std::filesystem::directory_iterator(directory)) {
+            left.push_back(entry.path().filename().string());
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"folder.png", "in.csv", "out.png"})) << "no temporary file is left";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "plot_support.h"
+
+#include <cairo.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "qj_divo/figure/qj_figure.h"
+
+extern char **environ;
+
+std::string QJ_InstalledPlot()
+{
+    const std::string program = QJ_PLOT_PREFIX "/bin/qj_plot";
+    EXPECT_TRUE(std::filesystem::exists(program))
+        << program
+        << " is missing: ctest installs it first (test plot_install), or run cmake --install <build> --prefix "
+        << QJ_PLOT_PREFIX;
+    return program;
+}
+
+std::filesystem::path QJ_PlotWorkDir(const std::string &name)
+{
+    const std::filesystem::path directory = std::filesystem::path(QJ_TEST_OUTPUT_DIR) / "plot" / name;
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    return directory;
+}
+
+void QJ_WriteText(const std::filesystem::path &path, const std::string &text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string QJ_ReadText(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace {
+
+// The test's environment for the program, where a sanitized build keeps its leak report quiet about
+// the suppressions it used, so standard error holds only what the program writes.
+std::vector<std::string> ChildEnvironment()
+{
+    std::vector<std::string> environment;
+    bool leakOptions = false;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        std::string entry = *variable;
+        if (entry.rfind("LSAN_OPTIONS=", 0) == 0) {
+            entry += ":print_suppressions=0";
+            leakOptions = true;
+        }
+        environment.push_back(entry);
+    }
+    if (!leakOptions) {
+        environment.push_back("LSAN_OPTIONS=print_suppressions=0");
+    }
+    return environment;
+}
+
+}  // namespace
+
+QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const std::string &stdinPath)
+{
+    const std::string program = QJ_InstalledPlot();
+    const std::filesystem::path capture =
+        std::filesystem::temp_directory_path() / ("qj_plot_run." + std::to_string(getpid()));
+    const std::string outPath = capture.string() + ".out";
+    const std::string errPath = capture.string() + ".err";
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program.c_str()));
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QJ_PlotRun run;
+    pid_t child = 0;
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char *> envp;
+    for (std::string &entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot start " << program;
+    if (spawned != 0) {
+        return run;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = QJ_ReadText(outPath);
+    run.err = QJ_ReadText(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+QJ_Picture QJ_ReadPng(const std::filesystem::path &path)
+{
+    QJ_Picture picture;
+    cairo_surface_t *surface = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        picture.width = cairo_image_surface_get_width(surface);
+        picture.height = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < picture.height; ++y) {
+            const auto *row = reinterpret_cast<const std::uint32_t *>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < picture.width; ++x) {
+                picture.pixels.push_back(row[x] & 0xFFFFFFu);
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return picture;
+}
+
+QJ_ColorSpread QJ_FindColor(const QJ_Picture &picture, QJ_Color color)
+{
+    const std::uint32_t wanted = (std::uint32_t{color.r()} << 16) | (std::uint32_t{color.g()} << 8) | color.b();
+    QJ_ColorSpread spread;
+    double sumX = 0;
+    double sumY = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y) != wanted) {
+                continue;
+            }
+            if (spread.count == 0) {
+                spread.minX = spread.maxX = x;
+                spread.minY = spread.maxY = y;
+            }
+            ++spread.count;
+            sumX += x;
+            sumY += y;
+            spread.minX = std::min(spread.minX, x);
+            spread.maxX = std::max(spread.maxX, x);
+            spread.minY = std::min(spread.minY, y);
+            spread.maxY = std::max(spread.maxY, y);
+        }
+    }
+    if (spread.count > 0) {
+        spread.meanX = sumX / static_cast<double>(spread.count);
+        spread.meanY = sumY / static_cast<double>(spread.count);
+    }
+    return spread;
+}
+
+QJ_Color QJ_PlotSeriesColor(int series)
+{
+    return QJ_Figure().SeriesColor(series);
+}

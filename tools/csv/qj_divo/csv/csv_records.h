@@ -1,0 +1,77 @@
+// Splits a byte stream into RFC 4180 records and fields, reading the input in large blocks and
+// carrying a record that spans two blocks over to the next. Fields point into the reader's buffer and
+// stay valid until the next call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qj_divo/csv/qj_csv.h"
+
+// Where the bytes come from.
+class QJ_CsvByteSource {
+public:
+    virtual ~QJ_CsvByteSource() = default;
+    // Reads up to capacity bytes into into: the number read, 0 at the end, -1 with errno on failure.
+    virtual std::ptrdiff_t Read(char *into, std::size_t capacity) = 0;
+};
+
+struct QJ_CsvField {
+    const char *begin = nullptr;      // the text, inside the quotes when quoted
+    const char *end = nullptr;        // (a record's final CR before LF excluded)
+    const char *stop = nullptr;       // just past the field, its closing quote included
+    const char *lineStart = nullptr;  // the start of the physical line where the field begins
+    std::int64_t line = 0;            // that line's number
+    bool quoted = false;
+    bool doubledQuotes = false;  // holds "" pairs, each standing for one quote
+};
+
+enum class QJ_CsvStep { Record, End, Error };
+
+class QJ_CsvRecords {
+public:
+    QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes);
+
+    // Skips a UTF-8 byte-order mark and chooses the delimiter from the first line: the most frequent
+    // of ',', ';' and tab outside quotes (',' on a tie or when there is none). False on a read error.
+    bool Start(char &delimiter, QJ_CsvError &error);
+    void SetDelimiter(char delimiter);
+
+    // The next record's fields (at least one), End after the last record, or Error.
+    QJ_CsvStep Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
+
+    // The unparsed input from the next record on, up to a line end: at least want / 2 bytes unless the
+    // input ends sooner or one line is longer (then the range may be empty). False on a read error.
+    bool PlainLines(std::size_t want, const char *&begin, const char *&end, QJ_CsvError &error);
+    // Marks the input up to to (a line start within PlainLines' range), lines lines, as parsed.
+    void Advance(const char *to, std::int64_t lines);
+
+    // The line the next record starts on.
+    std::int64_t Line() const { return line_; }
+
+    // An error at byte at of the physical line that starts at lineStart.
+    QJ_CsvError ErrorAt(std::int64_t line, const char *lineStart, const char *at, std::string message) const;
+
+private:
+    enum class Parse { Done, NeedMore, Failed };
+    Parse ParseRecord(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
+    // Moves the unparsed bytes to the front and reads more; false on a read error.
+    bool Fill(QJ_CsvError &error);
+    // Room for at least capacity bytes, the unparsed ones moved to the front.
+    void Reserve(std::size_t capacity);
+
+    QJ_CsvByteSource &source_;
+    std::string name_;
+    std::size_t readBytes_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;  // the first unparsed byte
+    std::size_t end_ = 0;    // past the last byte read
+    bool eof_ = false;
+    char delimiter_ = ',';
+    bool endsUnquoted_[256] = {};  // the bytes that end an unquoted stretch: delimiter, LF and quote
+    std::int64_t line_ = 1;
+};

@@ -1,0 +1,506 @@
+#include "qj_divo/csv/qj_csv.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+
+#include "qj_divo/csv/csv_blocks.h"
+#include "qj_divo/csv/csv_number.h"
+#include "qj_divo/csv/csv_records.h"
+#include "qj_divo/csv/csv_text.h"
+#include "qj_divo/csv/double_chunks.h"
+#include "qj_divo/scales/qj_scale.h"
+
+namespace {
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+class DescriptorSource : public QJ_CsvByteSource {
+public:
+    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
+    std::ptrdiff_t Read(char *into, std::size_t capacity) override { return ::read(descriptor_, into, capacity); }
+
+private:
+    int descriptor_;
+};
+
+class TextSource : public QJ_CsvByteSource {
+public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    std::ptrdiff_t Read(char *into, std::size_t capacity) override
+    {
+        const std::size_t count = std::min(capacity, text_.size());
+        std::memcpy(into, text_.data(), count);
+        text_.remove_prefix(count);
+        return static_cast<std::ptrdiff_t>(count);
+    }
+
+private:
+    std::string_view text_;
+};
+
+struct TransparentHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Reads the header and the data rows of one table.
+class TableReader {
+public:
+    TableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, std::string name)
+        : records_(records), options_(options), name_(std::move(name))
+    {
+    }
+
+    QJ_CsvResult Read();
+
+private:
+    bool ReadHeader();
+    bool ChooseColumns();
+    bool FindColumn(const std::string &wanted, std::size_t &index);
+    bool AddRow();
+    enum class BlockStep { Again, OneRecord, Failed };
+    bool UseBlocks() const;
+    BlockStep ReadBlock();
+    bool AddX(const QJ_CsvField &field);
+    bool FirstX(const QJ_CsvField &field, std::string_view text);
+    bool AddY(const QJ_CsvField &field, std::size_t series);
+    // The field's text, with doubled quotes made single in scratch_ when it has any.
+    std::string_view Text(const QJ_CsvField &field);
+    bool Fail(QJ_CsvError error);
+    bool FailAt(const QJ_CsvField &field, const char *at, std::string message);
+    bool FailAtField(const QJ_CsvField &field, std::string message);
+
+    QJ_CsvRecords &records_;
+    const QJ_CsvOptions &options_;
+    std::string name_;
+    QJ_CsvResult result_;
+    std::vector<QJ_CsvField> fields_;
+    std::string scratch_;
+    std::vector<std::string> names_;
+    std::size_t xIndex_ = 0;
+    std::vector<std::size_t> yIndices_;
+    bool xKindKnown_ = false;
+    std::string firstX_;
+    QJ_DoubleChunks x_;
+    std::vector<QJ_DoubleChunks> y_;
+    std::unordered_map<std::string, double, TransparentHash, std::equal_to<>> categoryIndex_;
+    std::vector<QJ_CsvBlockOutput> blockOutputs_;
+};
+
+constexpr unsigned kMostThreads = 8;
+
+bool TableReader::UseBlocks() const
+{
+    return options_.strategy != QJ_CsvStrategy::ByRecord && xKindKnown_ &&
+           result_.table.xKind != QJ_CsvColumnKind::Category;
+}
+
+TableReader::BlockStep TableReader::ReadBlock()
+{
+    const unsigned threads = options_.strategy == QJ_CsvStrategy::Parallel
+                                 ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)
+                                 : 1u;
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    QJ_CsvError error;
+    if (!records_.PlainLines(threads * std::max<std::size_t>(options_.readBytes, 1), begin, end, error)) {
+        Fail(std::move(error));
+        return BlockStep::Failed;
+    }
+    // Only the lines before the first quote are plain.
+    const void *quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
+    if (quote != nullptr) {
+        const void *lineEnd = memrchr(begin, '\n', static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
+        end = lineEnd == nullptr ? begin : static_cast<const char *>(lineEnd) + 1;
+    }
+    if (begin == end) {
+        return BlockStep::OneRecord;
+    }
+    QJ_CsvBlockPlan plan;
+    plan.delimiter = result_.table.delimiter;
+    plan.width = names_.size();
+    plan.xIndex = xIndex_;
+    plan.yIndices = yIndices_;
+    plan.xKind = result_.table.xKind;
+    QJ_CsvParseBlock(begin, end, plan, threads, blockOutputs_);
+    std::int64_t lines = 0;
+    const char *stop = end;
+    for (const QJ_CsvBlockOutput &output : blockOutputs_) {
+        for (double x : output.x) {
+            x_.Push(x);
+        }
+        for (std::size_t i = 0; i < y_.size(); ++i) {
+            for (double y : output.y[i]) {
+                y_[i].Push(y);
+            }
+        }
+        if (output.sawTime) {
+            result_.table.xKind = QJ_CsvColumnKind::DateTime;
+        }
+        lines += output.lines;
+        if (output.stop != output.end) {
+            stop = output.stop;
+            break;
+        }
+    }
+    records_.Advance(stop, lines);
+    return stop == end && quote == nullptr ? BlockStep::Again : BlockStep::OneRecord;
+}
+
+bool TableReader::Fail(QJ_CsvError error)
+{
+    result_.ok = false;
+    result_.error = std::move(error);
+    return false;
+}
+
+bool TableReader::FailAt(const QJ_CsvField &field, const char *at, std::string message)
+{
+    return Fail(records_.ErrorAt(field.line, field.lineStart, at, std::move(message)));
+}
+
+bool TableReader::FailAtField(const QJ_CsvField &field, std::string message)
+{
+    return FailAt(field, field.quoted ? field.begin - 1 : field.begin, std::move(message));
+}
+
+std::string_view TableReader::Text(const QJ_CsvField &field)
+{
+    if (!field.doubledQuotes) {
+        return {field.begin, static_cast<std::size_t>(field.end - field.begin)};
+    }
+    QJ_CsvFieldText(field, scratch_);
+    return scratch_;
+}
+
+QJ_CsvResult TableReader::Read()
+{
+    char delimiter = ',';
+    QJ_CsvError error;
+    if (!records_.Start(delimiter, error)) {
+        Fail(std::move(error));
+        return std::move(result_);
+    }
+    if (options_.delimiter) {
+        delimiter = *options_.delimiter;
+        records_.SetDelimiter(delimiter);
+    }
+    result_.table.delimiter = delimiter;
+    if (!ReadHeader() || !ChooseColumns()) {
+        return std::move(result_);
+    }
+    if (!options_.header && !AddRow()) {
+        return std::move(result_);
+    }
+    for (;;) {
+        if (UseBlocks()) {
+            const BlockStep block = ReadBlock();
+            if (block == BlockStep::Failed) {
+                return std::move(result_);
+            }
+            if (block == BlockStep::Again) {
+                continue;
+            }
+        }
+        const QJ_CsvStep step = records_.Next(fields_, error);
+        if (step == QJ_CsvStep::Error) {
+            Fail(std::move(error));
+            return std::move(result_);
+        }
+        if (step == QJ_CsvStep::End) {
+            break;
+        }
+        if (!AddRow()) {
+            return std::move(result_);
+        }
+    }
+    if (x_.Size() == 0) {
+        Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
+        return std::move(result_);
+    }
+    QJ_CsvTable &table = result_.table;
+    table.x = x_.Release();
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        table.series.push_back(QJ_CsvSeries{names_[yIndices_[i]], y_[i].Release()});
+    }
+    table.xName = names_[xIndex_];
+    result_.ok = true;
+    return std::move(result_);
+}
+
+bool TableReader::ReadHeader()
+{
+    QJ_CsvError error;
+    const QJ_CsvStep step = records_.Next(fields_, error);
+    if (step == QJ_CsvStep::Error) {
+        return Fail(std::move(error));
+    }
+    if (step == QJ_CsvStep::End) {
+        return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const QJ_CsvField &field = fields_[i];
+        if (!options_.header) {
+            names_.push_back("column " + std::to_string(i + 1));
+            continue;
+        }
+        const char *invalid = QJ_CsvInvalidUtf8(field.begin, field.end);
+        if (invalid != field.end) {
+            return FailAt(field, invalid, "column name is not valid UTF-8");
+        }
+        names_.emplace_back(Text(field));
+    }
+    return true;
+}
+
+bool TableReader::FindColumn(const std::string &wanted, std::size_t &index)
+{
+    const QJ_CsvError place{name_, 1, 1, {}};
+    if (options_.header) {
+        const auto named = std::find(names_.begin(), names_.end(), wanted);
+        if (named != names_.end()) {
+            index = static_cast<std::size_t>(named - names_.begin());
+            return true;
+        }
+    }
+    const bool digits =
+        !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+        QJ_CsvError error = place;
+        error.message = "no column named " + QJ_CsvShow(wanted);
+        if (!options_.header) {
+            error.message += " (without a header, columns are chosen by number)";
+        }
+        return Fail(std::move(error));
+    }
+    std::size_t number = 0;
+    const auto [end, status] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
+    if (status != std::errc{} || end != wanted.data() + wanted.size() || number == 0 || number > names_.size()) {
+        QJ_CsvError error = place;
+        error.message = "no column " + wanted + ": the table has " + std::to_string(names_.size()) +
+                        (names_.size() == 1 ? " column" : " columns");
+        return Fail(std::move(error));
+    }
+    index = number - 1;
+    return true;
+}
+
+bool TableReader::ChooseColumns()
+{
+    if (!FindColumn(options_.x, xIndex_)) {
+        return false;
+    }
+    if (options_.y.empty()) {
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (i != xIndex_) {
+                yIndices_.push_back(i);
+            }
+        }
+        if (yIndices_.empty()) {
+            return Fail(QJ_CsvError{name_, 1, 1, "no y column: the table has only the x column"});
+        }
+    }
+    for (const std::string &wanted : options_.y) {
+        std::size_t index = 0;
+        if (!FindColumn(wanted, index)) {
+            return false;
+        }
+        yIndices_.push_back(index);
+    }
+    y_.resize(yIndices_.size());
+    return true;
+}
+
+bool TableReader::AddRow()
+{
+    const std::size_t width = names_.size();
+    if (fields_.size() == 1 && !fields_[0].quoted && fields_[0].begin == fields_[0].end && width > 1) {
+        return true;  // a blank line
+    }
+    if (fields_.size() != width) {
+        const bool tooMany = fields_.size() > width;
+        const QJ_CsvField &field = tooMany ? fields_[width] : fields_.back();
+        std::string message = "row has " + std::to_string(fields_.size()) + " field" +
+                              (fields_.size() == 1 ? "" : "s") + ", the " + (options_.header ? "header" : "first row") +
+                              " has " + std::to_string(width);
+        return tooMany ? FailAtField(field, std::move(message)) : FailAt(field, field.stop, std::move(message));
+    }
+    if (!AddX(fields_[xIndex_])) {
+        return false;
+    }
+    for (std::size_t i = 0; i < yIndices_.size(); ++i) {
+        if (!AddY(fields_[yIndices_[i]], i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TableReader::FirstX(const QJ_CsvField &field, std::string_view text)
+{
+    QJ_CsvTable &table = result_.table;
+    xKindKnown_ = true;
+    firstX_ = QJ_CsvShow(text);
+    double number = 0;
+    switch (QJ_CsvParseNumber(text, number)) {
+        case QJ_CsvNumber::Ok:
+            table.xKind = QJ_CsvColumnKind::Number;
+            x_.Push(number);
+            return true;
+        case QJ_CsvNumber::OutOfRange:
+            return FailAtField(field, "x value " + QJ_CsvShow(text) + " is out of range");
+        case QJ_CsvNumber::NotFinite:
+            return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a finite number");
+        case QJ_CsvNumber::NotNumber:
+            break;
+    }
+    const QJ_IsoDateTime date = QJ_ParseIsoDateTime(text);
+    if (date.ok) {
+        table.xKind = date.hasTime ? QJ_CsvColumnKind::DateTime : QJ_CsvColumnKind::Date;
+        x_.Push(date.day);
+        return true;
+    }
+    table.xKind = QJ_CsvColumnKind::Category;
+    return AddX(field);
+}
+
+bool TableReader::AddX(const QJ_CsvField &field)
+{
+    const std::string_view text = Text(field);
+    if (QJ_CsvIsMissing(text)) {
+        x_.Push(kMissing);
+        return true;
+    }
+    if (!xKindKnown_) {
+        return FirstX(field, text);
+    }
+    QJ_CsvTable &table = result_.table;
+    switch (table.xKind) {
+        case QJ_CsvColumnKind::Number: {
+            double number = 0;
+            switch (QJ_CsvParseNumber(text, number)) {
+                case QJ_CsvNumber::Ok:
+                    x_.Push(number);
+                    return true;
+                case QJ_CsvNumber::OutOfRange:
+                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is out of range");
+                case QJ_CsvNumber::NotFinite:
+                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a finite number");
+                case QJ_CsvNumber::NotNumber:
+                    return FailAtField(
+                        field, "x value " + QJ_CsvShow(text) + " is not a number like the first x value " + firstX_);
+            }
+            return false;
+        }
+        case QJ_CsvColumnKind::Date:
+        case QJ_CsvColumnKind::DateTime: {
+            const QJ_IsoDateTime date = QJ_ParseIsoDateTime(text);
+            if (!date.ok) {
+                return FailAtField(
+                    field, "x value " + QJ_CsvShow(text) + " is not an ISO date like the first x value " + firstX_);
+            }
+            if (date.hasTime) {
+                table.xKind = QJ_CsvColumnKind::DateTime;
+            }
+            x_.Push(date.day);
+            return true;
+        }
+        case QJ_CsvColumnKind::Category:
+            break;
+    }
+    const auto known = categoryIndex_.find(text);
+    if (known != categoryIndex_.end()) {
+        x_.Push(known->second);
+        return true;
+    }
+    const char *invalid = QJ_CsvInvalidUtf8(text.data(), text.data() + text.size());
+    if (invalid != text.data() + text.size()) {
+        // Doubled quotes hold no invalid byte, so the byte lies in the field as written only when it has none.
+        return FailAt(field, field.doubledQuotes ? field.begin : invalid, "x value is not valid UTF-8");
+    }
+    const double index = static_cast<double>(table.categories.size());
+    table.categories.emplace_back(text);
+    categoryIndex_.emplace(table.categories.back(), index);
+    x_.Push(index);
+    return true;
+}
+
+bool TableReader::AddY(const QJ_CsvField &field, std::size_t series)
+{
+    const std::string_view text = Text(field);
+    if (QJ_CsvIsMissing(text)) {
+        y_[series].Push(kMissing);
+        return true;
+    }
+    double number = 0;
+    const std::string &column = names_[yIndices_[series]];
+    switch (QJ_CsvParseNumber(text, number)) {
+        case QJ_CsvNumber::Ok:
+            y_[series].Push(number);
+            return true;
+        case QJ_CsvNumber::OutOfRange:
+            return FailAtField(field, QJ_CsvShow(text) + " is out of range (column " + QJ_CsvShow(column) + ")");
+        case QJ_CsvNumber::NotFinite:
+            return FailAtField(field, QJ_CsvShow(text) + " is not a finite number (column " + QJ_CsvShow(column) + ")");
+        case QJ_CsvNumber::NotNumber:
+            break;
+    }
+    return FailAtField(field, QJ_CsvShow(text) + " is not a number (column " + QJ_CsvShow(column) + ")");
+}
+
+}  // namespace
+
+std::string QJ_CsvError::Text() const
+{
+    if (line == 0) {
+        return file + ": " + message;
+    }
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+}
+
+bool QJ_CsvIsMissing(std::string_view text)
+{
+    return text.empty() || text == "NaN" || text == "nan" || text == "NA" || text == "-";
+}
+
+QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_CsvOptions &options)
+{
+    DescriptorSource source(descriptor);
+    QJ_CsvRecords records(source, name, options.readBytes);
+    return TableReader(records, options, std::move(name)).Read();
+}
+
+QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvOptions &options)
+{
+    TextSource source(text);
+    QJ_CsvRecords records(source, name, options.readBytes);
+    return TableReader(records, options, std::move(name)).Read();
+}
+
+QJ_CsvResult QJ_ReadCsvFile(const std::string &path, const QJ_CsvOptions &options)
+{
+    if (path == "-") {
+        return QJ_ReadCsvDescriptor(STDIN_FILENO, std::string(QJ_CSV_STDIN_NAME), options);
+    }
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        QJ_CsvResult result;
+        result.error = QJ_CsvError{path, 0, 0, std::string("cannot open: ") + std::strerror(errno)};
+        return result;
+    }
+    posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
+    QJ_CsvResult result = QJ_ReadCsvDescriptor(descriptor, path, options);
+    ::close(descriptor);
+    return result;
+}

@@ -1,0 +1,60 @@
+// qj_plot: a CSV table in, a finished chart out (PNG, SVG or PDF). Run qj_plot --help for the options.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "plot_figure.h"
+#include "plot_options.h"
+#include "plot_output.h"
+#include "qj_divo/csv/qj_csv.h"
+
+namespace {
+
+constexpr int kExitData = 1;
+constexpr int kExitUsage = 2;
+
+int Run(const std::vector<std::string> &arguments)
+{
+    const QJ_PlotCommand command = QJ_ParsePlotCommand(arguments);
+    if (!command.ok) {
+        std::fprintf(stderr, "qj_plot: %s\n%s\n", command.error.c_str(), QJ_PLOT_USAGE);
+        return kExitUsage;
+    }
+    const QJ_PlotOptions &options = command.options;
+    if (options.help) {
+        std::fputs(QJ_PLOT_HELP, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("qj_plot %s\n", QJ_PLOT_VERSION);
+        return 0;
+    }
+    QJ_CsvOptions reading;
+    reading.delimiter = options.delimiter;
+    reading.header = options.header;
+    reading.x = options.x;
+    reading.y = options.y;
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
+    if (!data.ok) {
+        std::fprintf(stderr, "qj_plot: %s\n", data.error.Text().c_str());
+        return kExitData;
+    }
+    const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
+    QJ_PlotFigure plot = QJ_MakePlotFigure(std::move(data.table), options);
+    if (!plot.ok) {
+        std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), plot.error.c_str());
+        return kExitData;
+    }
+    const std::vector<QJ_PlotOutputFailure> failures = QJ_WritePlotOutputs(plot.figure, options.outputs);
+    for (const QJ_PlotOutputFailure &failure : failures) {
+        std::fprintf(stderr, "qj_plot: %s: cannot write: %s\n", failure.path.c_str(), failure.reason.c_str());
+    }
+    return failures.empty() ? 0 : kExitData;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,18 @@
+// Turns a CSV table and the command line's choices into a figure: scales from the x column's kind,
+// axis titles from the column names, one series per y column in palette order.
+#pragma once
+
+#include <string>
+
+#include "plot_options.h"
+#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/figure/qj_figure.h"
+
+struct QJ_PlotFigure {
+    bool ok = false;
+    std::string error;  // why the table cannot be drawn as asked
+    QJ_Figure figure;
+};
+
+// Moves the table's columns into the figure.
+QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvTable table, const QJ_PlotOptions &options);

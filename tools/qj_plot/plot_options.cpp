@@ -1,0 +1,319 @@
+#include "plot_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+const char *const QJ_PLOT_USAGE = "usage: qj_plot [OPTIONS] [FILE] -o OUTPUT (qj_plot --help for more)";
+
+const char *const QJ_PLOT_HELP = R"(usage: qj_plot [OPTIONS] [FILE]
+
+Draws a chart of a CSV table. FILE is '-' or absent for standard input. The first line names the
+columns (unless --no-header); the x column holds numbers, ISO dates (2024-03-05), ISO date-times
+(2024-03-05T14:30) or anything else (categories, in order of first appearance). Empty cells, NaN,
+nan, NA and - are gaps.
+
+Options:
+  -o, --output PATH        where to write; .png, .svg or .pdf by the extension. Required; give it
+                           several times to write the same drawing to each path.
+                             qj_plot data.csv -o chart.png -o chart.pdf
+  -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d.
+                             qj_plot -k bars sales.csv -o sales.png
+  -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
+                             qj_plot -x date prices.csv -o prices.png
+  -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
+                           but x); each is a series, named by its header.
+                             qj_plot -y open,close prices.csv -o prices.png
+      --size WIDTHxHEIGHT  the picture's size in pixels (default 800x600).
+                             qj_plot --size 1200x400 data.csv -o wide.png
+      --title TEXT         a title above the chart.
+                             qj_plot --title 'Sales 2024' sales.csv -o sales.png
+      --xlabel TEXT        the x axis title (default: the x column's name).
+      --ylabel TEXT        the y axis title (default: the series' name when there is one).
+                             qj_plot --xlabel Day --ylabel 'Price (EUR)' prices.csv -o prices.png
+      --logx, --logy       logarithmic x or y axis (values <= 0 are left out).
+                             qj_plot --logy growth.csv -o growth.png
+      --legend WHERE       auto (default: shown for two or more series), none, inside, outside.
+                             qj_plot --legend outside prices.csv -o prices.png
+      --delimiter CHAR     , ; or tab (default: the most frequent of them in the first line).
+                             qj_plot --delimiter ';' european.csv -o chart.png
+      --no-header          the first line is data; series are named "column N".
+                             seq 10 | paste -d, - - | qj_plot --no-header -o pairs.png
+      --aliased            pixel-exact rendering instead of antialiased.
+                             qj_plot --aliased data.csv -o crisp.png
+  -h, --help               this help.
+      --version            the version.
+
+Exit status: 0 when every output was written; 1 when the data cannot be read or an output cannot be
+written (one line on standard error: qj_plot: FILE:LINE:COLUMN: what is wrong); 2 for a usage error.
+An output is written to a temporary file beside it and renamed when complete: on failure the
+previous file at that path is untouched.
+)";
+
+namespace {
+
+constexpr std::array kKinds = {
+    std::pair{std::string_view("line"), QJ_PlotKind::Line},
+    std::pair{std::string_view("points"), QJ_PlotKind::Points},
+    std::pair{std::string_view("linepoints"), QJ_PlotKind::LinePoints},
+    std::pair{std::string_view("bars"), QJ_PlotKind::Bars},
+    std::pair{std::string_view("stacked"), QJ_PlotKind::Stacked},
+    std::pair{std::string_view("bars3d"), QJ_PlotKind::Bars3D},
+    std::pair{std::string_view("stacked3d"), QJ_PlotKind::Stacked3D},
+};
+
+constexpr std::array kLegends = {
+    std::pair{std::string_view("auto"), QJ_PlotLegend::Auto},
+    std::pair{std::string_view("none"), QJ_PlotLegend::None},
+    std::pair{std::string_view("inside"), QJ_PlotLegend::Inside},
+    std::pair{std::string_view("outside"), QJ_PlotLegend::Outside},
+};
+
+template <typename Table>
+auto Lookup(const Table &table, std::string_view name) -> std::optional<decltype(table[0].second)>
+{
+    for (const auto &[key, value] : table) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+bool EndsWithExtension(std::string_view path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos) {
+        return false;
+    }
+    std::string extension(path.substr(dot));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return extension == ".png" || extension == ".svg" || extension == ".pdf";
+}
+
+bool ParseSide(std::string_view text, int &side)
+{
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return status == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= QJ_PLOT_MAX_SIDE;
+}
+
+class CommandReader {
+public:
+    explicit CommandReader(const std::vector<std::string> &arguments) : arguments_(arguments) {}
+
+    QJ_PlotCommand Read();
+
+private:
+    // The value of the option at index_: after '=' in the same argument, else the next argument.
+    bool Value(std::string_view option, std::optional<std::string_view> attached, std::string &value);
+    bool Apply(std::string_view option, std::optional<std::string_view> attached);
+    bool Fail(std::string message);
+
+    const std::vector<std::string> &arguments_;
+    std::size_t index_ = 0;
+    QJ_PlotCommand command_;
+    bool inputGiven_ = false;
+};
+
+bool CommandReader::Fail(std::string message)
+{
+    command_.ok = false;
+    command_.error = std::move(message);
+    return false;
+}
+
+bool CommandReader::Value(std::string_view option, std::optional<std::string_view> attached, std::string &value)
+{
+    if (attached) {
+        value = *attached;
+        return true;
+    }
+    if (index_ + 1 >= arguments_.size()) {
+        return Fail(std::string(option) + " needs a value");
+    }
+    value = arguments_[++index_];
+    return true;
+}
+
+bool CommandReader::Apply(std::string_view option, std::optional<std::string_view> attached)
+{
+    QJ_PlotOptions &options = command_.options;
+    const auto flag = [&](bool &target) {
+        if (attached) {
+            return Fail(std::string(option) + " takes no value");
+        }
+        target = true;
+        return true;
+    };
+    std::string value;
+    if (option == "-h" || option == "--help") {
+        return flag(options.help);
+    }
+    if (option == "--version") {
+        return flag(options.version);
+    }
+    if (option == "--logx") {
+        return flag(options.logX);
+    }
+    if (option == "--logy") {
+        return flag(options.logY);
+    }
+    if (option == "--aliased") {
+        return flag(options.aliased);
+    }
+    if (option == "--no-header") {
+        bool noHeader = false;
+        if (!flag(noHeader)) {
+            return false;
+        }
+        options.header = false;
+        return true;
+    }
+    if (option == "-o" || option == "--output") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (!EndsWithExtension(value)) {
+            return Fail("output " + value + ": the name must end in .png, .svg or .pdf");
+        }
+        options.outputs.push_back(value);
+        return true;
+    }
+    if (option == "-k" || option == "--kind") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const auto kind = Lookup(kKinds, value);
+        if (!kind) {
+            return Fail("unknown kind '" + value + "' (line, points, linepoints, bars, stacked, bars3d, stacked3d)");
+        }
+        options.kind = *kind;
+        return true;
+    }
+    if (option == "-x" || option == "--x") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value.empty()) {
+            return Fail(std::string(option) + " needs a column name or index");
+        }
+        options.x = value;
+        return true;
+    }
+    if (option == "-y" || option == "--y") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = value.find(',', start);
+            const std::string column = value.substr(start, comma == std::string::npos ? comma : comma - start);
+            if (column.empty()) {
+                return Fail(std::string(option) + " '" + value + "': an empty column name");
+            }
+            options.y.push_back(column);
+            if (comma == std::string::npos) {
+                return true;
+            }
+            start = comma + 1;
+        }
+    }
+    if (option == "--size") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const std::size_t times = value.find('x');
+        if (times == std::string::npos || !ParseSide(std::string_view(value).substr(0, times), options.width) ||
+            !ParseSide(std::string_view(value).substr(times + 1), options.height)) {
+            return Fail("--size '" + value + "': expected WIDTHxHEIGHT, each 1 to " + std::to_string(QJ_PLOT_MAX_SIDE));
+        }
+        return true;
+    }
+    if (option == "--title") {
+        return Value(option, attached, options.title);
+    }
+    if (option == "--xlabel") {
+        return Value(option, attached, options.xLabel);
+    }
+    if (option == "--ylabel") {
+        return Value(option, attached, options.yLabel);
+    }
+    if (option == "--legend") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const auto legend = Lookup(kLegends, value);
+        if (!legend) {
+            return Fail("unknown legend place '" + value + "' (auto, none, inside, outside)");
+        }
+        options.legend = *legend;
+        return true;
+    }
+    if (option == "--delimiter") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value == "," || value == ";") {
+            options.delimiter = value[0];
+        } else if (value == "tab" || value == "\t" || value == "\\t") {
+            options.delimiter = '\t';
+        } else {
+            return Fail("--delimiter '" + value + "': expected , ; or tab");
+        }
+        return true;
+    }
+    return Fail("unknown option " + std::string(option));
+}
+
+QJ_PlotCommand CommandReader::Read()
+{
+    command_.ok = true;
+    bool optionsEnded = false;
+    for (index_ = 0; index_ < arguments_.size(); ++index_) {
+        const std::string &argument = arguments_[index_];
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
+        if (!isOption) {
+            if (inputGiven_) {
+                Fail("more than one input file: " + command_.options.input + " and " + argument);
+                return command_;
+            }
+            command_.options.input = argument;
+            inputGiven_ = true;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string_view option = argument;
+        std::optional<std::string_view> attached;
+        if (argument.starts_with("--")) {
+            const std::size_t equals = argument.find('=');
+            if (equals != std::string::npos) {
+                option = std::string_view(argument).substr(0, equals);
+                attached = std::string_view(argument).substr(equals + 1);
+            }
+        } else if (argument.size() > 2) {
+            option = std::string_view(argument).substr(0, 2);  // -oPATH
+            attached = std::string_view(argument).substr(2);
+        }
+        if (!Apply(option, attached)) {
+            return command_;
+        }
+    }
+    const QJ_PlotOptions &options = command_.options;
+    if (!options.help && !options.version && options.outputs.empty()) {
+        Fail("no output: give -o PATH (.png, .svg or .pdf)");
+    }
+    return command_;
+}
+
+}  // namespace
+
+QJ_PlotCommand QJ_ParsePlotCommand(const std::vector<std::string> &arguments)
+{
+    return CommandReader(arguments).Read();
+}

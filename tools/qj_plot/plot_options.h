@@ -1,0 +1,47 @@
+// The command line of qj_plot: what to read, which columns, what to draw and where to write it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
+enum class QJ_PlotLegend { Auto, None, Inside, Outside };
+
+struct QJ_PlotOptions {
+    std::string input = "-";           // a path, or "-" for standard input
+    std::vector<std::string> outputs;  // .png, .svg or .pdf paths, one drawing written to each
+    QJ_PlotKind kind = QJ_PlotKind::Line;
+    std::string x = "1";
+    std::vector<std::string> y;  // empty: every column but x
+    int width = 800;
+    int height = 600;
+    std::string title;
+    std::string xLabel;  // empty: the x column's name
+    std::string yLabel;  // empty: the series' name when there is one
+    bool logX = false;
+    bool logY = false;
+    QJ_PlotLegend legend = QJ_PlotLegend::Auto;
+    std::optional<char> delimiter;
+    bool header = true;
+    bool aliased = false;
+    bool help = false;
+    bool version = false;
+};
+
+// What the command line asked for, or why it cannot be read.
+struct QJ_PlotCommand {
+    bool ok = false;
+    std::string error;  // a usage error: one line, without the program's name
+    QJ_PlotOptions options;
+};
+
+// Reads the arguments after the program's name.
+QJ_PlotCommand QJ_ParsePlotCommand(const std::vector<std::string> &arguments);
+
+// The largest width and height accepted, in pixels.
+inline constexpr int QJ_PLOT_MAX_SIDE = 10000;
+
+// The one-line usage and the full help text.
+extern const char *const QJ_PLOT_USAGE;
+extern const char *const QJ_PLOT_HELP;
