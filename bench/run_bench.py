@@ -286,6 +286,34 @@ def targets_table(medians, library_rows, svg):
     return "\n".join(lines)
 
 
+FRAME_MS_TARGET = 16.0
+
+
+def frame_target_lines(frame_rows):
+    """The viewer's frame target, when the GTK viewer's benchmark was built."""
+    frame = library_value(frame_rows, "BM_ViewFrame/1000000/1000/real_time", "ns")
+    if frame is None:
+        return ""
+    met = frame / 1e6 <= FRAME_MS_TARGET
+    return "\n| one viewer frame of a 10^6-point line at 1280 x 800 <= %.0f ms | %.2f ms | %s |" % (
+        FRAME_MS_TARGET, frame / 1e6, "yes" if met else "**no**")
+
+
+def frame_section(frame_rows):
+    if not frame_rows:
+        return []
+    return [
+        "## Viewer frames (the GTK widget's drawing)",
+        "",
+        "BM_ViewFrame: one frame of qj_view's scene drawn on a 1280 x 800 image surface as the widget draws it "
+        "(background, axes for the visible range, the line reduced to what its pixel columns show, clipped to "
+        "the plot area), for the whole data and for a view of 1 % of x.",
+        "",
+        google_bench_table(frame_rows, False),
+        "",
+    ]
+
+
 def first_line(command):
     try:
         result = subprocess.run(command, capture_output=True, text=True, check=False)
@@ -426,6 +454,8 @@ def main():
     print("Library and device benchmarks (Google Benchmark, median of 3 repetitions) ...", flush=True)
     library_rows = run_google_bench(build, out, "qj_library_bench", 3)
     device_rows = run_google_bench(build, out, "qj_device_bench", 3)
+    has_viewer = os.path.exists(os.path.join(build, "bench", "qj_view_frame_bench"))
+    frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
     print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
@@ -490,9 +520,10 @@ def main():
         "",
         google_bench_table(device_rows, False),
         "",
+        *frame_section(frame_rows),
         "## Targets",
         "",
-        targets_table(medians, library_rows, svg),
+        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),
         *csv_targets,
         "",
         *csv_section,

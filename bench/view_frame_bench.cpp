@@ -5,9 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "qj_divo/gtk/qj_series_scene.h"
+#include "qj_divo/gtk/qj_figure_scene.h"
 
 namespace {
 
@@ -15,31 +16,34 @@ constexpr int frameWidth = 1280;
 constexpr int frameHeight = 800;
 
 // A noisy wave of count points on x = 0 .. count - 1.
-QJ_SeriesScene WaveScene(std::int64_t count)
+QJ_FigureScene WaveScene(std::int64_t count, int lineWidth)
 {
-    QJ_LineSeries series;
-    series.name = "wave";
-    series.x.resize(static_cast<std::size_t>(count));
-    series.y.resize(static_cast<std::size_t>(count));
+    std::vector<double> x(static_cast<std::size_t>(count)), y(static_cast<std::size_t>(count));
     std::uint64_t state = 42;
     for (std::int64_t i = 0; i < count; ++i) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         const double noise = static_cast<double>(state >> 40) / static_cast<double>(1ull << 24) - 0.5;
-        series.x[static_cast<std::size_t>(i)] = static_cast<double>(i);
-        series.y[static_cast<std::size_t>(i)] = std::sin(static_cast<double>(i) * 2e-5) + 0.3 * noise;
+        x[static_cast<std::size_t>(i)] = static_cast<double>(i);
+        y[static_cast<std::size_t>(i)] = std::sin(static_cast<double>(i) * 2e-5) + 0.3 * noise;
     }
-    return QJ_SeriesScene({std::move(series)});
+    QJ_Figure figure(frameWidth, frameHeight);
+    QJ_SeriesStyle style;
+    style.lineWidth = lineWidth;
+    figure.AddSeries("wave", std::move(x), std::move(y), QJ_SeriesKind::Line, style);
+    return QJ_FigureScene(std::move(figure));
 }
 
-// range(0): points; range(1): the visible share of x in per mille (1000: the whole data).
+// range(0): points; range(1): the visible share of x in per mille (1000: the whole data);
+// range(2): the line width (2 is the figure's default).
 void BM_ViewFrame(benchmark::State &state)
 {
     const std::int64_t count = state.range(0);
-    const QJ_SeriesScene scene = WaveScene(count);
+    const int lineWidth = static_cast<int>(state.range(2));
+    const QJ_FigureScene scene = WaveScene(count, lineWidth);
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frameWidth, frameHeight);
     cairo_t *context = cairo_create(surface);
     const double share = static_cast<double>(state.range(1)) / 1000;
-    const QJ_ViewBox zoomed = {{count * 0.4, count * (0.4 + share)}, scene.DataExtent().y};
+    const QJ_ViewBox zoomed = {{count * 0.4, count * (0.4 + share)}, {-1.5, 1.5}};
     const QJ_ViewBox *view = state.range(1) < 1000 ? &zoomed : nullptr;
     for (auto _ : state) {
         const QJ_SceneFrame frame = scene.Draw(context, frameWidth, frameHeight, view);
@@ -48,13 +52,18 @@ void BM_ViewFrame(benchmark::State &state)
     }
     cairo_destroy(context);
     cairo_surface_destroy(surface);
-    state.SetItemsProcessed(state.iterations() * count);
+    state.SetLabel((count >= 10000000 ? std::string("10^7") : std::string("10^6")) + " points, " +
+                   (view != nullptr ? "1 % of x in view" : "whole data") + ", line width " + std::to_string(lineWidth));
 }
 BENCHMARK(BM_ViewFrame)
-    ->Args({1000000, 1000})
-    ->Args({1000000, 10})
-    ->Args({10000000, 1000})
-    ->Args({10000000, 10})
+    ->Args({1000000, 1000, 1})
+    ->Args({1000000, 1000, 2})
+    ->Args({1000000, 10, 1})
+    ->Args({1000000, 10, 2})
+    ->Args({10000000, 1000, 1})
+    ->Args({10000000, 1000, 2})
+    ->Args({10000000, 10, 1})
+    ->Args({10000000, 10, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -3,19 +3,22 @@
 #include <memory>
 #include <vector>
 
+#include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_figure_view.h"
-#include "qj_divo/gtk/qj_series_scene.h"
 
 namespace {
 
-std::unique_ptr<QJ_ViewScene> DampedWave()
+QJ_Figure DampedWave()
 {
-    QJ_LineSeries wave{"damped wave", {}, {}, 9};
+    std::vector<double> x, y;
     for (int i = 0; i <= 2000; ++i) {
-        wave.x.push_back(i / 100.0);
-        wave.y.push_back(std::exp(-i / 800.0) * std::sin(i / 20.0));
+        x.push_back(i / 100.0);
+        y.push_back(std::exp(-i / 800.0) * std::sin(i / 20.0));
     }
-    return std::make_unique<QJ_SeriesScene>(std::vector<QJ_LineSeries>{wave});
+    QJ_Figure figure;
+    figure.SetTitle("A damped wave").SetAxisTitle(QJ_AxisSide::Bottom, "time (s)");
+    figure.AddSeries("wave", std::move(x), std::move(y));
+    return figure;
 }
 
 void Activate(GtkApplication *application, gpointer)
@@ -23,7 +26,7 @@ void Activate(GtkApplication *application, gpointer)
     GtkWidget *window = gtk_application_window_new(application);
     gtk_window_set_title(GTK_WINDOW(window), "Figure view");
     // The window keeps the widget; the widget keeps what it shows.
-    const QJ_FigureView view(DampedWave());
+    const QJ_FigureView view(std::make_unique<QJ_FigureScene>(DampedWave()));
     gtk_window_set_child(GTK_WINDOW(window), view.Widget());
     gtk_window_present(GTK_WINDOW(window));
 }

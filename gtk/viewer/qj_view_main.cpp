@@ -1,53 +1,66 @@
-// qj_view [OPTIONS] FILE: shows the chart of a CSV file in a window with zoom and pan.
+// qj_view [OPTIONS] [FILE]: shows the chart of a CSV table in a window with zoom and pan. Run
+// qj_view --help for the options and the keys.
 #include <gtk/gtk.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "plot_figure.h"
+#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_figure_view.h"
-#include "viewer_data.h"
 #include "viewer_options.h"
 
 namespace {
 
+constexpr int exitData = 1;
+constexpr int exitUsage = 2;
+
 struct Viewer {
-    QJ_ViewerOptions options;
+    QJ_ViewerCommand command;
     std::unique_ptr<QJ_ViewScene> scene;
     int status = 0;
 };
 
-gboolean OnWindowKey(GtkEventControllerKey *, guint keyval, guint, GdkModifierType state, gpointer data)
+gboolean OnWindowKey(GtkEventControllerKey *, guint keyval, guint, GdkModifierType state, gpointer window)
 {
     if (keyval == GDK_KEY_q && (state & (GDK_CONTROL_MASK | GDK_ALT_MASK)) == 0) {
-        gtk_window_close(GTK_WINDOW(data));
+        gtk_window_close(GTK_WINDOW(window));
         return TRUE;
     }
     return FALSE;
 }
 
-void OnActivate(GtkApplication *application, gpointer data)
+GtkWidget *StatusLine()
 {
-    auto *viewer = static_cast<Viewer *>(data);
-    GtkWidget *window = gtk_application_window_new(application);
-    gtk_window_set_title(GTK_WINDOW(window), QJ_FileTitle(viewer->options.file).c_str());
-
-    QJ_FigureView view(std::move(viewer->scene));
-    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(view.Widget()), viewer->options.width);
-    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(view.Widget()), viewer->options.height);
     GtkWidget *status = gtk_label_new("");
     gtk_label_set_xalign(GTK_LABEL(status), 0);
     gtk_widget_set_margin_start(status, 6);
     gtk_widget_set_margin_end(status, 6);
     gtk_widget_set_margin_top(status, 2);
     gtk_widget_set_margin_bottom(status, 2);
-    // The label lives as long as the window; the handler is dropped with the view's state.
+    return status;
+}
+
+void OnActivate(GtkApplication *application, gpointer data)
+{
+    auto *viewer = static_cast<Viewer *>(data);
+    GtkWidget *window = gtk_application_window_new(application);
+    gtk_window_set_title(GTK_WINDOW(window), QJ_ViewerTitle(viewer->command.plot.input).c_str());
+
+    QJ_FigureView view(std::move(viewer->scene));
+    gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.width);
+    gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.height);
+    GtkWidget *status = StatusLine();
+    // The label lives as long as the window, which outlives the view's state.
     view.SetStatusHandler([status](const std::string &text) { gtk_label_set_text(GTK_LABEL(status), text.c_str()); });
-    if (!viewer->options.saveOnStart.empty()) {
-        view.SaveFirstFrame(viewer->options.saveOnStart, [viewer](const QJ_SaveResult &result) {
+    if (!viewer->command.saveOnStart.empty()) {
+        view.SaveFirstFrame(viewer->command.saveOnStart, [viewer](const QJ_SaveResult &result) {
             if (!result.ok) {
-                std::fprintf(stderr, "qj_view: %s\n", result.error.c_str());
-                viewer->status = 1;
+                std::fprintf(stderr, "qj_view: cannot write: %s\n", result.error.c_str());
+                viewer->status = exitData;
             }
         });
     }
@@ -65,30 +78,52 @@ void OnActivate(GtkApplication *application, gpointer data)
     gtk_widget_grab_focus(view.Widget());
 }
 
+// Reads the table and makes the scene; the exit status of a failure, or 0.
+int LoadScene(Viewer &viewer)
+{
+    const QJ_PlotOptions &options = viewer.command.plot;
+    QJ_CsvOptions reading;
+    reading.delimiter = options.delimiter;
+    reading.header = options.header;
+    reading.x = options.x;
+    reading.y = options.y;
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
+    if (!data.ok) {
+        std::fprintf(stderr, "qj_view: %s\n", data.error.Text().c_str());
+        return exitData;
+    }
+    QJ_PlotFigure plot = QJ_MakePlotFigure(std::move(data.table), options);
+    if (!plot.ok) {
+        std::fprintf(stderr, "qj_view: %s: %s\n", QJ_ViewerTitle(options.input).c_str(), plot.error.c_str());
+        return exitData;
+    }
+    viewer.scene = std::make_unique<QJ_FigureScene>(std::move(plot.figure));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     Viewer viewer;
-    const QJ_ViewerParse parsed = QJ_ParseViewerOptions(argc, argv);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "qj_view: %s\n%s", parsed.error.c_str(), QJ_ViewerUsage().c_str());
-        return 2;
+    viewer.command = QJ_ParseViewerCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (!viewer.command.ok) {
+        std::fprintf(stderr, "qj_view: %s\n%s\n", viewer.command.error.c_str(), QJ_VIEW_USAGE);
+        return exitUsage;
     }
-    if (parsed.help) {
-        std::fputs(QJ_ViewerUsage().c_str(), stdout);
+    if (viewer.command.plot.help) {
+        std::fputs(QJ_VIEW_HELP, stdout);
         return 0;
     }
-    viewer.options = parsed.options;
-    QJ_ViewerData data = QJ_LoadViewerData(viewer.options);
-    if (!data.ok) {
-        std::fprintf(stderr, "qj_view: %s\n", data.error.c_str());
-        return 1;
+    if (viewer.command.plot.version) {
+        std::printf("qj_view %s\n", QJ_VIEW_VERSION);
+        return 0;
     }
-    viewer.scene = std::move(data.scene);
-
-    // The command line is ours: GTK gets only the program name, so a data file is not opened as
-    // a GApplication file.
+    if (const int status = LoadScene(viewer); status != 0) {
+        return status;
+    }
+    // The command line is ours: GTK gets only the program's name, so the data file is not opened
+    // as a GApplication file.
     GtkApplication *application = gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE);
     g_signal_connect(application, "activate", G_CALLBACK(OnActivate), &viewer);
     char *programOnly[] = {argv[0], nullptr};

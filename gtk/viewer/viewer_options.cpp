@@ -1,83 +1,104 @@
-// Parsing qj_view's command line.
+// Parsing qj_view's command line: qj_plot's parser reads every option the two share.
 #include "viewer_options.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cctype>
 #include <string_view>
+
+#include "qj_divo/csv/qj_csv.h"
+
+const char *const QJ_VIEW_USAGE = "usage: qj_view [OPTIONS] [FILE] (qj_view --help for more)";
+
+const char *const QJ_VIEW_HELP = R"(usage: qj_view [OPTIONS] [FILE]
+
+Shows the chart of a CSV table in a window, with zoom and pan. FILE is '-' or absent for standard
+input. The table is read as qj_plot reads it, and every option of qj_plot but -o applies:
+  -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
+  --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --legend WHERE, --delimiter CHAR,
+  --no-header, --aliased, -h, --help, --version (qj_plot --help explains each).
+And:
+      --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.
+                              qj_view --save-on-start first.png data.csv
+
+In the window:
+  wheel                 zoom about the pointer (with Shift: x only; with Ctrl: y only)
+  left button drag      move the view with the pointer
+  right button drag     zoom to the rectangle
+  double click, r       the whole data again
+  s                     save the view (.png, .svg or .pdf) through a file dialog
+  q, closing the window quit
+The status line shows the data coordinates under the pointer.
+
+Exit status: 0 when the window was closed; 1 when the data cannot be read or the first frame cannot
+be saved; 2 for a usage error.
+)";
 
 namespace {
 
-constexpr int maxSide = 16384;
-
-bool ParseSide(std::string_view text, int &side)
+bool IsOutputOption(std::string_view argument)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > maxSide) {
-        return false;
-    }
-    side = value;
-    return true;
+    return argument == "-o" || argument == "--output" || argument.starts_with("--output=") ||
+           (argument.starts_with("-o") && argument.size() > 2);
+}
+
+bool HasPictureExtension(std::string path)
+{
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    return path.ends_with(".png") || path.ends_with(".svg") || path.ends_with(".pdf");
 }
 
 }  // namespace
 
-std::string QJ_ViewerUsage()
+QJ_ViewerCommand QJ_ParseViewerCommand(const std::vector<std::string> &arguments)
 {
-    return "usage: qj_view [OPTIONS] FILE\n"
-           "  --size WxH            the first size of the chart in pixels (800x600)\n"
-           "  --save-on-start PATH  write the first frame to PATH (.png, .svg, .pdf)\n"
-           "  -h, --help            this text\n"
-           "In the window: wheel zooms (Shift: x only, Ctrl: y only), left drag pans, right drag\n"
-           "zooms to the rectangle, double click or r resets, s saves, q quits.\n";
+    QJ_ViewerCommand command;
+    std::vector<std::string> shared;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            shared.insert(shared.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+            break;
+        }
+        if (IsOutputOption(argument)) {
+            command.error =
+                "qj_view shows the chart in a window and takes no -o; --save-on-start PATH writes "
+                "the first frame";
+            return command;
+        }
+        if (argument == "--save-on-start" || argument.starts_with("--save-on-start=")) {
+            const bool joined = argument.size() > std::string_view("--save-on-start").size();
+            if (!joined && i + 1 == arguments.size()) {
+                command.error = "--save-on-start needs a PATH";
+                return command;
+            }
+            command.saveOnStart = joined ? std::string(argument.substr(argument.find('=') + 1)) : arguments[++i];
+            if (!HasPictureExtension(command.saveOnStart)) {
+                command.error = "save-on-start " + command.saveOnStart + ": the name must end in .png, .svg or .pdf";
+                return command;
+            }
+            continue;
+        }
+        shared.push_back(arguments[i]);
+    }
+    // qj_plot's parser insists on an output, which a window has none of: it is given one that is
+    // never written.
+    shared.insert(shared.begin(), {"-o", "window.png"});
+    const QJ_PlotCommand plot = QJ_ParsePlotCommand(shared);
+    if (!plot.ok) {
+        command.error = plot.error;
+        return command;
+    }
+    command.plot = plot.options;
+    command.plot.outputs.clear();
+    command.ok = true;
+    return command;
 }
 
-QJ_ViewerParse QJ_ParseViewerOptions(int argc, char **argv)
+std::string QJ_ViewerTitle(const std::string &input)
 {
-    QJ_ViewerParse parse;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "-h" || arg == "--help") {
-            parse.help = true;
-            parse.ok = true;
-            return parse;
-        }
-        if (arg == "--save-on-start" || arg == "--size") {
-            if (!hasValue) {
-                parse.error = std::string(arg) + " needs a value";
-                return parse;
-            }
-            const std::string_view value = argv[++i];
-            if (arg == "--save-on-start") {
-                parse.options.saveOnStart = value;
-            } else {
-                const auto x = value.find('x');
-                if (x == std::string_view::npos || !ParseSide(value.substr(0, x), parse.options.width) ||
-                    !ParseSide(value.substr(x + 1), parse.options.height)) {
-                    parse.error = "--size takes WIDTHxHEIGHT, each 1 to 16384";
-                    return parse;
-                }
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            parse.error = "unknown option " + std::string(arg);
-            return parse;
-        } else if (parse.options.file.empty()) {
-            parse.options.file = arg;
-        } else {
-            parse.error = "one FILE only";
-            return parse;
-        }
+    if (input == "-") {
+        return std::string(QJ_CSV_STDIN_NAME);
     }
-    if (parse.options.file.empty()) {
-        parse.error = "no FILE given";
-        return parse;
-    }
-    parse.ok = true;
-    return parse;
-}
-
-std::string QJ_FileTitle(const std::string &path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    const auto slash = input.find_last_of('/');
+    return slash == std::string::npos ? input : input.substr(slash + 1);
 }

@@ -1,23 +1,23 @@
-// The command line of qj_view.
+// The command line of qj_view: the options of qj_plot but -o, and --save-on-start.
 #pragma once
 
 #include <string>
+#include <vector>
 
-struct QJ_ViewerOptions {
-    std::string file = {};
-    std::string saveOnStart = {};  // writes the first frame here, without a dialog
-    int width = 800;               // the first size of the chart, in pixels
-    int height = 600;
-};
+#include "plot_options.h"
 
-struct QJ_ViewerParse {
+struct QJ_ViewerCommand {
     bool ok = false;
-    bool help = false;
-    std::string error = {};
-    QJ_ViewerOptions options = {};
+    std::string error = {};  // a usage error: one line, without the program's name
+    QJ_PlotOptions plot = {};
+    std::string saveOnStart = {};  // writes the first frame here (.png, .svg, .pdf), no dialog
 };
 
-QJ_ViewerParse QJ_ParseViewerOptions(int argc, char **argv);
-std::string QJ_ViewerUsage();
-// The window title for a file: its name without the folders.
-std::string QJ_FileTitle(const std::string &path);
+// Reads the arguments after the program's name.
+QJ_ViewerCommand QJ_ParseViewerCommand(const std::vector<std::string> &arguments);
+
+extern const char *const QJ_VIEW_USAGE;
+extern const char *const QJ_VIEW_HELP;
+
+// The window title for an input: its file name without the folders.
+std::string QJ_ViewerTitle(const std::string &input);

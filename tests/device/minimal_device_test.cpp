@@ -160,7 +160,7 @@ TEST(MinimalDevice, PolyBezierFollowsEachWholeCurve)
     device.PolyBezier(points, 8);
     ASSERT_EQ(device.shapes.size(), 2U);
     const std::vector<int> &first = device.shapes[0].ints;
-    ASSERT_EQ(first.size(), 2U * (QJ_DeviceContext::kBezierSegments + 1));
+    ASSERT_EQ(first.size(), 2U * (QJ_DeviceContext::bezierSegments + 1));
     for (std::size_t k = 0; k < first.size(); k += 2) {
         EXPECT_EQ(first[k], static_cast<int>(k / 2) * 3);
         EXPECT_EQ(first[k + 1], 0);

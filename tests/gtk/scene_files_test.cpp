@@ -6,16 +6,18 @@
 #include <iterator>
 #include <string>
 
+#include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_scene_files.h"
-#include "qj_divo/gtk/qj_series_scene.h"
 
 namespace {
 
 const std::filesystem::path directory = std::filesystem::path(QJ_TEST_OUTPUT_DIR) / "scene_files";
 
-QJ_SeriesScene Scene()
+QJ_FigureScene Scene()
 {
-    return QJ_SeriesScene({{"ramp", {0, 1, 2, 3}, {0, 2, 1, 3}, 9}});
+    QJ_Figure figure;
+    figure.AddSeries("ramp", {0, 1, 2, 3}, {0, 2, 1, 3});
+    return QJ_FigureScene(std::move(figure));
 }
 
 std::string Head(const std::filesystem::path &path, std::size_t bytes)
@@ -40,7 +42,7 @@ TEST(SceneFiles, WritesTheFormatTheExtensionNames)
         {"frame.SVG", "<?xml"},
         {"frame.pdf", "%PDF"},
     };
-    const QJ_SeriesScene scene = Scene();
+    const QJ_FigureScene scene = Scene();
     for (const Case &c : cases) {
         const auto path = folder / c.name;
         const QJ_SaveResult result = QJ_SaveScene(scene, nullptr, 320, 200, path.string());
@@ -55,7 +57,7 @@ TEST(SceneFiles, RefusesWithAReasonAndKeepsTheTarget)
 {
     const auto folder = directory / "refusals";
     std::filesystem::create_directories(folder);
-    const QJ_SeriesScene scene = Scene();
+    const QJ_FigureScene scene = Scene();
     const auto kept = folder / "kept.png";
     {
         std::ofstream(kept) << "old";

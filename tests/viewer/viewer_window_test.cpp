@@ -187,48 +187,60 @@ TEST_F(ViewerWindow, ShowsTheSeriesWhereTheDataLies)
     EXPECT_NEAR(saved.lineRow, shape_.lineRow, 1);
 }
 
+enum class Change { Grows, Same, Shrinks };
+
+// How a size changed, with two pixels of slack for antialiased edges.
+Change ChangeOf(int before, int after)
+{
+    if (after > before + 2) {
+        return Change::Grows;
+    }
+    return after < before - 2 ? Change::Shrinks : Change::Same;
+}
+
 TEST_F(ViewerWindow, WheelZoomsAboutThePointer)
 {
     struct Case {
         const char *name;
         const char *modifier;  // held during the wheel steps, or null
-        bool wider;            // the peak grows along x
-        bool taller;           // and along y
+        const char *button;    // 4 away from the user (zoom in), 5 towards (zoom out)
+        Change width;          // of the peak
+        Change height;
     };
+    // Zooming out keeps the whole peak in view; zooming in along x only, too.
     const Case cases[] = {
-        {"both", nullptr, true, true},
-        {"shift", "shift", true, false},
-        {"ctrl", "ctrl", false, true},
+        {"out", nullptr, "5", Change::Shrinks, Change::Shrinks},
+        {"out-shift", "shift", "5", Change::Shrinks, Change::Same},
+        {"out-ctrl", "ctrl", "5", Change::Same, Change::Shrinks},
+        {"in-shift", "shift", "4", Change::Grows, Change::Same},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.modifier != nullptr) {
             session_.Xdotool({"keydown", c.modifier});
         }
-        session_.Xdotool({"click", "--repeat", "2", "--delay", "80", "4"});
+        session_.Xdotool({"click", "--repeat", "2", "--delay", "80", c.button});
         if (c.modifier != nullptr) {
             session_.Xdotool({"keyup", c.modifier});
         }
         const Picture zoomed = After(first_, std::string("zoomed-") + c.name);
         const SeriesShape shape = FindSeries(zoomed, saved_.height);
         ASSERT_TRUE(shape.found);
-        if (c.wider) {
-            EXPECT_GT(shape.PeakWidth(), shape_.PeakWidth() * 1.2);
-        } else {
-            EXPECT_NEAR(shape.PeakWidth(), shape_.PeakWidth(), 2);
+        EXPECT_EQ(ChangeOf(shape_.PeakWidth(), shape.PeakWidth()), c.width);
+        EXPECT_EQ(ChangeOf(shape_.PeakHeight(), shape.PeakHeight()), c.height);
+        // The data under the pointer (the peak's foot) stays under it; the plot area itself may
+        // move by a few pixels when the y labels change width.
+        EXPECT_NEAR(shape.PeakCentre(), shape_.PeakCentre(), 8);
+        EXPECT_NEAR(shape.lineRow, shape_.lineRow, 2);
+        // The tick labels of the zoomed axes change: the x labels below the plot, the y labels
+        // left of the flat line's start; an x-only zoom leaves the y labels as they were.
+        const int xLabels =
+            DifferentPixels(zoomed, first_, shape_.lineLeft, saved_.height - 45, shape_.lineRight, saved_.height - 25);
+        const int yLabels = DifferentPixels(zoomed, first_, 0, 0, shape_.lineLeft - 4, saved_.height - 60);
+        if (c.width != Change::Same) {
+            EXPECT_GT(xLabels, 0);
         }
-        if (c.taller) {
-            EXPECT_GT(shape.PeakHeight(), shape_.PeakHeight() * 1.1);
-        } else {
-            EXPECT_NEAR(shape.PeakHeight(), shape_.PeakHeight(), 2);
-            EXPECT_NEAR(shape.lineRow, shape_.lineRow, 2);
-        }
-        // The tick labels along the zoomed axes change: the strip below the flat line's lowest
-        // possible row (the x labels) or left of the line (the y labels).
-        const int xLabels = DifferentPixels(zoomed, first_, 0, saved_.height - 35, saved_.width, saved_.height);
-        const int yLabels = DifferentPixels(zoomed, first_, 0, 0, shape_.lineLeft - 8, saved_.height - 45);
-        EXPECT_EQ(xLabels > 0, c.wider);
-        EXPECT_EQ(yLabels > 0, c.taller);
+        EXPECT_EQ(yLabels > 0, c.height != Change::Same) << yLabels;
         session_.Xdotool({"key", "r"});
         const Picture reset = session_.SettledScreenshot(window_, Shot(std::string("reset-") + c.name), &zoomed, 5s);
         ASSERT_EQ(ChangedFromFirst(reset), 0);
@@ -244,9 +256,11 @@ TEST_F(ViewerWindow, LeftDragMovesTheSeriesWithThePointer)
     const Picture panned = After(first_, "panned");
     const SeriesShape shape = FindSeries(panned, saved_.height);
     ASSERT_TRUE(shape.found);
-    // Right by 120 pixels and down by 50: the peak moves right and down.
-    EXPECT_GT(shape.PeakCentre(), shape_.PeakCentre() + 40);
-    EXPECT_GT(shape.lineRow, shape_.lineRow + 15);
+    // Right by 120 pixels and down by 50: the series moves with the pointer, keeping its size.
+    EXPECT_NEAR(shape.PeakCentre(), shape_.PeakCentre() + 120, 2);
+    EXPECT_NEAR(shape.lineRow, shape_.lineRow + 50, 2);
+    EXPECT_NEAR(shape.PeakWidth(), shape_.PeakWidth(), 2);
+    EXPECT_NEAR(shape.PeakHeight(), shape_.PeakHeight(), 2);
 }
 
 TEST_F(ViewerWindow, RightDragZoomsToTheRectangle)

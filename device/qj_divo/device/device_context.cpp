@@ -64,15 +64,15 @@ void QJ_DeviceContext::PolyBezier(const loc *points, int count)
         return;
     }
     const int curves = (count - 1) / 3;
-    loc piece[kBezierSegments + 1];
+    loc piece[bezierSegments + 1];
     for (int c = 0; c < curves; ++c) {
         const loc *curve = points + 3 * c;
         piece[0] = curve[0];
-        for (int k = 1; k < kBezierSegments; ++k) {
-            piece[k] = CubicPoint(curve[0], curve[1], curve[2], curve[3], static_cast<double>(k) / kBezierSegments);
+        for (int k = 1; k < bezierSegments; ++k) {
+            piece[k] = CubicPoint(curve[0], curve[1], curve[2], curve[3], static_cast<double>(k) / bezierSegments);
         }
-        piece[kBezierSegments] = curve[3];
-        Polyline(piece, kBezierSegments + 1);
+        piece[bezierSegments] = curve[3];
+        Polyline(piece, bezierSegments + 1);
     }
 }
 

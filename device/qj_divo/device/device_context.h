@@ -145,9 +145,9 @@ public:
     virtual void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount);
     // Cubic Bézier curves: a start point, then three points per curve; points beyond the last
     // whole curve are not read. Should implement: the default draws each curve as a Polyline of
-    // kBezierSegments straight pieces through points on the curve rounded to whole pixels.
+    // bezierSegments straight pieces through points on the curve rounded to whole pixels.
     virtual void PolyBezier(const loc *points, int count);
-    static constexpr int kBezierSegments = 16;
+    static constexpr int bezierSegments = 16;
     // The current position: the default gives the one MoveTo and LineTo keep.
     virtual loc CurrentPosition() const { return kept_.position; }
 

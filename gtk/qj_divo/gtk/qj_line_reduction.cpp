@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr std::size_t pointsPerColumn = 4;
 // The points of the current column: indices of the first, lowest, highest and last point.
 struct ColumnPoints {
     bool open = false;
-    long column = 0;
     std::size_t first = 0;
     std::size_t lowest = 0;
     std::size_t highest = 0;
@@ -55,36 +55,51 @@ void QJ_ReduceLine(std::span<const double> xs, std::span<const double> ys, doubl
         return;
     }
     const double perColumn = columns / span;
+    const double lastColumn = columns;
     ColumnPoints current;
+    double lowest = 0;
+    double highest = 0;
+    // The column of the current point, and the x where the next column starts: most points share
+    // the column of the point before, found by one comparison.
+    double columnEnd = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!std::isfinite(ys[i])) {
-            if (current.open) {
-                Emit(current, xs, ys, out);
-                current.open = false;
-            }
-            out.x.push_back(xs[i]);
-            out.y.push_back(ys[i]);
-            continue;
-        }
-        // Outside the view every point is a column of its own.
-        const double position = (xs[i] - xMin) * perColumn;
-        const long column = position < 0          ? -1 - static_cast<long>(i)
-                            : position >= columns ? columns + static_cast<long>(i)
-                                                  : static_cast<long>(position);
-        if (current.open && column == current.column) {
+        const double y = ys[i];
+        if (current.open && xs[i] < columnEnd && std::isfinite(y)) {
             current.last = i;
-            if (ys[i] < ys[current.lowest]) {
+            if (y < lowest) {
+                lowest = y;
                 current.lowest = i;
             }
-            if (ys[i] > ys[current.highest]) {
+            if (y > highest) {
+                highest = y;
                 current.highest = i;
             }
             continue;
         }
         if (current.open) {
             Emit(current, xs, ys, out);
+            current.open = false;
         }
-        current = {true, column, i, i, i, i};
+        if (!std::isfinite(y)) {
+            out.x.push_back(xs[i]);
+            out.y.push_back(y);
+            continue;
+        }
+        // Outside the view every point is a column of its own.
+        const double position = (xs[i] - xMin) * perColumn;
+        if (position >= 0 && position < lastColumn) {
+            const double column = std::floor(position);
+            columnEnd = std::min(xMin + (column + 1) / perColumn, xMax);
+            // Rounding may put the end at or before a point the division placed in this column.
+            if (!(xs[i] < columnEnd)) {
+                columnEnd = std::nextafter(xs[i], std::numeric_limits<double>::infinity());
+            }
+        } else {
+            columnEnd = -std::numeric_limits<double>::infinity();
+        }
+        current = {true, i, i, i, i};
+        lowest = y;
+        highest = y;
     }
     if (current.open) {
         Emit(current, xs, ys, out);
