@@ -4,7 +4,8 @@ matplotlib reading it with numpy (np.loadtxt and np.genfromtxt; the faster count
 reading the CSV included; medians of the runs. Then qj_plot alone on 10^7 rows, for its peak memory
 against the bound of 16 bytes per point plus a constant (the peak of a 3-row table).
 
-Called by run_bench.py, which passes its run_measured(command, log_path) -> (ms, peak KiB, output).
+Called by run_bench.py, which passes its run_measured(command, log_path) -> (ms, peak KiB, output);
+also runs alone (main below).
 """
 import os
 import statistics
@@ -107,3 +108,23 @@ def run_csv_benchmark(build, out, repetitions, run_measured):
         "above the data | %s |" % (MEMORY_CONSTANT_MIB, above_mib, "yes" if above_mib <= MEMORY_CONSTANT_MIB else "**no**"),
     ]
     return section, targets
+
+
+def main():
+    """Runs this benchmark alone: python3 bench/csv_bench.py [--build build-bench] [--repetitions 5]."""
+    import argparse
+
+    import run_bench
+
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(HERE), "build-bench"))
+    parser.add_argument("--out", default=os.path.join(HERE, "out"))
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    section, targets = run_csv_benchmark(os.path.abspath(args.build), os.path.abspath(args.out), args.repetitions,
+                                         run_bench.run_measured)
+    print("\n".join(section + ["| target | measured | met |", "|---|---|---|"] + targets))
+
+
+if __name__ == "__main__":
+    main()

@@ -277,6 +277,8 @@ def targets_table(medians, library_rows, svg):
             "%.2f MB" % (svg["bytes"] / 1e6), svg["bytes"] <= SVG_MARKERS_BYTES_TARGET)
         add("50,000 squares to SVG: at most %.0f ms" % SVG_MARKERS_MS_TARGET, "%.1f ms" % svg["ms"],
             svg["ms"] <= SVG_MARKERS_MS_TARGET)
+        lines.append("| 50,000 squares to PDF (no target; the reference draws each figure on its own: %.2f MB) | "
+                     "%.2f MB, %.0f ms | |" % (svg["pdf_reference_bytes"] / 1e6, svg["pdf_bytes"] / 1e6, svg["pdf_ms"]))
         if svg.get("same_pixels") is not None:
             add("50,000 squares to SVG: the same pixels through rsvg-convert as the per-figure SVG",
                 "%d pixels differ" % svg["differing"], svg["same_pixels"])
@@ -363,16 +365,17 @@ def phases_table(medians):
 
 
 def scaling_table(medians):
-    lines = ["| points | qj ms | qj ns per point | qj-aliased ms | fastest other ms (tool) | speed-up |",
-             "|---|---|---|---|---|---|"]
+    lines = ["| points | qj in-process ms | qj drawing ms | drawing ns per point | qj-aliased in-process ms | "
+             "fastest other ms (tool) | speed-up (in-process) |", "|---|---|---|---|---|---|---|"]
     for workload in LINE_SCALING:
         points = int(float(workload.split("-")[1]))
-        ours = medians[(workload, OURS)].inside_ms
+        ours = medians[(workload, OURS)]
+        draw = ours.phases[1] if ours.phases else float("nan")
         fastest = min(others_on(workload), key=lambda tool: medians[(workload, tool)].inside_ms)
         other = medians[(workload, fastest)].inside_ms
-        lines.append("| %d | %s | %.1f | %s | %s (%s) | %.2fx |" % (points, format_ms(ours), ours * 1e6 / points,
-                                                                  format_ms(medians[(workload, OURS_ALIASED)].inside_ms),
-                                                                  format_ms(other), fastest, other / ours))
+        lines.append("| %d | %s | %s | %.1f | %s | %s (%s) | %.2fx |" % (
+            points, format_ms(ours.inside_ms), format_ms(draw), draw * 1e6 / points,
+            format_ms(medians[(workload, OURS_ALIASED)].inside_ms), format_ms(other), fastest, other / ours.inside_ms))
     return "\n".join(lines)
 
 
@@ -391,6 +394,13 @@ def measure_svg(build, out):
         times.append(float(re.search(r"SVG_MS ([0-9.]+)", output).group(1)))
         size = int(re.search(r"SVG_BYTES ([0-9]+)", output).group(1))
     result = {"bytes": size, "ms": statistics.median(times), "same_pixels": None, "differing": 0}
+    pdf = os.path.join(out, "squares-50k.pdf")
+    pdf_reference = os.path.join(out, "squares-50k-reference.pdf")
+    output = subprocess.run([program, compact, reference, pdf, pdf_reference], check=True, capture_output=True,
+                            text=True).stdout
+    result["pdf_bytes"] = int(re.search(r"PDF_BYTES ([0-9]+)", output).group(1))
+    result["pdf_ms"] = float(re.search(r"PDF_MS ([0-9.]+)", output).group(1))
+    result["pdf_reference_bytes"] = os.path.getsize(pdf_reference)
     compare = os.path.join(build, "bench", "qj_png_compare")
     try:
         pngs = []

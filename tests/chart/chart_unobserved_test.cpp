@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -108,8 +109,10 @@ struct PlotCase {
     int markerSize = 6;
     // Standard connector line width (SetColors with a colour list draws width 1).
     int lineWidth = 1;
-    // Every gapEvery-th point (when not 0) is missing.
+    // Every gapEvery-th point (when not 0) is missing; every farEvery-th lies far beyond the int
+    // range of pixels, alternately above and below.
     int gapEvery = 0;
+    int farEvery = 0;
     bool pointColors = false;
     // The drawing object's fill flag while the series is drawn.
     int fill = 0;
@@ -162,7 +165,9 @@ std::vector<std::vector<double>> Values(const PlotCase &plot)
         for (int i = 0; i < plot.points; ++i) {
             walk += step(random);
             const bool gap = plot.gapEvery > 0 && i % plot.gapEvery == plot.gapEvery / 2;
-            values.push_back(gap ? nan : plot.kind == Kind::Series ? walk : uniform(random));
+            const bool far = plot.farEvery > 0 && i % plot.farEvery == plot.farEvery - 1;
+            const double farValue = (i / std::max(plot.farEvery, 1)) % 2 == 0 ? 1e15 : -1e300;
+            values.push_back(gap ? nan : far ? farValue : plot.kind == Kind::Series ? walk : uniform(random));
         }
     }
     return series;
@@ -189,6 +194,18 @@ void DrawChart(QJ_GDI &gdi, const PlotCase &plot, const std::vector<std::vector<
     if (plot.kind == Kind::Series) {
         chart.CalcScale(x.data(), 0, 1, plot.points, 0, nullptr);
         chart.CalcScale(series[0].data(), 1, 1, plot.points, 0, nullptr);
+        if (plot.farEvery > 0) {
+            // The range of the walk alone, so that the far points lie far outside it.
+            double lo = HUGE_VAL;
+            double hi = -HUGE_VAL;
+            for (const double v : series[0]) {
+                if (std::fabs(v) < 1e10) {
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
+            }
+            chart.SetDivoScale(chart.xMin, lo, chart.xMax, hi);
+        }
     } else {
         chart.SetDivoScale(0, 0, plot.points, 1);
         for (int s = 0; s < seriesCount; ++s) {
@@ -223,6 +240,12 @@ std::vector<PlotCase> Cases()
         line.gapEvery = 97;
         cases.push_back(line);
     }
+    PlotCase far;
+    far.name = "line of 20000 with far points and gaps";
+    far.points = 20000;
+    far.gapEvery = 401;
+    far.farEvery = 333;
+    cases.push_back(far);
     PlotCase wide;
     wide.name = "line of width 2 with gaps";
     wide.points = 3000;
@@ -318,6 +341,14 @@ void ExpectSamePicture(const PlotCase &plot, Target target, QJ_Antialias antiali
     DrawChart(perPointGdi, plot, series);
     EXPECT_EQ(StateOf(plainGdi), StateOf(perPointGdi));
     const std::vector<std::uint32_t> pixels = unobserved.Pixels();
+    if (target == Target::Image && antialias == QJ_Antialias::Default) {
+        // The picture, for looking at.
+        std::string file = std::string(QJ_TEST_OUTPUT_DIR) + "/chart_unobserved_";
+        for (const char c : plot.name) {
+            file += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+        }
+        cairo_surface_write_to_png(unobserved.Surface(), (file + ".png").c_str());
+    }
     const cairo_fast_test::Difference difference = cairo_fast_test::Compare(pixels, perPoint.Pixels(), canvasWidth);
     EXPECT_EQ(difference.differing, 0) << difference.firstFew;
     // Type 0 and codes beyond the figures draw nothing without a line; everything else paints.

@@ -30,7 +30,7 @@ TEST(CsvNumbers, EveryFormOfManyValuesReadsAsFromCharsReadsIt)
 {
     std::mt19937_64 random(3);
     std::uniform_real_distribution<double> exponent(-30, 30);
-    const char *formats[] = {"%.17g", "%.16g", "%.15g", "%.6f", "%.3f", "%.20f", "%g", "%.0f"};
+    const char *formats[] = {"%.19g", "%.18g", "%.17g", "%.16g", "%.15g", "%.6f", "%.3f", "%.20f", "%g", "%.0f"};
     char text[512];
     for (int i = 0; i < 20000; ++i) {
         const double value = std::pow(10.0, exponent(random)) * (random() % 2 ? 1 : -1);

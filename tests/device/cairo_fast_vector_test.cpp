@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -201,6 +202,54 @@ TEST(CairoFastVector, SquaresOfOneColourAreOnePathInSvgWithTheSamePixels)
     EXPECT_GT(CountPainted(pictures[1]), width * height / 2);
     const Difference difference = Compare(pictures[0], pictures[1], width);
     EXPECT_EQ(difference.differing, 0) << difference.firstFew;
+}
+
+}  // namespace
+
+namespace {
+
+// In PDF the squares of a colour become one fill and one outline: a document far smaller than the
+// reference's, which pdftoppm shows nowhere more than 16 levels apart.
+TEST(CairoFastVector, SquaresOfOneColourAreOneFillAndOneOutlineInPdf)
+{
+    if (!HaveProgram("pdftoppm")) {
+        GTEST_SKIP() << "pdftoppm is not installed";
+    }
+    constexpr int squares = 3000;
+    std::vector<std::vector<std::uint32_t>> pictures;
+    std::vector<std::uintmax_t> sizes;
+    for (const QJ_CairoRendering rendering : {QJ_CairoRendering::Fast, QJ_CairoRendering::Reference}) {
+        const bool fast = rendering == QJ_CairoRendering::Fast;
+        const std::string document = OutputPath(fast ? "squares-fast.pdf" : "squares-reference.pdf");
+        const std::string picture = OutputPath(fast ? "squares-fast-pdf" : "squares-reference-pdf");
+        {
+            QJ_CairoOutput output = QJ_CairoOutput::Pdf(document, width, height, QJ_Antialias::Default, rendering);
+            output.Clear(0xFFFFFF);
+            DrawSquares(output.Device(), squares);
+            ASSERT_TRUE(output.Finish());
+        }
+        sizes.push_back(std::filesystem::file_size(document));
+        const std::string command = "pdftoppm -png -r 72 -singlefile '" + document + "' '" + picture + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        cairo_surface_t *surface = cairo_image_surface_create_from_png((picture + ".png").c_str());
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_image_surface_get_width(surface), width);
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(
+                data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back(line[x] | 0xFF000000U);
+            }
+        }
+        cairo_surface_destroy(surface);
+        pictures.push_back(pixels);
+    }
+    EXPECT_LT(sizes[0] * 2, sizes[1]);
+    EXPECT_GT(CountPainted(pictures[1]), width * height / 2);
+    const Difference difference = Compare(pictures[0], pictures[1], width);
+    EXPECT_EQ(difference.farApart, 0) << difference.firstFew;
 }
 
 }  // namespace

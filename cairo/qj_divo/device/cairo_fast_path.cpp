@@ -57,7 +57,7 @@ void QJ_CairoFastPath::Flush()
 void QJ_CairoFastPath::SelectPen(const QJ_Pen &pen)
 {
     EndRun();
-    if (batch_ == Batch::Lines) {
+    if (batch_ == Batch::Lines || batch_ == Batch::Framed) {
         Flush();
     }
     pen_ = pen;
@@ -233,12 +233,16 @@ bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush
         }
         return true;
     }
+    if (inside != border) {
+        return false;
+    }
     // In one colour the rectangle is the box of its pixels. SVG renderers paint that box as they
     // paint the fill and its outline, so there a series of squares or bars becomes one path per
-    // colour instead of a fill and an outline each; PDF viewers align outlines to their pixels but
-    // not fills, so there a rectangle stays a fill and an outline.
-    if (inside != border || (vectorTarget_ && !svgTarget_)) {
-        return false;
+    // colour instead of a fill and an outline each. PDF viewers align outlines to their pixels but
+    // not fills, so there a rectangle stays a fill and an outline, gathered with others of its
+    // colour into one fill and one outline.
+    if (vectorTarget_ && !svgTarget_) {
+        return outlined && AddFramedBox(box, border);
     }
     AddBox(box, border);
     return true;
@@ -254,6 +258,17 @@ void QJ_CairoFastPath::DrawCairoBatch()
         told_.ApplySource(context_, pen_.color);
         told_.ApplyLineSettings(context_, pen_, 0);
         cairo_stroke(context_);
+    } else if (batch_ == Batch::Framed) {
+        // The fills, then the outlines of the same rectangles, in their one colour.
+        told_.ApplySource(context_, boxColor_);
+        told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(context_);
+        for (const QJ_PixelBox &box : framed_) {
+            AppendFramePath(box);
+        }
+        told_.ApplyLineSettings(context_, pen_, 0);
+        cairo_stroke(context_);
+        framed_.clear();
     } else {
         // Winding, so that a pixel painted twice in one batch stays painted.
         told_.ApplySource(context_, boxColor_);
@@ -303,4 +318,34 @@ void QJ_CairoFastPath::AddBox(const QJ_PixelBox &box, unsigned long color)
     if (++batchCount_ >= (vectorTarget_ ? vectorBoxBatchSize : pixelBatchSize)) {
         Flush();
     }
+}
+
+void QJ_CairoFastPath::AppendFramePath(const QJ_PixelBox &box)
+{
+    cairo_rectangle(context_, static_cast<double>(box.left) + 0.5, static_cast<double>(box.top) + 0.5,
+                    static_cast<double>(box.right - box.left), static_cast<double>(box.bottom - box.top));
+}
+
+bool QJ_CairoFastPath::AddFramedBox(const QJ_PixelBox &box, unsigned long color)
+{
+    // Sides of no length are lines the outline draws with its own ends; such rectangles, and those
+    // reaching beyond the margin, are drawn plainly.
+    const QJ_PointD first = {static_cast<double>(box.left) + 0.5, static_cast<double>(box.top) + 0.5};
+    const QJ_PointD last = {static_cast<double>(box.right) + 0.5, static_cast<double>(box.bottom) + 0.5};
+    if (box.left == box.right || box.top == box.bottom || !geometry_.Contains(first) || !geometry_.Contains(last)) {
+        return false;
+    }
+    if (batch_ != Batch::Framed || boxColor_ != color) {
+        Flush();
+        batch_ = Batch::Framed;
+        boxColor_ = color;
+        framed_.reserve(framedBatchSize);
+    }
+    // The fill runs to the centre line of the outline, as the plain drawing fills it.
+    AppendFramePath(box);
+    framed_.push_back(box);
+    if (framed_.size() >= framedBatchSize) {
+        Flush();
+    }
+    return true;
 }

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "qj_divo/device/cairo_context_state.h"
 #include "qj_divo/device/cairo_raster.h"
 #include "qj_divo/device/clip.h"
@@ -24,7 +27,8 @@
 // are gathered into one cairo path per colour, up to pixelBatchSize (vectorBoxBatchSize on vector
 // surfaces, where a series of squares or bars so becomes one SVG path element per colour rather
 // than a fill and an outline per figure; PDF, PostScript and recording surfaces keep rectangles
-// as fills and outlines, which their viewers align), and other one-pixel lines along
+// as fills and outlines, which their viewers align, gathered into one fill and one outline per
+// colour, up to framedBatchSize rectangles), and other one-pixel lines along
 // rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything else is
 // drawn, when the pen changes, and on Flush (a line repeating the one before it in the batch is
 // left out). All of this paints the same pixels as drawing each call on its own: each piece covers
@@ -78,7 +82,10 @@ public:
     bool AddRectangle(const loc *points, int count, const QJ_Brush &brush);
 
 private:
-    enum class Batch { Nothing, Lines, Boxes };
+    // Framed: rectangles of one colour with a one-pixel outline, on vector surfaces other than SVG:
+    // their fills in the cairo path, the boxes in framed_ for their outlines.
+    enum class Batch { Nothing, Lines, Boxes, Framed };
+    static constexpr std::size_t framedBatchSize = 4096;
 
     void EndRun();
     // Strokes or fills the batch gathered in the cairo path.
@@ -88,6 +95,8 @@ private:
     void StartLines();
     void CountLine();
     void AddBox(const QJ_PixelBox &box, unsigned long color);
+    bool AddFramedBox(const QJ_PixelBox &box, unsigned long color);
+    void AppendFramePath(const QJ_PixelBox &box);
 
     const bool enabled_;
     cairo_t *const context_;
@@ -103,6 +112,7 @@ private:
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;
     unsigned long boxColor_ = 0;
+    std::vector<QJ_PixelBox> framed_;
     // The last line put in the batch of lines.
     QJ_PointD lastStart_;
     QJ_PointD lastEnd_;

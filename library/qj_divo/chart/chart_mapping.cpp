@@ -85,6 +85,10 @@ int QJ_ChartMapping::ZeroRow() const
 
 int QJ_ChartMapping::MapRun(const double *x, const double *y, int count, loc *pixels, int capacity) const
 {
+    // Blocks of points are first mapped in a loop without branches that the compiler turns into
+    // vector instructions; a block with a missing point or an offset beyond its limit is mapped
+    // again point by point.
+    constexpr int block = 32;
     const int n = std::min(count, capacity);
     const double xMin = xMin_;
     const double yMin = yMin_;
@@ -94,10 +98,29 @@ int QJ_ChartMapping::MapRun(const double *x, const double *y, int count, loc *pi
     const double rowLimit = rowLimit_;
     const int left = clipLeft_;
     const int bottom = clipBottom_;
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    for (; i + block <= n; i += block) {
+        double columns[block];
+        double rows[block];
+        int inside = 1;
+        for (int k = 0; k < block; ++k) {
+            columns[k] = (x[i + k] - xMin) * xScale;
+            rows[k] = (y[i + k] - yMin) * yScale;
+            // Both offsets below their limits (so both values finite): the plain conversion of
+            // Column and Row applies.
+            inside &=
+                static_cast<int>(std::fabs(columns[k]) < columnLimit) & static_cast<int>(std::fabs(rows[k]) < rowLimit);
+        }
+        if (inside == 0) [[unlikely]] {
+            break;
+        }
+        for (int k = 0; k < block; ++k) {
+            pixels[i + k] = loc(left + static_cast<int>(columns[k]), bottom - static_cast<int>(rows[k]));
+        }
+    }
+    for (; i < n; ++i) {
         const double columnOffset = (x[i] - xMin) * xScale;
         const double rowOffset = (y[i] - yMin) * yScale;
-        // Both offsets below their limits (so both values finite): the plain conversion of Column and Row.
         if (std::fabs(columnOffset) < columnLimit && std::fabs(rowOffset) < rowLimit) [[likely]] {
             pixels[i] = loc(left + static_cast<int>(columnOffset), bottom - static_cast<int>(rowOffset));
             continue;

@@ -1,5 +1,7 @@
 #include "qj_divo/csv/csv_blocks.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -19,9 +21,25 @@ bool IsMissing(std::string_view text)
     return QJ_CsvIsMissing(text);
 }
 
-// The first delimiter or line end at or after p, or end.
+// The first delimiter or line end at or after p, or end: eight bytes at a time, each word tested for
+// a byte equal to either (the lowest flagged byte of the zero-byte test is always a true match).
 const char *FieldEnd(const char *p, const char *end, char delimiter)
 {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
+    const std::uint64_t lineEnds = kOnes * static_cast<unsigned char>('\n');
+    while (std::endian::native == std::endian::little && end - p >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t a = word ^ delimiters;
+        const std::uint64_t b = word ^ lineEnds;
+        const std::uint64_t found = ((a - kOnes) & ~a & kHighs) | ((b - kOnes) & ~b & kHighs);
+        if (found != 0) {
+            return p + (std::countr_zero(found) >> 3);
+        }
+        p += 8;
+    }
     while (p < end && *p != delimiter && *p != '\n') {
         ++p;
     }

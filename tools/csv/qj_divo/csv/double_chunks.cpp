@@ -2,7 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -25,8 +29,45 @@ void QJ_DoubleChunks::AddBlock()
     used_ = 0;
 }
 
+bool QJ_DoubleChunks::Reserve(std::size_t most)
+{
+    if (direct_ || size_ > 0) {
+        return direct_;
+    }
+    try {
+        values_.reserve(most);
+        direct_ = true;
+    } catch (const std::exception &) {  // bad_alloc, or length_error beyond the vector's reach
+        direct_ = false;
+    }
+    return direct_;
+}
+
+void QJ_DoubleChunks::Append(const double *values, std::size_t count)
+{
+    if (direct_) {
+        values_.insert(values_.end(), values, values + count);
+        return;
+    }
+    while (count > 0) {
+        if (used_ == kBlockValues || blocks_.empty()) {
+            AddBlock();
+        }
+        const std::size_t room = std::min(count, kBlockValues - used_);
+        std::memcpy(blocks_.back().get() + used_, values, room * sizeof(double));
+        used_ += room;
+        size_ += room;
+        values += room;
+        count -= room;
+    }
+}
+
 std::vector<double> QJ_DoubleChunks::Release()
 {
+    if (direct_) {
+        direct_ = false;
+        return std::move(values_);
+    }
     std::vector<double> values;
     // Reserving touches no page: the vector becomes resident only as blocks are copied and unmapped.
     values.reserve(size_);

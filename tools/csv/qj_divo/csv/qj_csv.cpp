@@ -1,6 +1,7 @@
 #include "qj_divo/csv/qj_csv.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -57,8 +59,10 @@ struct TransparentHash {
 // Reads the header and the data rows of one table.
 class TableReader {
 public:
-    TableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, std::string name)
-        : records_(records), options_(options), name_(std::move(name))
+    // inputBytes: the input's size when it is known, which bounds the number of rows.
+    TableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, std::string name,
+                std::optional<std::size_t> inputBytes)
+        : records_(records), options_(options), name_(std::move(name)), inputBytes_(inputBytes)
     {
     }
 
@@ -84,6 +88,7 @@ private:
     QJ_CsvRecords &records_;
     const QJ_CsvOptions &options_;
     std::string name_;
+    std::optional<std::size_t> inputBytes_;
     QJ_CsvResult result_;
     std::vector<QJ_CsvField> fields_;
     std::string scratch_;
@@ -137,13 +142,9 @@ TableReader::BlockStep TableReader::ReadBlock()
     std::int64_t lines = 0;
     const char *stop = end;
     for (const QJ_CsvBlockOutput &output : blockOutputs_) {
-        for (double x : output.x) {
-            x_.Push(x);
-        }
+        x_.Append(output.x.data(), output.x.size());
         for (std::size_t i = 0; i < y_.size(); ++i) {
-            for (double y : output.y[i]) {
-                y_[i].Push(y);
-            }
+            y_[i].Append(output.y[i].data(), output.y[i].size());
         }
         if (output.sawTime) {
             result_.table.xKind = QJ_CsvColumnKind::DateTime;
@@ -319,6 +320,14 @@ bool TableReader::ChooseColumns()
         yIndices_.push_back(index);
     }
     y_.resize(yIndices_.size());
+    if (inputBytes_) {
+        // Every row takes at least a byte per field (its delimiters and line end).
+        const std::size_t mostRows = *inputBytes_ / names_.size() + 1;
+        x_.Reserve(mostRows);
+        for (QJ_DoubleChunks &column : y_) {
+            column.Reserve(mostRows);
+        }
+    }
     return true;
 }
 
@@ -476,16 +485,24 @@ bool QJ_CsvIsMissing(std::string_view text)
 
 QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_CsvOptions &options)
 {
+    std::optional<std::size_t> inputBytes;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t at = lseek(descriptor, 0, SEEK_CUR);
+        if (at >= 0 && status.st_size >= at) {
+            inputBytes = static_cast<std::size_t>(status.st_size - at);
+        }
+    }
     DescriptorSource source(descriptor);
     QJ_CsvRecords records(source, name, options.readBytes);
-    return TableReader(records, options, std::move(name)).Read();
+    return TableReader(records, options, std::move(name), inputBytes).Read();
 }
 
 QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvOptions &options)
 {
     TextSource source(text);
     QJ_CsvRecords records(source, name, options.readBytes);
-    return TableReader(records, options, std::move(name)).Read();
+    return TableReader(records, options, std::move(name), text.size()).Read();
 }
 
 QJ_CsvResult QJ_ReadCsvFile(const std::string &path, const QJ_CsvOptions &options)
