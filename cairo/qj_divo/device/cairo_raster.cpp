@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -125,6 +126,17 @@ void QJ_CairoRaster::Fill(const QJ_PixelBox &box, unsigned long color)
     const std::uint32_t pixel = QJ_OpaquePixel(color);
     const auto count = static_cast<std::size_t>(right - left + 1);
     unsigned char *row = data_ + (top + shiftY_) * stride_ + (left + shiftX_) * 4;
+    if (count >= 4 && count <= 8) {
+        // Markers and bars of a few pixels: each row is two stores of four pixels, the second
+        // ending at the row's last pixel (they overlap when the row is shorter than eight).
+        const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+        const std::size_t lastFour = (count - 4) * sizeof(std::uint32_t);
+        for (long long y = top; y <= bottom; ++y, row += stride_) {
+            std::memcpy(row, four, sizeof four);
+            std::memcpy(row + lastFour, four, sizeof four);
+        }
+        return;
+    }
     for (long long y = top; y <= bottom; ++y, row += stride_) {
         // The rows of a cairo image are 4-byte aligned: stride and data are multiples of 4.
         std::fill_n(reinterpret_cast<std::uint32_t *>(row), count, pixel);
