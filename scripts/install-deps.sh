@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libcairo2-dev libpng-dev fonts-liberation fontconfig
+    libpango1.0-dev fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
     time util-linux

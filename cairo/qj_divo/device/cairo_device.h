@@ -78,7 +78,13 @@ enum class QJ_CairoRendering {
 // rises) and the top of the cell faces left. Codes outside 0 to 2 act as 0, outside 3 to 5 as 3.
 // Texts are read up to length bytes, stopping at a zero byte, and at most maxTextLength bytes;
 // bytes that are not valid UTF-8 stand for Latin-1 characters. TextHeight is the cell height;
-// TextWidth the advance width, rounded to whole pixels.
+// TextWidth the advance width, rounded to whole pixels. Text is one line shaped and laid out by
+// Pango (cairo_font.h): characters the face lacks come from fallback faces (CJK, Arabic,
+// Devanagari...), Arabic and Indic scripts are shaped, right-to-left runs read right to left
+// (the paragraph's direction is that of its first letter), and a newline is shown, not broken.
+// The justification places the cell whatever the script inside: code 0 is its left end (its
+// bottom when vertical), also for right-to-left text. The advance that measures and places a
+// text is the one of the layout that draws it.
 //
 // Bad input. Every int coordinate is safe: before geometry reaches cairo (whose fixed-point
 // range is far smaller than an int's) it is clipped to the visible area enlarged by a margin

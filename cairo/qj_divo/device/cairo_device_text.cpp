@@ -74,9 +74,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     if (!PrepareText(text, length)) {
         return;
     }
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(cairoFont_.Scaled(), utf8_.c_str(), &extents);
-    const double advance = extents.x_advance;
+    const double advance = cairoFont_.Advance(utf8_);
     const double ascent = cairoFont_.Ascent();
     const double descent = cairoFont_.Descent();
 
@@ -109,10 +107,11 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
 
     fast_.Flush();
     told_.ApplySource(context_, pen_.color);
-    told_.ApplyFont(context_, cairoFont_.Scaled());
+    // Pango sets the font of every run it draws on the context itself.
+    told_.ForgetFont();
     if (horizontal) {
         cairo_move_to(context_, originX, originY);
-        cairo_show_text(context_, utf8_.c_str());
+        cairoFont_.Show(context_, utf8_);
     } else {
         // A quarter turn counter-clockwise about the origin: the text reads bottom to top.
         cairo_matrix_t saved;
@@ -121,7 +120,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
         cairo_matrix_init(&turn, 0, -1, 1, 0, originX, originY);
         cairo_transform(context_, &turn);
         cairo_move_to(context_, 0, 0);
-        cairo_show_text(context_, utf8_.c_str());
+        cairoFont_.Show(context_, utf8_);
         cairo_set_matrix(context_, &saved);
     }
     cairo_new_path(context_);
@@ -140,7 +139,5 @@ int QJ_CairoDevice::TextWidth(const char *text, std::size_t length)
     if (!PrepareText(text, length)) {
         return 0;
     }
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(cairoFont_.Scaled(), utf8_.c_str(), &extents);
-    return static_cast<int>(std::lround(extents.x_advance));
+    return static_cast<int>(std::lround(cairoFont_.Advance(utf8_)));
 }
