@@ -42,13 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     double max = givenMax;
     const int result = axis.SetAxe(length, min, max, input.AnyInt(), LABELS_DATE);
 
-    const bool dated = length > 0 && givenMin < givenMax && givenMin >= 0 && std::isfinite(givenMax);
+    // A range within one day (equal bounds) is a calendar range: labelled with nothing.
+    const bool dated = length > 0 && givenMin <= givenMax && givenMin >= 0 && std::isfinite(givenMax);
     if (!dated) {
         QJ_FUZZ_CHECK(result == -1);
     }
     QJ_FUZZ_CHECK(result >= -1 && result <= DATE_LABELS_DAYS);
     if (result == -1) {
         CheckRejectedAxis(axis, length);
+        // The length is stored before the date labels judge the range.
+        if (length > 0) {
+            QJ_FUZZ_CHECK(axis.length == length);
+        }
     } else {
         CheckComputedAxis(axis, length);
         QJ_FUZZ_CHECK(std::isfinite(min) && std::isfinite(max) && min <= max);

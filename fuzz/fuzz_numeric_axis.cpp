@@ -23,14 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     axis.GetMarkInterval(givenMin, givenMax);
     const int result = axis.SetAxe(length, min, max, submarksPerMark, labelKind);
 
-    const bool drawable = length > 0 && givenMin < givenMax && std::isfinite(givenMin) && std::isfinite(givenMax);
-    if (!drawable) {
+    // Numeric labels refuse a range that is not finite and increasing before the length is stored;
+    // other label kinds store the length first (date labels then judge the range themselves).
+    const bool drawable = givenMin < givenMax && std::isfinite(givenMin) && std::isfinite(givenMax);
+    if (length <= 0 || (labelKind == LABELS_NUMERIC && !drawable)) {
         QJ_FUZZ_CHECK(result == -1);
     }
     if (result == -1) {
         CheckRejectedAxis(axis, length);
-        if (labelKind == LABELS_NUMERIC) {
+        if (labelKind == LABELS_NUMERIC || length <= 0) {
             QJ_FUZZ_CHECK(axis.length == 100);
+        } else {
+            QJ_FUZZ_CHECK(axis.length == length);
         }
         QJ_FUZZ_CHECK(std::memcmp(&min, &givenMin, sizeof min) == 0 && std::memcmp(&max, &givenMax, sizeof max) == 0);
     } else if (labelKind == LABELS_NUMERIC) {
