@@ -1,28 +1,40 @@
-// The gallery of example charts: what each picture shows and the function that draws it.
+// The gallery of example charts: what each picture shows and the function that makes its figure.
 #pragma once
 
 #include <vector>
 
-#include "qj_divo/drawing/qj_gdi.h"
+#include "qj_divo/figure/qj_figure.h"
 
-// One picture of the gallery, drawn on a white canvas of width x height pixels.
+// One picture of the gallery: a figure of width x height pixels.
 struct GalleryChart {
     const char *name;  // file name without extension
     const char *title;
     const char *caption;  // one sentence for the index page
     int width;
     int height;
-    void (*draw)(QJ_GDI &gdi, int width, int height);
+    QJ_Figure (*make)(int width, int height);
 };
 
 // Every picture, in the order of the index page.
 const std::vector<GalleryChart> &GalleryCharts();
 
-void DrawLineChart(QJ_GDI &gdi, int width, int height);
-void DrawMarkerCatalogue(QJ_GDI &gdi, int width, int height);
-void DrawClusteredBars(QJ_GDI &gdi, int width, int height);
-void DrawStackedBars(QJ_GDI &gdi, int width, int height);
-void DrawCalendarAxes(QJ_GDI &gdi, int width, int height);
-void DrawFourAxes(QJ_GDI &gdi, int width, int height);
-void DrawPointColors(QJ_GDI &gdi, int width, int height);
-void DrawMillionPoints(QJ_GDI &gdi, int width, int height);
+QJ_Figure LineChart(int width, int height);
+QJ_Figure MarkerCatalogue(int width, int height);
+QJ_Figure ClusteredBars(int width, int height);
+QJ_Figure ClusteredBars3D(int width, int height);
+QJ_Figure StackedBars(int width, int height);
+QJ_Figure StackedBars3D(int width, int height);
+QJ_Figure CalendarYears(int width, int height);
+QJ_Figure CalendarMonths(int width, int height);
+QJ_Figure CalendarDays(int width, int height);
+QJ_Figure FourAxes(int width, int height);
+QJ_Figure PointColors(int width, int height);
+QJ_Figure MillionPoints(int width, int height);
+QJ_Figure LogScale(int width, int height);
+QJ_Figure LegendUpperRight(int width, int height);
+QJ_Figure LegendUpperLeft(int width, int height);
+QJ_Figure LegendLowerLeft(int width, int height);
+QJ_Figure LegendLowerRight(int width, int height);
+QJ_Figure LegendOutsideRight(int width, int height);
+QJ_Figure LegendOutsideBottom(int width, int height);
+QJ_Figure Scripts(int width, int height);

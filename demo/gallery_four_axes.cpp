@@ -1,36 +1,29 @@
-// All four axes around one plot area, every label written vertically.
+// All four axes around one plot area: a series on the bottom and left axes, another on the top and
+// right ones, each axis with its title.
 #include <cmath>
 #include <vector>
 
 #include "gallery.h"
-#include "gallery_frame.h"
-#include "qj_divo/chart/qj_chart.h"
 
-void DrawFourAxes(QJ_GDI &gdi, int width, int height)
+QJ_Figure FourAxes(int width, int height)
 {
-    constexpr int count = 60;
-    std::vector<double> x(count), y(count);
-    for (int i = 0; i < count; ++i) {
-        x[i] = 250 + 40 * i;
-        y[i] = 0.012 * std::pow(i - 20, 2) * std::sin(i * 0.35) + 0.5 * i;
+    std::vector<double> x, y, celsius, fahrenheit;
+    for (int i = 0; i < 60; ++i) {
+        x.push_back(250 + 40 * i);
+        y.push_back(0.012 * std::pow(i - 20, 2) * std::sin(i * 0.35) + 0.5 * i);
+        celsius.push_back(i * 0.5);
+        fahrenheit.push_back(32 + 1.8 * (i * 0.5) + 6 * std::cos(i * 0.2));
     }
-
-    QJ_Chart chart(&gdi);
-    chart.SetDivoClip(100, 110, width - 100, height - 100);
-    const auto colors = IntList({PURPLE});
-    const auto types = IntList({MARKER_DIAMOND});
-    chart.SetColors(colors.get(), types.get(), CONNECTOR_LINE, 8, nullptr, nullptr);
-    chart.CalcScale(x.data(), 0, 1, count, 0, nullptr);
-    chart.CalcScale(y.data(), 1, 1, count, 0, nullptr);
-    // Each axis widens the chart's range. The top and right axes start again from the data range,
-    // so they get the ticks of the bottom and left axes (and leave the same widened range).
-    const double xMin = chart.xMin, yMin = chart.yMin, xMax = chart.xMax, yMax = chart.yMax;
-    chart.SetAxe(AXIS_BOTTOM, 2, 1, LABELS_NUMERIC);
-    chart.SetAxe(AXIS_LEFT, 2, 1, LABELS_NUMERIC);
-    chart.SetDivoScale(xMin, yMin, xMax, yMax);
-    chart.SetAxe(AXIS_TOP, 2, 1, LABELS_NUMERIC);
-    chart.SetAxe(AXIS_RIGHT, 2, 1, LABELS_NUMERIC);
-    chart.DrawAxes(BLACK, NAVY, QJ_PEN_DOT, SILVER, 1, 5, AXIS_BOTTOM | AXIS_LEFT | AXIS_TOP | AXIS_RIGHT, 0);
-    chart.PlotData(0, x.data(), y.data(), count, nullptr);
-    DrawTitle(gdi, width, "Four axes, vertical labels");
+    QJ_Figure figure(width, height);
+    figure.SetTitle("Four axes")
+        .SetAxisTitle(QJ_AxisSide::Bottom, "distance (m)")
+        .SetAxisTitle(QJ_AxisSide::Left, "height (m)")
+        .SetAxisTitle(QJ_AxisSide::Top, "temperature (°C)")
+        .SetAxisTitle(QJ_AxisSide::Right, "reading (°F)")
+        .AddSeries("height", x, y, QJ_SeriesKind::LinePoints,
+                   {.color = QJ_PURPLE, .marker = QJ_MarkerShape::Diamond, .markerSize = 8})
+        .AddSeries("reading", celsius, fahrenheit, QJ_SeriesKind::Line,
+                   {.color = QJ_TEAL, .xAxis = QJ_AxisSide::Top, .yAxis = QJ_AxisSide::Right})
+        .SetLegend(QJ_LegendPlace::OutsideBottom);
+    return figure;
 }

@@ -1,10 +1,8 @@
 // qj_gallery OUTPUT_DIR [DATA_DIR QJ_PLOT]: draws every chart of the gallery as PNG, SVG and PDF into
 // OUTPUT_DIR and writes an index.html that shows them all. With DATA_DIR and QJ_PLOT it also writes
 // the gallery's CSV tables into DATA_DIR and draws them with the qj_plot program QJ_PLOT.
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,24 +11,9 @@
 
 #include "gallery.h"
 #include "gallery_page.h"
-#include "qj_divo/device/cairo_output.h"
+#include "qj_divo/figure/qj_figure_files.h"
 
 namespace {
-
-constexpr unsigned long white = 0xFFFFFF;
-
-// Draws the chart on a white output; false when the output could not be made or drawn.
-bool DrawOn(QJ_CairoOutput &output, const GalleryChart &chart)
-{
-    if (!output.Ok()) {
-        return false;
-    }
-    output.Clear(white);
-    QJ_GDI gdi(&output.Device());
-    chart.draw(gdi, chart.width, chart.height);
-    output.Device().Flush();
-    return output.Ok();
-}
 
 // What became of the files: how many were written, and for each that was not, why.
 struct Outcome {
@@ -38,43 +21,25 @@ struct Outcome {
     std::vector<std::string> failures;
 };
 
-// Writes the three files of one chart; prints the time each took, and the reason of a failure.
+// Writes the three files of one chart, each drawn from the chart's figure; prints the time each
+// took, and the reason of a failure.
 void WriteChart(const GalleryChart &chart, const std::filesystem::path &directory, Outcome &outcome)
 {
-    const std::string stem = (directory / chart.name).string();
-    // write() gives the reason of its failure, or "" when the file was written.
-    const auto timed = [&](const char *format, auto &&write) {
+    const QJ_Figure figure = chart.make(chart.width, chart.height);
+    for (const char *format : {"png", "svg", "pdf"}) {
+        const std::string path = (directory / chart.name).string() + "." + format;
         const auto start = std::chrono::steady_clock::now();
-        const std::string failure = write();
+        const QJ_WriteResult written = QJ_WriteFigure(figure, path);
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-        std::printf("  %-16s %-4s %8.1f ms%s%s\n", chart.name, format, elapsed.count(),
-                    failure.empty() ? "" : "  FAILED: ", failure.c_str());
-        if (failure.empty()) {
+        const std::string failure = written.ok ? std::string() : written.Message();
+        std::printf("  %-22s %-4s %8.1f ms%s%s", chart.name, format, elapsed.count(),
+                    written.ok ? "" : "  FAILED: ", failure.empty() ? "\n" : failure.c_str());
+        if (written.ok) {
             ++outcome.written;
         } else {
-            outcome.failures.push_back(failure);
+            outcome.failures.push_back(written.failures.front().path + ": " + written.failures.front().reason);
         }
-    };
-    timed("png", [&]() -> std::string {
-        auto output = QJ_CairoOutput::Png(chart.width, chart.height, QJ_Antialias::Default);
-        if (!DrawOn(output, chart)) {
-            return stem + ".png: " + output.Error();
-        }
-        errno = 0;
-        if (!output.WritePng(stem + ".png")) {
-            return stem + ".png: cannot be written: " + (errno != 0 ? std::strerror(errno) : "unknown error");
-        }
-        return {};
-    });
-    const auto document = [&](QJ_CairoOutput output) -> std::string {
-        return DrawOn(output, chart) && output.Finish() ? std::string() : output.Error();
-    };
-    timed("svg", [&] {
-        return document(QJ_CairoOutput::Svg(stem + ".svg", chart.width, chart.height, QJ_Antialias::Default));
-    });
-    timed("pdf", [&] {
-        return document(QJ_CairoOutput::Pdf(stem + ".pdf", chart.width, chart.height, QJ_Antialias::Default));
-    });
+    }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // A million points in one series: a random walk with a slow wave, joined by lines.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "gallery.h"
 #include "gallery_frame.h"
-#include "qj_divo/chart/qj_chart.h"
 
-void DrawMillionPoints(QJ_GDI &gdi, int width, int height)
+QJ_Figure MillionPoints(int width, int height)
 {
     constexpr int count = 1000000;
     std::vector<double> x(count), y(count);
@@ -17,18 +17,10 @@ void DrawMillionPoints(QJ_GDI &gdi, int width, int height)
         x[i] = i;
         y[i] = walk + 150 * std::sin(i * 1e-5);
     }
-
-    QJ_Chart chart(&gdi);
-    chart.SetDivoClip(90, 60, width - 40, height - 60);
-    const auto colors = IntList({NAVY});
-    const auto types = IntList({0});
-    chart.SetColors(colors.get(), types.get(), CONNECTOR_LINE, 1, nullptr, nullptr);
-    chart.CalcScale(x.data(), 0, 1, count, 0, nullptr);
-    chart.CalcScale(y.data(), 1, 1, count, 0, nullptr);
-    chart.SetAxe(AXIS_BOTTOM, 2, 0, LABELS_NUMERIC);
-    chart.SetAxe(AXIS_LEFT, 2, 0, LABELS_NUMERIC);
-    chart.DrawAxes(BLACK, BLACK, QJ_PEN_DOT, SILVER, 1, 5, AXIS_BOTTOM | AXIS_LEFT, 0);
-    chart.DrawCross(GREY, 1);
-    chart.PlotData(0, x.data(), y.data(), count, nullptr);
-    DrawTitle(gdi, width, "A million points");
+    QJ_Figure figure(width, height);
+    figure.SetTitle("A million points")
+        .SetAxisTitle(QJ_AxisSide::Bottom, "step")
+        .SetLegend(QJ_LegendPlace::None)
+        .AddSeries("walk", std::move(x), std::move(y), QJ_SeriesKind::Line, {.color = QJ_NAVY, .lineWidth = 1});
+    return figure;
 }

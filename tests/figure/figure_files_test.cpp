@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_output.h"
+#include "qj_divo/figure/atomic_file.h"
 #include "qj_divo/figure/qj_figure_files.h"
 
 namespace {
@@ -185,6 +186,29 @@ TEST(FigureFilesTest, DrawsOnAnApplicationsCairoContextAndRestoresItsState)
     const QJ_DrawResult none = QJ_DrawFigure(SampleFigure(), nullptr, 100, 100);
     EXPECT_FALSE(none.ok);
     EXPECT_FALSE(none.error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A write that fails once its new file was begun leaves the target as it was and nothing beside it.
+TEST(FigureFilesTest, AFailedWriteKeepsTheTargetAndLeavesNothingBehind)
+{
+    const fs::path directory = FreshDirectory("atomic");
+    const fs::path target = directory / "chart.svg";
+    std::ofstream(target) << "previous picture";
+    std::string begun;
+    const std::string reason = QJ_WriteAtomically(target.string(), [&](const std::string &temporary) {
+        begun = temporary;
+        std::ofstream(temporary) << "half a pic";
+        return std::string("the disk is full");
+    });
+    EXPECT_EQ(reason, "the disk is full");
+    EXPECT_EQ(fs::path(begun).parent_path(), directory);
+    EXPECT_EQ(Head(target, 100), "previous picture");
+    EXPECT_EQ(Entries(directory), std::set<std::string>{"chart.svg"});
+    EXPECT_FALSE(QJ_WriteAtomically("", [](const std::string &) { return std::string(); }).empty());
 }
 
 }  // namespace

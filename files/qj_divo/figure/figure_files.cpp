@@ -1,6 +1,8 @@
 // Figures written to files by extension, and drawn on a cairo context.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "qj_divo/device/cairo_device.h"
@@ -20,7 +22,7 @@ std::string LowerExtension(const std::string &path)
 }
 
 // Replays the recording on an output of the kind and writes it to temporary.
-std::string WriteOutput(const QJ_RecordingDevice &recording, QJ_CairoOutput::Kind kind, int width, int height,
+std::string WriteOutput(const QJ_CairoMeasuredRecording &recording, QJ_CairoOutput::Kind kind, int width, int height,
                         QJ_Antialias antialias, const std::string &temporary)
 {
     QJ_CairoOutput output = kind == QJ_CairoOutput::Kind::Png ? QJ_CairoOutput::Png(width, height, antialias)
@@ -28,12 +30,18 @@ std::string WriteOutput(const QJ_RecordingDevice &recording, QJ_CairoOutput::Kin
                                 ? QJ_CairoOutput::Svg(temporary, width, height, antialias)
                                 : QJ_CairoOutput::Pdf(temporary, width, height, antialias);
     if (!output.Ok()) {
-        return "cannot make an output of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+        return output.Error();
     }
     recording.Replay(output.Device());
     output.Device().Flush();
-    const bool written = kind == QJ_CairoOutput::Kind::Png ? output.WritePng(temporary) : output.Finish();
-    return written ? std::string() : std::string("cairo could not write the file");
+    if (kind != QJ_CairoOutput::Kind::Png) {
+        return output.Finish() ? std::string() : output.Error();
+    }
+    errno = 0;
+    if (output.WritePng(temporary)) {
+        return {};
+    }
+    return std::string("cannot write the PNG file: ") + (errno != 0 ? std::strerror(errno) : output.Error());
 }
 
 }  // namespace
