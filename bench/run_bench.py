@@ -293,11 +293,11 @@ FRAME_MS_TARGET = 16.0
 
 def frame_target_lines(frame_rows):
     """The viewer's frame target, when the GTK viewer's benchmark was built."""
-    frame = library_value(frame_rows, "BM_ViewFrame/1000000/1000/real_time", "ns")
+    frame = library_value(frame_rows, "BM_ViewFrame/1000000/1000/1/real_time", "ns")
     if frame is None:
         return ""
     met = frame / 1e6 <= FRAME_MS_TARGET
-    return "\n| one viewer frame of a 10^6-point line at 1280 x 800 <= %.0f ms | %.2f ms | %s |" % (
+    return "\n| one viewer frame of a 10^6-point line at 1280 x 800 <= %.0f ms | %.2f ms (line width 1) | %s |" % (
         FRAME_MS_TARGET, frame / 1e6, "yes" if met else "**no**")
 
 
@@ -307,9 +307,11 @@ def frame_section(frame_rows):
     return [
         "## Viewer frames (the GTK widget's drawing)",
         "",
-        "BM_ViewFrame: one frame of qj_view's scene drawn on a 1280 x 800 image surface as the widget draws it "
-        "(background, axes for the visible range, the line reduced to what its pixel columns show, clipped to "
-        "the plot area), for the whole data and for a view of 1 % of x.",
+        "BM_ViewFrame: one frame of qj_view's figure scene drawn on a 1280 x 800 image surface as the widget "
+        "draws it (the figure's furniture and axes for the visible range, the line cut to the view by binary "
+        "search and reduced on the plot's pixel columns, clipped to the plot area). Whole data: the first frame "
+        "of a new view; 1 % of x in view: any zoomed frame. Line width 1 is how qj_view draws a line with more "
+        "points than pixel columns; 2 is the figure's default.",
         "",
         google_bench_table(frame_rows, False),
         "",

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ constexpr int frameWidth = 1280;
 constexpr int frameHeight = 800;
 
 // A noisy wave of count points on x = 0 .. count - 1.
-QJ_FigureScene WaveScene(std::int64_t count, int lineWidth)
+QJ_Figure WaveFigure(std::int64_t count, int lineWidth)
 {
     std::vector<double> x(static_cast<std::size_t>(count)), y(static_cast<std::size_t>(count));
     std::uint64_t state = 42;
@@ -30,23 +31,30 @@ QJ_FigureScene WaveScene(std::int64_t count, int lineWidth)
     QJ_SeriesStyle style;
     style.lineWidth = lineWidth;
     figure.AddSeries("wave", std::move(x), std::move(y), QJ_SeriesKind::Line, style);
-    return QJ_FigureScene(std::move(figure));
+    return figure;
 }
 
-// range(0): points; range(1): the visible share of x in per mille (1000: the whole data);
-// range(2): the line width (2 is the figure's default).
+// range(0): points; range(1): the visible share of x in per mille (1000: the whole data, drawn as
+// the first frame of a new view, which keeps it for redrawing); range(2): the line width (2 is the
+// figure's default; qj_view draws lines with more points than pixel columns 1 wide).
 void BM_ViewFrame(benchmark::State &state)
 {
     const std::int64_t count = state.range(0);
     const int lineWidth = static_cast<int>(state.range(2));
-    const QJ_FigureScene scene = WaveScene(count, lineWidth);
+    const QJ_Figure figure = WaveFigure(count, lineWidth);
+    auto scene = std::make_unique<QJ_FigureScene>(figure);
     cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frameWidth, frameHeight);
     cairo_t *context = cairo_create(surface);
     const double share = static_cast<double>(state.range(1)) / 1000;
     const QJ_ViewBox zoomed = {{count * 0.4, count * (0.4 + share)}, {-1.5, 1.5}};
     const QJ_ViewBox *view = state.range(1) < 1000 ? &zoomed : nullptr;
     for (auto _ : state) {
-        const QJ_SceneFrame frame = scene.Draw(context, frameWidth, frameHeight, view);
+        if (view == nullptr) {
+            state.PauseTiming();
+            scene = std::make_unique<QJ_FigureScene>(figure);
+            state.ResumeTiming();
+        }
+        const QJ_SceneFrame frame = scene->Draw(context, frameWidth, frameHeight, view);
         cairo_surface_flush(surface);
         benchmark::DoNotOptimize(frame.ok);
     }

@@ -45,13 +45,13 @@ w=$(window temperatures.csv)
 settle
 import -window "$w" "$out/qj_view-dates.png"
 # Zoom into one week of January 2024 with the right button, pointer left on the data.
-xdotool mousemove --window "$w" 452 300 mousedown 3 mousemove --window "$w" 458 100 \
-    mousemove --window "$w" 462 480 mouseup 3
+xdotool mousemove --window "$w" 452 90 mousedown 3 mousemove --window "$w" 458 200 \
+    mousemove --window "$w" 462 452 mouseup 3
 xdotool mousemove --window "$w" 520 260
 settle
 import -window "$w" "$out/qj_view-dates-zoomed.png"
 xdotool key q
-wait %2 || true
+wait "$!" || true
 
 "$build/gtk/qj_view" --size 900x560 "$work/million.csv" &
 w=$(window million.csv)
@@ -62,5 +62,5 @@ xdotool mousemove --window "$w" 600 330 click --repeat 3 --delay 100 4
 settle
 import -window "$w" "$out/qj_view-million-zoomed.png"
 xdotool key q
-wait %3 || true
+wait "$!" || true
 echo "pictures in $out"

@@ -308,4 +308,12 @@ TEST_F(ViewerWindow, QuitsWithStatusZeroOnQ)
     EXPECT_EQ(*status, 0);
 }
 
+TEST_F(ViewerWindow, QuitsWithStatusZeroWhenTheWindowIsClosed)
+{
+    ASSERT_TRUE(session_.CloseWindow(window_));
+    const std::optional<int> status = viewer_.WaitExit(10s);
+    ASSERT_TRUE(status.has_value()) << "qj_view did not quit when its window was closed";
+    EXPECT_EQ(*status, 0);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Child processes, Xvfb, xdotool and screenshots for the viewer's tests.
 #include "x_session.h"
 
+#include <X11/Xlib.h>
 #include <cairo.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -284,6 +285,25 @@ std::string XSession::FindWindow(const std::string &name, std::chrono::milliseco
         std::this_thread::sleep_for(50ms);
     }
     return {};
+}
+
+bool XSession::CloseWindow(const std::string &window) const
+{
+    Display *display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    XEvent message = {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = std::stoul(window);
+    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, message.xclient.window, False, NoEventMask, &message);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
 }
 
 Picture XSession::Screenshot(const std::string &window, const std::string &path) const

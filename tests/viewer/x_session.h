@@ -70,6 +70,9 @@ public:
     CommandResult Xdotool(const std::vector<std::string> &arguments) const;
     // The id of the first window named exactly name, waiting up to timeout for it to appear.
     std::string FindWindow(const std::string &name, std::chrono::milliseconds timeout) const;
+    // Asks the window to close as a window manager does when its close button is pressed
+    // (a WM_DELETE_WINDOW message); false when the message could not be sent.
+    bool CloseWindow(const std::string &window) const;
     // A screenshot of the window, written to path and read back.
     Picture Screenshot(const std::string &window, const std::string &path) const;
     // Screenshots until two in a row agree (the window has finished drawing) and that picture

@@ -72,31 +72,22 @@ bool QJ_FigureScene::CutsSeries(int width) const
     return false;
 }
 
-QJ_ViewBox QJ_FigureScene::WholeView(cairo_t *context, int width, int height) const
-{
-    if (width != wholeWidth_ || height != wholeHeight_) {
-        figure_.SetSize(width, height).ClearView(QJ_AxisSide::Bottom).ClearView(QJ_AxisSide::Left);
-        QJ_CairoDevice measuring(context);
-        const QJ_FigureLayout layout = figure_.Layout(measuring);
-        wholeView_ = {RangeOf(layout.Axis(QJ_AxisSide::Bottom)), RangeOf(layout.Axis(QJ_AxisSide::Left))};
-        wholeWidth_ = width;
-        wholeHeight_ = height;
-    }
-    return wholeView_;
-}
-
-QJ_Figure QJ_FigureScene::FrameFigure(int width, const QJ_ViewBox &view) const
+QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, int columns) const
 {
     QJ_Figure frame = furniture_;
-    frame.SetView(QJ_AxisSide::Bottom, view.x.min, view.x.max).SetView(QJ_AxisSide::Left, view.y.min, view.y.max);
+    if (view != nullptr) {
+        frame.SetView(QJ_AxisSide::Bottom, view->x.min, view->x.max)
+            .SetView(QJ_AxisSide::Left, view->y.min, view->y.max);
+    }
     const auto &series = figure_.Series();
     for (std::size_t s = 0; s < series.size(); ++s) {
         const QJ_Series &one = series[s];
-        if (!cuttable_[s]) {
+        if (!cuttable_[s] || one.x.empty()) {
             frame.AddSeries(one.name, one.x, one.y, one.kind, one.style);
             continue;
         }
-        const QJ_IndexRange range = QJ_VisibleIndices(one.x, view.x.min, view.x.max);
+        const QJ_IndexRange range =
+            view != nullptr ? QJ_VisibleIndices(one.x, view->x.min, view->x.max) : QJ_IndexRange{0, one.x.size()};
         const auto first = static_cast<std::ptrdiff_t>(range.first);
         const auto last = static_cast<std::ptrdiff_t>(range.last);
         if (one.kind != QJ_SeriesKind::Line || figure_.Scale(QJ_AxisSide::Bottom) == QJ_ScaleKind::Log10) {
@@ -104,13 +95,44 @@ QJ_Figure QJ_FigureScene::FrameFigure(int width, const QJ_ViewBox &view) const
                             {one.y.begin() + first, one.y.begin() + last}, one.kind, one.style);
             continue;
         }
-        const std::span<const double> xs(one.x.data() + first, range.last - range.first);
-        const std::span<const double> ys(one.y.data() + first, range.last - range.first);
-        // One column per pixel of the whole width: at least as fine as the plot area's columns.
-        QJ_ReduceLine(xs, ys, view.x.min, view.x.max, width, reduced_);
+        QJ_ReduceLine({one.x.data() + first, range.last - range.first},
+                      {one.y.data() + first, range.last - range.first}, xs.min, xs.max, columns, reduced_);
         frame.AddSeries(one.name, reduced_.x, reduced_.y, one.kind, one.style);
     }
     return frame;
+}
+
+QJ_Figure QJ_FigureScene::AlignedFrame(cairo_t *context, int width, int height, const QJ_ViewBox *view) const
+{
+    // The first reduction spans the data (or the view) on the whole width: fine enough to keep
+    // the data's extent, so the layout finds the ranges and the plot area the frame will have.
+    QJ_ViewRange span = view != nullptr ? view->x : QJ_ViewRange{};
+    if (view == nullptr) {
+        bool any = false;
+        for (std::size_t s = 0; s < figure_.Series().size(); ++s) {
+            const QJ_Series &one = figure_.Series()[s];
+            if (cuttable_[s] && !one.x.empty()) {
+                span = any ? QJ_ViewRange{std::min(span.min, one.x.front()), std::max(span.max, one.x.back())}
+                           : QJ_ViewRange{one.x.front(), one.x.back()};
+                any = true;
+            }
+        }
+    }
+    QJ_Figure first = FrameFigure(view, span, width);
+    first.SetSize(width, height);
+    QJ_CairoDevice measuring(context);
+    const QJ_FigureLayout layout = first.Layout(measuring);
+    const QJ_AxisLayout &bottom = layout.Axis(QJ_AxisSide::Bottom);
+    const QJ_AxisLayout &left = layout.Axis(QJ_AxisSide::Left);
+    const int columns = bottom.endPixel - bottom.startPixel;
+    if (columns <= 0) {
+        return first;
+    }
+    // The view the layout chose, fixed, with every line reduced on exactly its pixel columns.
+    const QJ_ViewBox shown = {RangeOf(bottom), RangeOf(left)};
+    QJ_Figure aligned = FrameFigure(&shown, shown.x, columns);
+    aligned.SetSize(width, height);
+    return aligned;
 }
 
 QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, const QJ_ViewBox *view) const
@@ -125,8 +147,14 @@ QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, cons
         }
         return FrameOf(QJ_DrawFigure(figure_, context, width, height));
     }
-    const QJ_ViewBox shown = view != nullptr ? *view : WholeView(context, width, height);
-    QJ_Figure frame = FrameFigure(width, shown);
-    frame.SetSize(width, height);
-    return FrameOf(QJ_DrawFigure(frame, context, width, height));
+    if (view != nullptr) {
+        return FrameOf(QJ_DrawFigure(AlignedFrame(context, width, height, view), context, width, height));
+    }
+    // The whole data is shown first and after every reset: its frame is kept for its size.
+    if (wholeFrameWidth_ != width || wholeFrameHeight_ != height) {
+        wholeFrame_ = AlignedFrame(context, width, height, nullptr);
+        wholeFrameWidth_ = width;
+        wholeFrameHeight_ = height;
+    }
+    return FrameOf(QJ_DrawFigure(wholeFrame_, context, width, height));
 }

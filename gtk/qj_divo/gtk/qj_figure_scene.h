@@ -28,15 +28,20 @@ private:
     // The figure drawn whole when no series is worth cutting; otherwise frames are made from the
     // figure's furniture (everything but the series) and the series' visible parts.
     bool CutsSeries(int width) const;
-    QJ_Figure FrameFigure(int width, const QJ_ViewBox &view) const;
-    // The ranges the figure shows for all its data at a size, measured once per size.
-    QJ_ViewBox WholeView(cairo_t *context, int width, int height) const;
+    // The frame for a view, or for the whole data when view is null, its lines reduced to columns
+    // pixel columns across xs. The whole data's frame keeps every cut series' first and last point
+    // and the extremes of every column, so the figure chooses the same ranges as for all the data.
+    QJ_Figure FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, int columns) const;
+    // The frame for a view (the whole data when null) with its lines reduced on the plot area's
+    // own pixel columns: laid out once with a first reduction to find where they lie.
+    QJ_Figure AlignedFrame(cairo_t *context, int width, int height, const QJ_ViewBox *view) const;
 
     mutable QJ_Figure figure_;
     QJ_Figure furniture_;
     std::vector<bool> cuttable_;
     mutable QJ_ReducedLine reduced_;
-    mutable int wholeWidth_ = 0;
-    mutable int wholeHeight_ = 0;
-    mutable QJ_ViewBox wholeView_ = {};
+    // The frame of the whole data for the size it was made for (0: none yet).
+    mutable QJ_Figure wholeFrame_;
+    mutable int wholeFrameWidth_ = 0;
+    mutable int wholeFrameHeight_ = 0;
 };
