@@ -38,6 +38,19 @@ std::string CreateTemporary(const std::string &path, std::string &reason)
     return {};
 }
 
+// Forces the file's (or directory's) contents to the disk; the reason when that fails.
+std::string SyncToDisk(const std::string &path, const char *what)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::string("cannot open ") + what + " to sync it: " + std::strerror(errno);
+    }
+    const bool synced = fsync(fd) == 0;
+    const int error = errno;
+    close(fd);
+    return synced ? std::string() : std::string("cannot sync ") + what + ": " + std::strerror(error);
+}
+
 }  // namespace
 
 std::string QJ_WriteAtomically(const std::string &path, const std::function<std::string(const std::string &)> &write)
@@ -50,12 +63,22 @@ std::string QJ_WriteAtomically(const std::string &path, const std::function<std:
     if (temporary.empty()) {
         return reason;
     }
+    // The contents reach the disk before the rename, so a crash leaves the old file or the whole
+    // new one, never an empty or partial file under the path.
     reason = write(temporary);
+    if (reason.empty()) {
+        reason = SyncToDisk(temporary, "the written file");
+    }
     if (reason.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
         reason = std::string("cannot rename the written file onto the path: ") + std::strerror(errno);
     }
     if (!reason.empty()) {
         std::remove(temporary.c_str());
+        return reason;
     }
+    // The rename has happened and the file is whole under its path; syncing the directory only
+    // makes the rename itself durable, so its failure does not undo a written file.
+    const std::filesystem::path target(path);
+    SyncToDisk(target.has_parent_path() ? target.parent_path().string() : ".", "the directory");
     return reason;
 }
