@@ -33,7 +33,8 @@ double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_
 }
 
 // The positive and negative totals of the stacked series at each x value, added to extent.
-void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_ScaleKind xKind, Extent &extent)
+void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_ScaleKind xKind, QJ_ScaleKind yKind,
+               Extent &extent)
 {
     std::vector<double> xs;
     for (const int index : stacked) {
@@ -55,12 +56,23 @@ void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_Scal
             }
             const std::size_t at =
                 static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), series.x[i]) - xs.begin());
-            (series.y[i] < 0 ? negative : positive)[at] += series.y[i];
+            double &total = (series.y[i] < 0 ? negative : positive)[at];
+            total += series.y[i];
+            // Every part's end counts, so that on a Log10 axis the lowest part shows too.
+            if (total > 0) {
+                extent.Add(total);
+            }
         }
     }
+    // Only totals there are count: a stack without negative parts does not reach below zero, which
+    // a Log10 axis could not show.
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        extent.Add(positive[i]);
-        extent.Add(negative[i]);
+        if (positive[i] > 0) {
+            extent.Add(positive[i]);
+        }
+        if (negative[i] < 0 && yKind != QJ_ScaleKind::Log10) {
+            extent.Add(negative[i]);
+        }
     }
 }
 
@@ -120,7 +132,7 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
         }
         if (!groups.stacked.empty()) {
             const QJ_AxisSide ySide = series[groups.stacked.front()].style.yAxis;
-            AddStacks(figure, groups.stacked, xKind, extents[SideIndex(ySide)]);
+            AddStacks(figure, groups.stacked, xKind, figure.Scale(ySide), extents[SideIndex(ySide)]);
         }
     }
     return extents;
