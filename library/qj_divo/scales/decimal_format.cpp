@@ -113,7 +113,12 @@ void DecimalFormat::Choose(std::int64_t firstCount, std::int64_t lastCount, int 
         }
     }
     const std::uint64_t largest = std::max(Magnitude(firstCount - offsetCount_), Magnitude(lastCount - offsetCount_));
-    if (largest == 0) return;
+    // Every label is zero: it reads "0" whatever the exponent, which may be hundreds of decimals
+    // deep for denormal ranges.
+    if (largest == 0) {
+        exponent_ = 0;
+        return;
+    }
     const int top = DigitCount(largest) + exponent_ - 1;  // the exponent of the largest label's first digit
     const bool longLabels = top + 1 > kPlainIntegerDigits || -exponent_ > kPlainDecimals;
     if (longLabels || power == PowerOfTen::Always) scalePower_ = FloorDiv(top, 3) * 3;
@@ -165,8 +170,9 @@ std::string ShortDecimalText(std::int64_t count, int exponent)
     }
     const std::uint64_t magnitude = Magnitude(count);
     const int digits = DigitCount(magnitude);
+    if (count == 0) return "0";
     char buffer[kLabelCapacity];
-    if (count == 0 || (digits + exponent <= kPlainIntegerDigits && -exponent <= kPlainDecimals)) {
+    if ((digits + exponent <= kPlainIntegerDigits && -exponent <= kPlainDecimals)) {
         return std::string(buffer, static_cast<std::size_t>(WriteDecimal(buffer, count < 0, magnitude, exponent)));
     }
     const int size = WriteDecimal(buffer, count < 0, magnitude, 1 - digits);
