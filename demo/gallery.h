@@ -38,3 +38,6 @@ QJ_Figure LegendLowerRight(int width, int height);
 QJ_Figure LegendOutsideRight(int width, int height);
 QJ_Figure LegendOutsideBottom(int width, int height);
 QJ_Figure Scripts(int width, int height);
+QJ_Figure HourAxis(int width, int height);
+QJ_Figure TurnedCategories(int width, int height);
+QJ_Figure LogWithinADecade(int width, int height);

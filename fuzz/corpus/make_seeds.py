@@ -272,6 +272,23 @@ def csv_seeds():
         write("csv", name, seed)
 
 
+def scales_seeds():
+    def request(name, iso, kind, low, high, length, horizontal=True, categories=(), per_byte=7, height=13):
+        seed = Seed().text(iso, 40).byte(kind).bool(False).any_double(low).bool(False).any_double(high)
+        seed.bool(True).int_in(-2, 3000, length).bool(horizontal)
+        if kind == 2:
+            seed.int_in(0, 60, len(categories))
+            for category in categories:
+                seed.text(category, 24)
+        write("scales", name, seed.int_in(-2, 30, per_byte).int_in(-5, 40, height))
+
+    request("linear", "2024-03-05", 0, 0.0, 1.0, 400)
+    request("hundred_millions", "2024-03-05T14:30", 0, 1e8, 1.4e8, 351)
+    request("log_extremes", "2024-03-05 14:30:15Z", 1, 1e-300, 1e300, 480, horizontal=False)
+    request("categories", "1900-02-29", 2, 0.0, 0.0, 300, categories=("Administration", "Sales", "Research"))
+    request("calendar_hours", "2024-13-01", 3, 738950.25, 738951.75, 700)
+
+
 if __name__ == "__main__":
     calendar_seeds()
     list_seeds()
@@ -279,3 +296,4 @@ if __name__ == "__main__":
     date_axis_seeds()
     chart_seeds()
     csv_seeds()
+    scales_seeds()

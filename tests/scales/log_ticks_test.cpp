@@ -1,7 +1,9 @@
 // Logarithmic ticks from 10^-300 to 10^300, over a few decades and within one decade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -47,7 +49,8 @@ TEST_P(LogAcrossRanges, LabelsFitAreDistinctAndCoverTheData)
     const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
     ASSERT_TRUE(result.ok) << result.error;
     const QJ_AxisTicks &ticks = result.ticks;
-    EXPECT_LE(ticks.viewMin, range.low);
+    // Subnormal values lie below the view, which starts at the smallest normal double.
+    EXPECT_LE(ticks.viewMin, std::max(range.low, std::numeric_limits<double>::min()));
     EXPECT_GE(ticks.viewMax, range.high);
     EXPECT_GT(ticks.viewMin, 0);
     EXPECT_TRUE(std::isfinite(ticks.viewMax));

@@ -39,7 +39,7 @@ public:
         : dataMin_(dataMin), dataMax_(dataMax), lengthPx_(lengthPx), measure_(measure)
     {
         // No label row is denser than one label per em and gap.
-        mostTicks_ = static_cast<std::size_t>(lengthPx / (measure.Em() + measure.MinimumGap())) + 2;
+        mostTicks_ = std::min<std::size_t>(kMostLabels, lengthPx / (measure.Em() + measure.MinimumGap()) + 2);
         const double pitchEm =
             measure.Orientation() == QJ_AxisOrientation::Horizontal ? kHorizontalPitchEm : kVerticalPitchEm;
         mostComfortable_ = kMostLabelsOverTarget * (1.0 + lengthPx / (pitchEm * measure.Em()));

@@ -17,10 +17,17 @@
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 // A numeric range is at least this wide relative to its magnitude, and at least kNarrowestSpan: the
-// ticks of narrower ranges could not be told apart in doubles.
+// ticks of narrower ranges could not be told apart in doubles. On long axes it is at least
+// kNarrowestSpanPerPx of the magnitude per pixel, so that mapping a value in doubles misses its
+// pixel by less than a hundredth.
 constexpr double kNarrowestRelativeSpan = 1e-12;
+constexpr double kNarrowestSpanPerPx = 3e-14;
 constexpr double kNarrowestSpan = 1e-300;
+// A logarithmic range spans at least a ratio of 1 + 1e-4: positions are logarithms, and those of
+// closer values lose the precision a pixel needs.
+constexpr double kNarrowestLogRatio = 1e-4;
 // A calendar range is at least two seconds wide.
 constexpr double kNarrowestCalendarSpan = 2.0 / qj_scales::kSecondsPerDay;
 // Equal bounds of a logarithmic axis are widened to half a decade either side.
@@ -51,7 +58,13 @@ void WidenTo(double span, double floor, double ceiling, double &low, double &hig
     low = std::min(low, high - span);
 }
 
-void WidenLinear(double &low, double &high)
+// The narrowest span, relative to the magnitude, that an axis of lengthPx pixels maps precisely.
+double NarrowestRelativeSpan(int lengthPx)
+{
+    return std::max(kNarrowestRelativeSpan, kNarrowestSpanPerPx * lengthPx);
+}
+
+void WidenLinear(int lengthPx, double &low, double &high)
 {
     if (low == high) {
         // One unit of the value's leading digit either side, so that the value itself is a nice label.
@@ -61,7 +74,7 @@ void WidenLinear(double &low, double &high)
         high = std::min(kLargest, high + half);
     }
     const double magnitude = std::max(std::fabs(low), std::fabs(high));
-    WidenTo(std::max(kNarrowestSpan, magnitude * kNarrowestRelativeSpan), -kLargest, kLargest, low, high);
+    WidenTo(std::max(kNarrowestSpan, magnitude * NarrowestRelativeSpan(lengthPx)), -kLargest, kLargest, low, high);
 }
 
 void WidenLog(double &low, double &high)
@@ -70,11 +83,11 @@ void WidenLog(double &low, double &high)
         low /= kLogWidening;
         high = std::min(kLargest, high * kLogWidening);
     }
-    if (high / low < 1 + kNarrowestRelativeSpan) {
+    if (high / low < 1 + kNarrowestLogRatio) {
         const double middle = low / 2 + high / 2;
-        low = middle * (1 - kNarrowestRelativeSpan);
-        high = std::min(kLargest, middle * (1 + kNarrowestRelativeSpan));
-        if (high / low < 1 + kNarrowestRelativeSpan) low = high / (1 + 2 * kNarrowestRelativeSpan);
+        low = middle * (1 - kNarrowestLogRatio);
+        high = std::min(kLargest, middle * (1 + kNarrowestLogRatio));
+        if (high / low < 1 + kNarrowestLogRatio) low = high / (1 + 2 * kNarrowestLogRatio);
     }
 }
 
@@ -100,7 +113,7 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
     if (low > high) return Failure("the data range is reversed: dataMin is greater than dataMax");
     switch (request.kind) {
         case QJ_ScaleKind::Linear:
-            WidenLinear(low, high);
+            WidenLinear(request.lengthPx, low, high);
             return Success(
                 qj_scales::ChooseLinearTicks(low, high, request.lengthPx, qj_scales::AxisMapping::Linear, labels));
         case QJ_ScaleKind::Log10:
@@ -110,6 +123,11 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                     "should start at the smallest positive value");
             }
             WidenLog(low, high);
+            // Subnormal numbers have too few digits for logarithmic positions.
+            if (low < kSmallestNormal) {
+                low = kSmallestNormal;
+                high = std::max(high, low * 10);
+            }
             return Success(qj_scales::ChooseLogTicks(low, high, request.lengthPx, labels));
         case QJ_ScaleKind::Calendar: {
             const double first = QJ_FIRST_DAY;
@@ -122,7 +140,8 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                 low = std::max(first, low - 0.5);
                 high = std::min(end, high + 0.5);
             }
-            WidenTo(kNarrowestCalendarSpan, first, end, low, high);
+            WidenTo(std::max(kNarrowestCalendarSpan, high * NarrowestRelativeSpan(request.lengthPx)), first, end, low,
+                    high);
             return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
         }
         case QJ_ScaleKind::Category:

@@ -20,6 +20,9 @@ constexpr double kTakenOutWeight = 0.4;
 constexpr const char *kSuperscriptDigits[10] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
 constexpr const char *kSuperscriptMinus = "⁻";
 constexpr const char *kTimes = "×";
+// The exponents a label is written with: "-", 20 digits and a point, or zeros up to the capacity.
+constexpr int kFewestExponent = -(kLabelCapacity - 24);
+constexpr int kMostExponent = kLabelCapacity - 22;
 // Trailing zeros are taken from counts of at most 18 digits.
 constexpr std::int64_t kLargestDivisor = 100'000'000'000'000'000;
 
@@ -129,8 +132,11 @@ LabelText DecimalFormat::Label(std::int64_t countValue) const
     std::int64_t shifted = countValue;
     for (int i = 0; i < shift_; ++i) shifted /= 10;
     const std::int64_t shown = shifted - offsetCount_;
+    // Formats as chosen have at most 17 decimals or 8 trailing zeros; the bounds only make a
+    // buffer overrun impossible whatever the exponent.
+    const int exponent = std::clamp(exponent_ - scalePower_, kFewestExponent, kMostExponent);
     LabelText label;
-    label.size = WriteDecimal(label.text, shown < 0, Magnitude(shown), exponent_ - scalePower_);
+    label.size = WriteDecimal(label.text, shown < 0, Magnitude(shown), exponent);
     return label;
 }
 

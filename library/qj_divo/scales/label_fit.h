@@ -6,6 +6,10 @@
 
 namespace qj_scales {
 
+// No axis gets more labels than this, however long it is or however small its font: the labels are
+// measured, and a row of more could not be read anyway.
+inline constexpr int kMostLabels = 250;
+
 struct LabelFit {
     bool fits = false;   // every label inside the axis, no two overlapping
     double viewMin = 0;  // in axis coordinates

@@ -83,9 +83,9 @@ public:
         coverMax_ = mapping == AxisMapping::Linear ? dataMax_ : std::log10(dataMax);
         const double pitchEm =
             measure.Orientation() == QJ_AxisOrientation::Horizontal ? kHorizontalPitchEm : kVerticalPitchEm;
-        target_ = std::max(2.0, 1.0 + lengthPx / (pitchEm * measure.Em()));
+        target_ = std::clamp(1.0 + lengthPx / (pitchEm * measure.Em()), 2.0, kMostLabels / 2.0);
         const double narrowestPitch = std::max(1.0, measure.Extent("0") + measure.MinimumGap());
-        maxCount_ = std::max(2, static_cast<int>((lengthPx + measure.MinimumGap()) / narrowestPitch));
+        maxCount_ = std::clamp(static_cast<int>((lengthPx + measure.MinimumGap()) / narrowestPitch), 2, kMostLabels);
         positions_.reserve(static_cast<std::size_t>(maxCount_));
         halfExtents_.reserve(static_cast<std::size_t>(maxCount_));
     }

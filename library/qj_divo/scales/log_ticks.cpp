@@ -2,6 +2,7 @@
 // handled alike; label texts are exact.
 #include "qj_divo/scales/log_ticks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -20,8 +21,10 @@ namespace {
 // Decades labelled plainly ("0.001" to "100000"); beyond, every label is a power of ten ("10⁶").
 constexpr int kLowestPlainDecade = -3;
 constexpr int kHighestPlainDecade = 5;
-// Ranges spanning fewer decade ticks than this label multiples within decades.
+// Ranges spanning fewer decade ticks than this label multiples within decades; rows of fewer
+// multiples than kEnoughMultipleLabels give way to linear-like ticks with more labels.
 constexpr int kDecadeTicksForDecadeLabels = 3;
+constexpr std::size_t kEnoughMultipleLabels = 3;
 // Minor ticks closer than this are left out; 2 to 9 need decades at least this long.
 constexpr double kMinorSpacingPx = 4;
 constexpr double kDecadePxForMinorMultiples = 30;
@@ -36,7 +39,7 @@ constexpr double kVerticalPitchEm = 4;
 const std::vector<std::vector<int>> &MultipleSets()
 {
     static const std::vector<std::vector<int>> sets = {
-        {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 5}, {1, 2, 5}, {1, 3}, {1}};
+        {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 8}, {1, 2, 4, 6, 8}, {1, 2, 3, 5}, {1, 2, 5}, {1, 3}, {1}};
     return sets;
 }
 
@@ -75,7 +78,7 @@ public:
     {
         const double pitchEm =
             measure.Orientation() == QJ_AxisOrientation::Horizontal ? kHorizontalPitchEm : kVerticalPitchEm;
-        mostLabels_ = 2 * std::max(2.0, 1.0 + lengthPx / (pitchEm * measure.Em()));
+        mostLabels_ = std::clamp(2 * (1.0 + lengthPx / (pitchEm * measure.Em())), 4.0, 1.0 * kMostLabels);
     }
 
     QJ_AxisTicks Run();
@@ -155,9 +158,14 @@ QJ_AxisTicks LogSearch::Run()
     const int firstDecade = CeilDecade(dataMin_);
     const int lastDecade = DecimalExponentOf(dataMax_);
     if (lastDecade - firstDecade + 1 >= kDecadeTicksForDecadeLabels) return DecadeTicks(firstDecade, lastDecade);
-    QJ_AxisTicks ticks;
-    if (MultipleTicks(ticks)) return ticks;
-    return ChooseLinearTicks(dataMin_, dataMax_, lengthPx_, AxisMapping::Log10, measure_);
+    // Multiples of the decades (2, 3, 5 ...), or linear-like steps where those give more labels.
+    QJ_AxisTicks multiples;
+    const bool haveMultiples = MultipleTicks(multiples);
+    if (haveMultiples && multiples.major.size() >= kEnoughMultipleLabels) return multiples;
+    QJ_AxisTicks linear = ChooseLinearTicks(dataMin_, dataMax_, lengthPx_, AxisMapping::Log10, measure_);
+    const bool linearLabelled = !linear.major.empty() && !linear.major.front().label.empty();
+    const bool linearBetter = linearLabelled && linear.major.size() > multiples.major.size();
+    return !haveMultiples || linearBetter ? linear : multiples;
 }
 
 QJ_AxisTicks LogSearch::DecadeTicks(int firstDecade, int lastDecade)
@@ -234,8 +242,9 @@ bool LogSearch::MultipleTicks(QJ_AxisTicks &ticks)
 {
     const int lowDecade = DecimalExponentOf(dataMin_);
     const int highDecade = DecimalExponentOf(dataMax_);
-    Row legible;
-    bool haveLegible = false;
+    // The comfortable row with the most labels, else the legible one with the most.
+    Row best;
+    bool bestComfortable = false;
     bool densest = true;
     for (const std::vector<int> &multiples : MultipleSets()) {
         std::vector<std::int64_t> counts;
@@ -258,18 +267,17 @@ bool LogSearch::MultipleTicks(QJ_AxisTicks &ticks)
         }
         row.offsetLabel = format.OffsetLabel();
         Fit(row);
-        if (Comfortable(row)) {
-            ticks = FromRow(row, true);
-            AddMultipleMinors(ticks);
-            return true;
-        }
-        if (!haveLegible && Legible(row)) {
-            legible = row;
-            haveLegible = true;
+        if (!Legible(row)) continue;
+        const bool comfortable = Comfortable(row);
+        const bool better = best.values.empty() || (comfortable && !bestComfortable) ||
+                            (comfortable == bestComfortable && row.values.size() > best.values.size());
+        if (better) {
+            best = std::move(row);
+            bestComfortable = comfortable;
         }
     }
-    if (!haveLegible) return false;
-    ticks = FromRow(legible, true);
+    if (best.values.empty()) return false;
+    ticks = FromRow(best, true);
     AddMultipleMinors(ticks);
     return true;
 }

@@ -83,18 +83,22 @@ struct QJ_ScaleResult {
 // Linear: nice steps (1, 5, 2, 2.5, 4, 3 times a power of ten) scored for simplicity, coverage,
 //   density for the length and legibility. Every label has the same decimals; where numbers are
 //   very large or small, or share many leading digits, a power of ten or an offset is taken out into
-//   offsetLabel. Ranges narrower than 1e-12 of their magnitude (or than 1e-300) are widened.
+//   offsetLabel. Ranges narrower than 1e-12 of their magnitude (on axes over 33 px, 3e-14 per
+//   pixel: mapped in doubles, narrower ones would miss their pixels), or than 1e-300, are widened.
 // Log10: the range must be positive (dataMin > 0): values <= 0 have no place on the axis. Decades
 //   labelled "1", "10", "100" or, beyond 0.001 to 100000, "10⁶"; every n-th decade when they crowd;
 //   minor ticks at 2 to 9 times each decade where there is room. Ranges over fewer than three decade
-//   ticks label the multiples that fit (2, 3, 5...), narrower ones get linear-like ticks.
+//   ticks label the multiples that fit (2, 3, 5...), narrower ones get linear-like ticks; ranges
+//   narrower than a ratio of 1 + 1e-4 are widened to it. The view starts no lower than the smallest
+//   normal double (2.2e-308): subnormal values lie below it.
 // Category: the view is [-0.5, N - 0.5]; dataMin and dataMax are not read. Labels that do not fit
 //   upright are turned (labelsTurned, horizontal axes only); where turned ones crowd too, only every
 //   n-th category is labelled and the others get minor ticks.
 // Calendar: the range must lie within the calendar (day numbers 1 to QJ_LAST_DAY + 1); it is at
-//   least two seconds wide. Steps of seconds to millennia, the finest whose labels leave 1.5 text
-//   heights between them; concise labels ("Jan 2024", "Feb"; "Mar-05" at midnight, "06:00") and the
-//   rest of the date in offsetLabel ("2024", "2024-Mar", "2024-Mar-05").
+//   least two seconds wide (on long axes as wide as a linear range of day numbers must be). Steps of seconds to
+//   millennia, the finest whose labels leave 1.5 text heights between them; concise labels ("Jan 2024", "Feb"; "Mar-05"
+//   at midnight, "06:00") and the rest of the date in offsetLabel ("2024", "2024-Mar", "2024-Mar-05").
+// No axis gets more than 250 labels, however long.
 // When no row of labels fits at all (an axis shorter than two short labels), the ticks come without
 //   labels (empty texts). Errors: no measurer, a length outside 1 to QJ_LONGEST_AXIS_PX, a bound not
 //   finite, dataMin > dataMax, and the kind's own conditions above.
