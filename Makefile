@@ -71,7 +71,7 @@ fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz-all: fuzz-build
-	FUZZ_JOBS=5 fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(words $(wildcard fuzz/fuzz_*.cpp)) fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test-fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) 0

@@ -20,6 +20,7 @@ using figure_test::TextBoxDevice;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
 
 struct Awkward {
     const char *name;
@@ -38,6 +39,10 @@ std::vector<Awkward> AwkwardFigures()
         {"the double range",
          [](QJ_Figure &f) {
              f.AddSeries("wide", {-kMax, kMax}, {-kMax, kMax});
+         }},
+        {"a range of denormals",
+         [](QJ_Figure &f) {
+             f.AddSeries("tiny", {0, kDenormal, 2 * kDenormal}, {kDenormal, 0, kDenormal});
          }},
         {"one point", [](QJ_Figure &f) { f.AddSeries("one", {5}, {5}, QJ_SeriesKind::LinePoints); }},
         {"log axis with nothing positive",
@@ -118,6 +123,21 @@ TEST(FigureExtremesTest, AwkwardFiguresDrawOrRefuseWithAReason)
             EXPECT_GE(result.layout.plot.Width(), 0) << context;
             EXPECT_GE(result.layout.plot.Height(), 0) << context;
         }
+    }
+}
+
+// Log axes over the whole range of positive doubles: the room the layout leaves beyond the data
+// must not run past the largest double or below the smallest.
+TEST(FigureExtremesTest, LogAxesAcrossTheDoubleRangeDraw)
+{
+    const double ranges[][2] = {{1e-300, 1e300}, {1e-307, 1e307}, {kDenormal, kMax}, {1, kMax}};
+    for (const auto &range : ranges) {
+        QJ_Figure figure(640, 480);
+        figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10).AddSeries("wide", {1, 2}, {range[0], range[1]});
+        QJ_RecordingDevice device(14, 8);
+        const QJ_DrawResult result = figure.Draw(device);
+        ASSERT_TRUE(result.ok) << range[0] << " to " << range[1] << ": " << result.error;
+        EXPECT_FALSE(device.CallsOf(QJ_CallKind::TextOut).empty());
     }
 }
 

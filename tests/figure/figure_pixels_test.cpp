@@ -1,5 +1,6 @@
 // Figures in pixels on cairo, aliased so that every colour is exact: legend swatches in their
-// series' colours, the title centred, bars centred on their categories in series order.
+// series' colours, the title centred, bars centred on their categories in series order, log axes
+// mapped by the logarithm with gaps where values are not positive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,42 @@ std::pair<int, int> RowsOf(QJ_CairoOutput &output, const QJ_Rect &box, const std
         }
     }
     return {first, last};
+}
+
+TEST(FigurePixelsTest, Log10AxesMapByTheLogarithmAndLeaveGapsAtValuesNotPositive)
+{
+    QJ_Figure figure(500, 300);
+    figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10).SetLegend(QJ_LegendPlace::None);
+    figure.AddSeries("s", {0, 1, 2, 3, 4, 5}, {1, 10, -1, 100, 0, 1000}, QJ_SeriesKind::Line, {.color = QJ_RED});
+    Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_FigureLayout &layout = drawn.result.layout;
+    const std::set<unsigned long> red = {QJ_RED.Colorref()};
+
+    // Only the join of 1 and 10 is a line; 100 and 1000 have missing neighbours on both sides and
+    // stay single pixels, so nothing of the series lies between them and the join.
+    const double x0 = layout.PixelOf(QJ_AxisSide::Bottom, 0);
+    const double x1 = layout.PixelOf(QJ_AxisSide::Bottom, 1);
+    const double x3 = layout.PixelOf(QJ_AxisSide::Bottom, 3);
+    const double x5 = layout.PixelOf(QJ_AxisSide::Bottom, 5);
+    const auto columnsBetween = [&](double from, double to) {
+        return ColumnsOf(drawn.output,
+                         {static_cast<int>(from) + 3, layout.plot.top, static_cast<int>(to) - 2, layout.plot.bottom},
+                         red);
+    };
+    EXPECT_EQ(columnsBetween(x1, x3).first, INT_MAX) << "series pixels where 2 maps to a gap";
+    EXPECT_EQ(columnsBetween(x3, x5).first, INT_MAX) << "series pixels where 4 maps to a gap";
+    const auto [single, singleLast] = columnsBetween(x3 - 5, x3 + 5);
+    EXPECT_NEAR(single, x3, 2);
+    EXPECT_NEAR(singleLast, x3, 2);
+    EXPECT_NEAR(RowsOf(drawn.output, {single, layout.plot.top, singleLast + 1, layout.plot.bottom}, red).first,
+                layout.PixelOf(QJ_AxisSide::Left, 100), 2);
+
+    // Halfway between 1 and 10 the line passes the square root of 10, not 5.5.
+    const int middle = static_cast<int>(std::lround((x0 + x1) / 2));
+    const auto [top, bottom] = RowsOf(drawn.output, {middle, layout.plot.top, middle + 1, layout.plot.bottom}, red);
+    ASSERT_LE(top, bottom) << "no series pixel in column " << middle;
+    EXPECT_NEAR((top + bottom) / 2.0, layout.PixelOf(QJ_AxisSide::Left, std::sqrt(10.0)), 2.0);
 }
 
 TEST(FigurePixelsTest, LegendSwatchesHaveTheirSeriesColours)

@@ -2,6 +2,7 @@
 // they leave, the legend placed, and parts left out in a fixed order when the output is too small.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "qj_divo/figure/figure_legend.h"
 #include "qj_divo/figure/figure_plan.h"
@@ -60,11 +61,16 @@ void PadRange(QJ_ScaleKind kind, double &min, double &max)
     if (!std::isfinite(room) || room <= 0) {
         return;
     }
-    if (min != 0) {
-        min = Unmapped(kind, low - room);
+    // A bound keeps its value where the room would take it past the doubles (beyond the largest,
+    // or to zero and below the normal numbers on a log axis).
+    const auto keepsItsKind = [&](double value) {
+        return std::isfinite(value) && (kind != QJ_ScaleKind::Log10 || value >= std::numeric_limits<double>::min());
+    };
+    if (const double padded = Unmapped(kind, low - room); min != 0 && keepsItsKind(padded)) {
+        min = padded;
     }
-    if (max != 0) {
-        max = Unmapped(kind, high + room);
+    if (const double padded = Unmapped(kind, high + room); max != 0 && keepsItsKind(padded)) {
+        max = padded;
     }
 }
 
