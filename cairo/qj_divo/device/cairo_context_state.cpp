@@ -2,7 +2,7 @@
 // the dash patterns of the pen styles.
 #include "qj_divo/device/cairo_context_state.h"
 
-#include "qj_divo/device/cairo_dash.h"
+#include "qj_divo/device/dash_pattern.h"
 
 namespace {
 

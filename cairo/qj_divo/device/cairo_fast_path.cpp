@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qj_divo/device/cairo_dash.h"
 #include "qj_divo/device/cairo_geometry.h"
+#include "qj_divo/device/dash_pattern.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/dash_pattern.h"
 #include "qj_divo/device/normal_pen.h"
 #include "qj_divo/device/qt_color.h"
 
@@ -19,33 +20,6 @@ constexpr double deviceLimit = 2097152.0;
 constexpr double clipMargin = QJ_QtDevice::maxPenWidth + 16.0;
 // Length given to Qt for a dash that is only its round ends, in pen widths.
 constexpr double dotLength = 1.0 / 64;
-
-struct DashTable {
-    int count;
-    double lengths[6];
-};
-
-// Dash patterns as painted: alternate on and off lengths in multiples of the pen width.
-const DashTable &PaintedDashes(int style)
-{
-    static const DashTable none = {0, {}};
-    static const DashTable dash = {2, {6, 3}};
-    static const DashTable dot = {2, {1, 2}};
-    static const DashTable dashDot = {4, {6, 2, 1, 2}};
-    static const DashTable dashDotDot = {6, {6, 2, 1, 2, 1, 2}};
-    switch (style) {
-        case QJ_PEN_DASH:
-            return dash;
-        case QJ_PEN_DOT:
-            return dot;
-        case QJ_PEN_DASHDOT:
-            return dashDot;
-        case QJ_PEN_DASHDOTDOT:
-            return dashDotDot;
-        default:
-            return none;
-    }
-}
 
 double Fixed(double value)
 {
@@ -271,7 +245,7 @@ void QJ_QtDevice::EndRun()
 
 double QJ_QtDevice::DashPeriod() const
 {
-    const DashTable &painted = PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     double period = 0;
     for (int i = 0; i < painted.count; ++i) {
         period += painted.lengths[i];
@@ -339,7 +313,7 @@ void QJ_QtDevice::StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset)
         return;
     }
     const QJ_PointD normal = {Fixed(-0.5 * dy / length), Fixed(0.5 * dx / length)};
-    const DashTable &painted = PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     if (painted.count == 0) {
         StrokePiece(start, end, normal);
         return;
@@ -399,7 +373,7 @@ void QJ_QtDevice::ApplyQtPen(double dashOffset)
     const bool thin = pen_.width == 1;
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
-    const DashTable &painted = PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     if (painted.count > 0) {
         QList<qreal> dashes;
         for (int i = 0; i < painted.count; ++i) {

@@ -1,5 +1,5 @@
-// The dash patterns of the pen styles, and the pixels a one-pixel dashed line along a pixel row or
-// column paints.
+// The dash patterns of the pen styles, shared by every device, and the pixels a one-pixel dashed
+// line along a pixel row or column paints.
 #pragma once
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The dash patterns of the pen styles.
-#include "qj_divo/device/cairo_dash.h"
+#include "qj_divo/device/dash_pattern.h"
 
 #include "qj_divo/device/device_context.h"
 
