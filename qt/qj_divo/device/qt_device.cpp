@@ -146,7 +146,15 @@ void QJ_QtDevice::FlushBoxes()
     }
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(QJ_QtColor(boxColor_));
+    // Boxes of whole pixels cover each pixel fully or not at all, so antialiasing would change
+    // nothing but the cost.
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
     painter_->drawRects(boxes_.data(), static_cast<int>(boxes_.size()));
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+    }
     boxes_.clear();
 }
 
