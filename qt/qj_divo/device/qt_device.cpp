@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "qj_divo/device/dash_pattern.h"
+#include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/normal_pen.h"
 #include "qj_divo/device/qt_color.h"
+#include "qj_divo/device/qt_device_parts.h"
 
 namespace {
 
@@ -18,8 +20,6 @@ constexpr double deviceLimit = 2097152.0;
 // How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
 // out of sight whatever the pen width.
 constexpr double clipMargin = QJ_QtDevice::maxPenWidth + 16.0;
-// Length given to Qt for a dash that is only its round ends, in pen widths.
-constexpr double dotLength = 1.0 / 64;
 
 double Fixed(double value)
 {
@@ -29,7 +29,9 @@ double Fixed(double value)
 }  // namespace
 
 QJ_QtDevice::QJ_QtDevice(QPainter *painter, QJ_QtAntialias antialias)
-    : painter_(painter != nullptr && painter->isActive() ? painter : nullptr), antialias_(antialias)
+    : painter_(painter != nullptr && painter->isActive() ? painter : nullptr),
+      antialias_(antialias),
+      parts_(std::make_unique<QJ_QtDeviceParts>())
 {
     ReadVisibleArea();
     ApplyHints();
@@ -45,7 +47,7 @@ void QJ_QtDevice::ReadVisibleArea()
 {
     visible_ = {0, 0, -1, -1};
     geometry_ = visible_;
-    raster_.Bind(nullptr);
+    parts_->raster.Bind(nullptr);
     visiblePixels_ = {0, 0, -1, -1};
     if (!Drawing()) {
         return;
@@ -71,7 +73,7 @@ void QJ_QtDevice::ReadVisibleArea()
     visiblePixels_ = {
         static_cast<long long>(std::floor(visible_.left)), static_cast<long long>(std::floor(visible_.top)),
         static_cast<long long>(std::ceil(visible_.right)) - 1, static_cast<long long>(std::ceil(visible_.bottom)) - 1};
-    raster_.Bind(painter_);
+    parts_->raster.Bind(painter_);
 }
 
 void QJ_QtDevice::ApplyHints()
@@ -120,16 +122,16 @@ void QJ_QtDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
     if (left > right || top > bottom) {
         return;
     }
-    if (raster_.Usable()) {
-        raster_.Fill({left, top, right, bottom}, color);
+    if (parts_->raster.Usable()) {
+        parts_->raster.Fill({left, top, right, bottom}, color);
         return;
     }
-    if (boxColor_ != color || boxes_.size() >= static_cast<std::size_t>(boxBatchSize)) {
+    if (boxColor_ != color || parts_->boxes.size() >= static_cast<std::size_t>(boxBatchSize)) {
         FlushBoxes();
         boxColor_ = color;
     }
-    boxes_.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
-                        static_cast<int>(bottom - top + 1));
+    parts_->boxes.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+                               static_cast<int>(bottom - top + 1));
 }
 
 void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long color)
@@ -141,13 +143,21 @@ void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long
 
 void QJ_QtDevice::FlushBoxes()
 {
-    if (boxes_.empty()) {
+    if (parts_->boxes.empty()) {
         return;
     }
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(QJ_QtColor(boxColor_));
-    painter_->drawRects(boxes_.data(), static_cast<int>(boxes_.size()));
-    boxes_.clear();
+    // Boxes of whole pixels cover each pixel fully or not at all, so antialiasing would change
+    // nothing but the cost.
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter_->drawRects(parts_->boxes.data(), static_cast<int>(parts_->boxes.size()));
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+    }
+    parts_->boxes.clear();
 }
 
 void QJ_QtDevice::SetPixel(int x, int y, unsigned long color)
@@ -243,16 +253,6 @@ void QJ_QtDevice::EndRun()
     AddBox(run_.Box(), pen_.color);
 }
 
-double QJ_QtDevice::DashPeriod() const
-{
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    double period = 0;
-    for (int i = 0; i < painted.count; ++i) {
-        period += painted.lengths[i];
-    }
-    return period * pen_.width;
-}
-
 void QJ_QtDevice::AddSegment(loc from, loc to)
 {
     if (!Drawing()) {
@@ -264,35 +264,14 @@ void QJ_QtDevice::AddSegment(loc from, loc to)
                pen_.color);
         return;
     }
-    const double offset = LineOffset();
-    QJ_PointD a = {from.x + offset, from.y + offset};
-    QJ_PointD b = {to.x + offset, to.y + offset};
-    if (pen_.width == 1) {
-        // Butt ends half a pixel beyond the centres: both end pixels are whole.
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length = std::hypot(dx, dy);
-        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
-        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
-        a = {a.x - ux, a.y - uy};
-        b = {b.x + ux, b.y + uy};
-    }
-    QJ_PointD start = a;
-    QJ_PointD end = b;
+    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
+    // so that they start at the same points.
+    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
+    QJ_PointD start;
+    QJ_PointD end;
     double dashOffset = 0;
-    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
-        double t0 = 0;
-        double t1 = 1;
-        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
-            return;
-        }
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        start = {a.x + t0 * dx, a.y + t0 * dy};
-        end = {a.x + t1 * dx, a.y + t1 * dy};
-        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
-            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
-        }
+    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
+        return;
     }
     if (pen_.width == 1) {
         StrokeThin(start, end, dashOffset);
@@ -351,9 +330,9 @@ void QJ_QtDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
                                {b.x - normal.x, b.y - normal.y},
                                {a.x - normal.x, a.y - normal.y}};
     if (Aliased()) {
-        spans_.Begin(visiblePixels_);
-        spans_.AddContour(quad, 4);
-        AddSpans(spans_.Spans(), pen_.color);
+        parts_->spans.Begin(visiblePixels_);
+        parts_->spans.AddContour(quad, 4);
+        AddSpans(parts_->spans.Spans(), pen_.color);
         return;
     }
     // Filled rather than stroked: QPainter draws lines of width 1 with its cosmetic stroker,
@@ -373,19 +352,13 @@ void QJ_QtDevice::ApplyQtPen(double dashOffset)
     const bool thin = pen_.width == 1;
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    if (painted.count > 0) {
+    double lengths[6];
+    const int count = QJ_StrokedDashes(pen_, lengths);
+    if (count > 0) {
+        // QPen measures dashes in pen widths.
         QList<qreal> dashes;
-        for (int i = 0; i < painted.count; ++i) {
-            // Round ends add half a width to both ends of every dash.
-            const double round = thin ? 0 : (i % 2 == 0 ? -1 : 1);
-            dashes.append(painted.lengths[i] + round);
-        }
-        for (int i = 0; i < painted.count; i += 2) {
-            if (dashes[i] == 0) {
-                dashes[i] = dotLength;
-                dashes[i + 1] -= dotLength;
-            }
+        for (int i = 0; i < count; ++i) {
+            dashes.append(lengths[i] / pen_.width);
         }
         pen.setDashPattern(dashes);
         pen.setDashOffset(dashOffset / pen_.width);
@@ -396,7 +369,28 @@ void QJ_QtDevice::ApplyQtPen(double dashOffset)
 
 void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
 {
-    FlushAll();
-    ApplyQtPen(dashOffset);
-    painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+    if (!Aliased()) {
+        FlushAll();
+        ApplyQtPen(dashOffset);
+        painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+        return;
+    }
+    // The outline the cairo device strokes: round ends on the line or on every dash.
+    parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
+    parts_->outline.Begin(pen_.width, true, parts_->spans);
+    double dashes[6];
+    const int count = QJ_StrokedDashes(pen_, dashes);
+    if (count == 0) {
+        parts_->outline.MoveTo(a);
+        parts_->outline.LineTo(b);
+        parts_->outline.Finish();
+    } else {
+        parts_->outline.DashedLine(a, b, dashes, count, dashOffset);
+    }
+    AddSpans(parts_->spans.Spans(), pen_.color);
+}
+
+QJ_ClipBox QJ_QtDevice::DashGeometry() const
+{
+    return QJ_DashReach(visible_, geometry_, pen_.width);
 }

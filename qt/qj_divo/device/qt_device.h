@@ -2,23 +2,19 @@
 // QPrinter.
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QRect>
 #include <cstddef>
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/line_run.h"
-#include "qj_divo/device/qt_raster.h"
-#include "qj_divo/device/qt_spans.h"
+#include "qj_divo/device/pixel_box.h"
 
 class QPainter;
-class QPainterPath;
+struct QJ_PixelSpan;
+struct QJ_QtDeviceParts;
 
 // How the Qt device renders edges.
 enum class QJ_QtAntialias {
@@ -50,10 +46,13 @@ enum class QJ_QtAntialias {
 //
 // Aliased rendering. Lines of width 1 (solid or dashed), fills and hatches are turned into
 // runs of whole pixels by the sampling rule of cairo's aliased rasteriser (QJ_SpanRasterizer)
-// and painted as rectangles, so they agree with the cairo device pixel for pixel; wider lines
-// and curves are stroked by QPainter, aliased. Antialiased rendering hands lines, figures and
-// curves to QPainter as geometry, except lines of width 1 along rows and columns, which are
-// whole pixels either way.
+// and painted as rectangles, so they agree with the cairo device pixel for pixel. Wider lines,
+// solid or dashed, and solid curves of any width are outlined as the cairo device's strokes are
+// (QJ_StrokeOutline: the same pen polygon for round ends and joins, the same flattening of
+// curves) and the outline filled by the same rule, so they agree pixel for pixel too; dashed
+// curves are stroked by QPainter, aliased, and may differ from the cairo device's at the edges.
+// Antialiased rendering hands lines, figures and curves to QPainter as geometry, except lines of
+// width 1 along rows and columns, which are whole pixels either way.
 //
 // Bad input. Every int coordinate is accepted: geometry is clipped to the visible area (the
 // paint device's rectangle, and the painter's clip, in user coordinates) enlarged by a margin
@@ -120,7 +119,7 @@ private:
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
     bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
-    double LineOffset() const { return pen_.width % 2 == 1 ? 0.5 : 0.0; }
+    double LineOffset() const { return QJ_LineOffset(pen_); }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -138,7 +137,6 @@ private:
     void StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset);
     void StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal);
     void StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset);
-    double DashPeriod() const;
     void ApplyQtPen(double dashOffset);
 
     // Figures.
@@ -147,9 +145,11 @@ private:
     void FillFigure();
     void OutlinePolygon(const loc *points, int count);
 
-    // Curves.
-    void AddCubic(QPainterPath &path, const QJ_PointD (&p)[4], int depth, bool &open);
-    void AddClippedChord(QPainterPath &path, QJ_PointD a, QJ_PointD b, bool &open);
+    // Curves, as pieces of a path cut to the area around the visible one.
+    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
+    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
+    void StrokePieces();
+    QJ_ClipBox DashGeometry() const;
 
     // Text.
     void RebuildFont();
@@ -167,27 +167,14 @@ private:
     QJ_Font font_;
     int along_ = QJ_TEXT_START;
     int across_ = QJ_TEXT_TOP;
-    QFont qtFont_;
-    std::optional<QFontMetricsF> metrics_;
     double metricScale_ = 1;  // from the metrics' size to the font's
     double ascent_ = 0;
     double descent_ = 0;
 
     bool fastLines_ = true;  // one-pixel solid lines: they make runs
     QJ_LineRun run_;
-    QJ_QtRaster raster_;  // the image's pixels, when boxes may be written into them
-    std::vector<QRect> boxes_;
     unsigned long boxColor_ = 0;
 
-    // The figure being filled: its contours for QPainter, or its spans when aliased.
-    std::vector<QJ_PointD> clipped_;
-    std::vector<QJ_PointD> clipScratch_;
-    std::vector<QJ_PointD> figure_;
-    std::vector<int> figureCounts_;
-    QJ_SpanRasterizer spans_;
-    std::vector<QJ_PixelSpan> hatchSpans_;
-    QImage hatchTiles_[6];
-    unsigned long hatchColors_[6] = {};
-
-    std::string utf8_;
+    // The Qt objects, the rasteriser and the buffers, kept out of this header.
+    std::unique_ptr<QJ_QtDeviceParts> parts_;
 };
