@@ -5,10 +5,12 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,31 +78,80 @@ void ConvertRow(const Image &image, int y, unsigned char *out)
     }
 }
 
-[[noreturn]] void OnError(png_structp png, png_const_charp)
+// Where libpng writes: the file, and the first failure's reason, the system's own when a write
+// or flush failed (libpng's default writer keeps only "Write Error").
+struct Sink {
+    std::FILE *file;
+    std::string reason;
+};
+
+Sink &SinkAt(png_voidp pointer)
 {
+    return *static_cast<Sink *>(pointer);
+}
+
+void Keep(Sink &sink, const char *reason)
+{
+    if (sink.reason.empty()) {
+        sink.reason = reason != nullptr && *reason != '\0' ? reason : "unknown error";
+    }
+}
+
+// The system's reason for the failure that set errno, or a plain word when it set none.
+const char *SystemReason(int error)
+{
+    return error != 0 ? std::strerror(error) : "the file could not be written";
+}
+
+[[noreturn]] void OnError(png_structp png, png_const_charp message)
+{
+    Keep(SinkAt(png_get_error_ptr(png)), message);
     png_longjmp(png, 1);
 }
 
 void OnWarning(png_structp, png_const_charp) {}
 
-// libpng reports errors by longjmp to the setjmp below, so this function holds nothing that
-// needs destroying: the file and the row buffer belong to the caller.
-bool Encode(const Image &image, std::FILE *file, unsigned char *row)
+void WriteData(png_structp png, png_bytep data, png_size_t length)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    Sink &sink = SinkAt(png_get_io_ptr(png));
+    errno = 0;
+    if (std::fwrite(data, 1, length, sink.file) != length) {
+        Keep(sink, SystemReason(errno));
+        png_error(png, "write failed");
+    }
+}
+
+void FlushData(png_structp png)
+{
+    Sink &sink = SinkAt(png_get_io_ptr(png));
+    errno = 0;
+    if (std::fflush(sink.file) != 0) {
+        Keep(sink, SystemReason(errno));
+        png_error(png, "flush failed");
+    }
+}
+
+// libpng reports errors by longjmp to the setjmp below, so this function holds nothing that
+// needs destroying: the sink and the row buffer belong to the caller. False on failure, with the
+// reason in the sink.
+bool Encode(const Image &image, Sink &sink, unsigned char *row)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnError, OnWarning);
     if (png == nullptr) {
+        Keep(sink, "libpng cannot start a PNG file (out of memory)");
         return false;
     }
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
         png_destroy_write_struct(&png, nullptr);
+        Keep(sink, "libpng cannot start a PNG file (out of memory)");
         return false;
     }
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &sink, WriteData, FlushData);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  image.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -124,28 +175,41 @@ bool Encode(const Image &image, std::FILE *file, unsigned char *row)
 
 }  // namespace
 
-bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
+std::string QJ_WritePngFile(cairo_surface_t *surface, const std::string &path)
 {
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        return false;
+        return std::string("the image is in error: ") + cairo_status_to_string(cairo_surface_status(surface));
     }
     if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
-        return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        errno = 0;
+        const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+        if (status == CAIRO_STATUS_SUCCESS) {
+            return {};
+        }
+        return status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno) : cairo_status_to_string(status);
     }
     cairo_surface_flush(surface);
     Image image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
                    cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), true};
     if (image.data == nullptr || image.width <= 0 || image.height <= 0) {
-        return false;
+        return "the image has no pixels";
     }
     image.opaque = Opaque(image);
     std::vector<unsigned char> row(static_cast<std::size_t>(image.width) * 4);
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
+    Sink sink = {std::fopen(path.c_str(), "wb"), {}};
+    if (sink.file == nullptr) {
+        return std::strerror(errno);
     }
-    const bool encoded = Encode(image, file, row.data());
-    const bool closed = std::fclose(file) == 0;
-    return encoded && closed;
+    const bool encoded = Encode(image, sink, row.data());
+    errno = 0;
+    if (std::fclose(sink.file) != 0) {
+        Keep(sink, SystemReason(errno));
+    }
+    return encoded && sink.reason.empty() ? std::string() : sink.reason;
+}
+
+bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
+{
+    return QJ_WritePngFile(surface, path).empty();
 }
