@@ -42,17 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     double max = givenMax;
     const int result = axis.SetAxe(length, min, max, input.AnyInt(), LABELS_DATE);
 
-    // A range within one day (equal bounds) is a calendar range: labelled with nothing.
-    const bool dated = length > 0 && givenMin <= givenMax && givenMin >= 0 && std::isfinite(givenMax);
+    // Equal or NaN bounds are refused before the length is stored; any other range is stored first
+    // and judged by the date labels.
+    const bool boundsDiffer = givenMin < givenMax || givenMin > givenMax;
+    const bool dated = length > 0 && givenMin < givenMax && givenMin >= 0 && std::isfinite(givenMax);
     if (!dated) {
         QJ_FUZZ_CHECK(result == -1);
     }
     QJ_FUZZ_CHECK(result >= -1 && result <= DATE_LABELS_DAYS);
     if (result == -1) {
         CheckRejectedAxis(axis, length);
-        // The length is stored before the date labels judge the range.
-        if (length > 0) {
+        if (length > 0 && boundsDiffer) {
             QJ_FUZZ_CHECK(axis.length == length);
+        } else {
+            QJ_FUZZ_CHECK(axis.length == 100);
         }
     } else {
         CheckComputedAxis(axis, length);

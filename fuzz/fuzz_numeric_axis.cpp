@@ -23,15 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     axis.GetMarkInterval(givenMin, givenMax);
     const int result = axis.SetAxe(length, min, max, submarksPerMark, labelKind);
 
-    // Numeric labels refuse a range that is not finite and increasing before the length is stored;
-    // other label kinds store the length first (date labels then judge the range themselves).
+    // Every kind refuses equal or NaN bounds before the length is stored; numeric labels refuse a
+    // range that is not finite and increasing too; other label kinds store the length first (date
+    // labels then judge the range themselves).
+    const bool boundsDiffer = givenMin < givenMax || givenMin > givenMax;
     const bool drawable = givenMin < givenMax && std::isfinite(givenMin) && std::isfinite(givenMax);
-    if (length <= 0 || (labelKind == LABELS_NUMERIC && !drawable)) {
+    const bool refusedFirst = length <= 0 || !boundsDiffer || (labelKind == LABELS_NUMERIC && !drawable);
+    if (refusedFirst) {
         QJ_FUZZ_CHECK(result == -1);
     }
     if (result == -1) {
         CheckRejectedAxis(axis, length);
-        if (labelKind == LABELS_NUMERIC || length <= 0) {
+        if (refusedFirst || labelKind == LABELS_NUMERIC) {
             QJ_FUZZ_CHECK(axis.length == 100);
         } else {
             QJ_FUZZ_CHECK(axis.length == length);

@@ -78,7 +78,11 @@ TEST(AxeSetupTest, RejectedArgumentsSetErrorCodeAndChangeNothingElse)
         {"width beyond the doubles", 100, -DBL_MAX, DBL_MAX, LABELS_NUMERIC},
         {"widened maximum beyond the doubles", 100, DBL_MAX / 2, DBL_MAX, LABELS_NUMERIC},
         {"interval below the smallest double", 100, 0, 5e-324, LABELS_NUMERIC},
+        {"equal bounds, date labels", 100, 730120, 730120, LABELS_DATE},
+        {"NaN minimum, date labels", 100, NAN, 730120, LABELS_DATE},
         {"length 0, date labels", 0, 730120, 730485, LABELS_DATE},
+        {"NaN maximum, no labels", 100, 0, NAN, 2},
+        {"equal bounds, no labels", 100, 5, 5, 2},
         {"length -1, no labels", -1, 0, 10, 2},
     };
     for (const Case &c : cases) {

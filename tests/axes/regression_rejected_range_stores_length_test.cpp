@@ -1,6 +1,7 @@
 // An axis keeps the length it is given when the range is left for its labels to judge: date labels
-// refuse a range that is not a calendar range after the length is stored, and label kinds that
-// compute nothing store it whatever the range. Such a rejected range once kept the old length, so
+// refuse a reversed or infinite range after the length is stored, and label kinds that compute
+// nothing store it whatever the order of the bounds. (Equal or NaN bounds are refused before the
+// length for every kind.) Such a rejected range once kept the old length, so
 // DrawAxes with xLength or yLength 0 drew the axis at a length it was never given.
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ struct Case {
 const Case cases[] = {
     {"reversed range, date labels", 730485, 730120, LABELS_DATE, -1, ERROR_BAD_RANGE},
     {"infinite maximum, date labels", 730120, INFINITY, LABELS_DATE, -1, ERROR_BAD_RANGE},
-    {"NaN minimum, date labels", NAN, 730120, LABELS_DATE, -1, ERROR_BAD_RANGE},
-    {"equal bounds, date labels (a range within one day)", 730120, 730120, LABELS_DATE, 0, 0},
     {"reversed range, no labels", 10, 0, 2, 0, 0},
-    {"NaN maximum, no labels", 0, NAN, 2, 0, 0},
     {"infinite minimum, label kind -1", -INFINITY, 0, -1, 0, 0},
 };
 

@@ -37,6 +37,18 @@ int DifferingPixels(const QImage &qt, const QImage &cairo, std::string &first)
     return differing;
 }
 
+// The pixels whose grey levels differ by more than 32.
+int GreyDifferences(const QImage &qt, const QImage &cairo)
+{
+    int differing = 0;
+    for (int y = 0; y < qt.height(); ++y) {
+        for (int x = 0; x < qt.width(); ++x) {
+            differing += std::abs(Grey(qt.pixel(x, y)) - Grey(cairo.pixel(x, y))) > 32 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 int PaintedPixels(const QImage &image)
 {
     int painted = 0;
@@ -63,6 +75,36 @@ TEST(QtAgainstCairo, AliasedChartsPaintTheSamePixelsOutsideTheText)
             EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
             EXPECT_GT(PaintedPixels(cairo), 2000) << "the scene draws something";
         }
+    }
+}
+
+// Wide pens in every style, curves in pens 1 to 7 wide and every marker at several sizes: the
+// outlines the cairo device strokes, filled alike.
+TEST(QtAgainstCairo, AliasedStrokesAndMarkersPaintTheSamePixels)
+{
+    for (const QtScene &scene : qtStrokeScenes) {
+        SCOPED_TRACE(scene.name);
+        const QImage qt = DrawPicture({Renderer::Qt, false, false}, sceneWidth, sceneHeight, scene.draw);
+        const QImage cairo = DrawPicture({Renderer::Cairo, false, false}, sceneWidth, sceneHeight, scene.draw);
+        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + ".png")));
+        cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + ".png")));
+        DifferencePicture(qt, cairo).save(
+            QString::fromStdString(OutputPath(std::string("difference_") + scene.name + ".png")));
+        std::string first;
+        EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
+        EXPECT_GT(PaintedPixels(cairo), 1000) << "the scene draws something";
+    }
+}
+
+TEST(QtAgainstCairo, AntialiasedStrokesAndMarkersDifferInAtMostOnePercentOfPixels)
+{
+    for (const QtScene &scene : qtStrokeScenes) {
+        SCOPED_TRACE(scene.name);
+        const QImage qt = DrawPicture({Renderer::Qt, true, false}, sceneWidth, sceneHeight, scene.draw);
+        const QImage cairo = DrawPicture({Renderer::Cairo, true, false}, sceneWidth, sceneHeight, scene.draw);
+        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_antialiased.png")));
+        EXPECT_LE(GreyDifferences(qt, cairo), sceneWidth * sceneHeight / 100);
+        EXPECT_GT(PaintedPixels(qt), 1000) << "drawn";
     }
 }
 
@@ -94,13 +136,7 @@ TEST(QtAgainstCairo, AntialiasedChartsDifferInAtMostOnePercentOfPixels)
         const QImage cairo = DrawPicture({Renderer::Cairo, true, false}, sceneWidth, sceneHeight, scene.draw);
         qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_antialiased.png")));
         cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + "_antialiased.png")));
-        int differing = 0;
-        for (int y = 0; y < sceneHeight; ++y) {
-            for (int x = 0; x < sceneWidth; ++x) {
-                differing += std::abs(Grey(qt.pixel(x, y)) - Grey(cairo.pixel(x, y))) > 32 ? 1 : 0;
-            }
-        }
-        EXPECT_LE(differing, sceneWidth * sceneHeight / 100);
+        EXPECT_LE(GreyDifferences(qt, cairo), sceneWidth * sceneHeight / 100);
         EXPECT_NE(qt, QImage()) << "drawn";
     }
 }

@@ -105,6 +105,20 @@ Ink InkOf(const QImage &image)
     return ink;
 }
 
+QImage DifferencePicture(const QImage &first, const QImage &second)
+{
+    QImage picture(second.size(), QImage::Format_RGB32);
+    for (int y = 0; y < second.height(); ++y) {
+        for (int x = 0; x < second.width(); ++x) {
+            const QRgb a = first.pixel(x, y);
+            const QRgb b = second.pixel(x, y);
+            const int faded = 192 + Grey(b) / 4;
+            picture.setPixel(x, y, (a & 0xFFFFFF) != (b & 0xFFFFFF) ? qRgb(255, 0, 0) : qRgb(faded, faded, faded));
+        }
+    }
+    return picture;
+}
+
 int Grey(QRgb pixel)
 {
     return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;

@@ -97,6 +97,10 @@ struct Ink {
 };
 Ink InkOf(const QImage &image);
 
+// A picture for people to look at: the second picture faded, with the pixels in which the two
+// differ in full red.
+QImage DifferencePicture(const QImage &first, const QImage &second);
+
 // The grey level (0 to 255) of an RGB32 pixel.
 int Grey(QRgb pixel);
 

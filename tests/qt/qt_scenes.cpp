@@ -156,3 +156,89 @@ void DrawFourAxesScene(QJ_GDI &gdi)
     chart.DrawAxes(BLACK, NAVY, QJ_PEN_DOT, SILVER, 1, 5, AXIS_BOTTOM | AXIS_LEFT | AXIS_TOP | AXIS_RIGHT, 0);
     chart.PlotData(0, x.data(), y.data(), count, nullptr);
 }
+
+void DrawWidePensScene(QJ_GDI &gdi)
+{
+    const int widths[] = {2, 3, 4, 5, 7};
+    const int colors[] = {BLUE, RED, GREEN, ORANGE, PURPLE};
+    // Directions of the lines, as steps; each is drawn forwards and backwards.
+    const int steps[][2] = {{40, 0}, {0, 40}, {40, 12}, {29, 29}, {13, 38}, {-35, 17}, {1, 40}, {40, -1}};
+    for (int style = QJ_PEN_SOLID; style <= QJ_PEN_DASHDOTDOT; ++style) {
+        for (int w = 0; w < 5; ++w) {
+            gdi.SetPen16(colors[w], style, widths[w]);
+            const int left = 8 + w * 94;
+            const int top = 6 + style * 70;
+            for (int i = 0; i < 8; ++i) {
+                const int x = left + (i % 4) * 22;
+                const int y = top + (i / 4) * 30;
+                if (i % 2 == 0) {
+                    gdi.Line(x, y, x + steps[i][0] / 2, y + steps[i][1] / 2);
+                } else {
+                    gdi.Line(x + steps[i][0] / 2, y + steps[i][1] / 2, x, y);
+                }
+            }
+            // A line of no length: a dot.
+            gdi.Line(left + 88, top + 60, left + 88, top + 60);
+        }
+    }
+    // Lines reaching far beyond the canvas keep their dash phase.
+    for (int style = QJ_PEN_SOLID; style <= QJ_PEN_DASHDOTDOT; ++style) {
+        gdi.SetPen16(TEAL, style, 3 + style);
+        gdi.Line(-100000 + style * 7, 340 - 3 * style, 200000, 352 - 2 * style);
+        gdi.Line(470 - 2 * style, -2000000, 455 - 3 * style, 3000000);
+    }
+}
+
+void DrawCurvesScene(QJ_GDI &gdi)
+{
+    const int colors[] = {BLUE, RED, GREEN, ORANGE, PURPLE, TEAL, NAVY};
+    for (int width = 1; width <= 7; ++width) {
+        gdi.SetPen16(colors[width - 1], QJ_PEN_SOLID, width);
+        const int top = 8 + (width - 1) * 50;
+        int x = 10;
+        for (const int radius : {1, 2, 3, 4, 6, 9, 14, 20}) {
+            gdi.Circle(x + radius, top + 20, radius);
+            x += 2 * radius + 8 + width;
+        }
+        // Ellipses, upright and lying, and arcs open and closed.
+        gdi.Ellipse(x, top + 4, x + 17, top + 40, 0, 360, 1);
+        gdi.Ellipse(x + 24, top + 10, x + 70, top + 33, 0, 360, 1);
+        gdi.Ellipse(x + 80, top + 2, x + 120, top + 40, 30, 250, 0);
+        gdi.Ellipse(x + 130, top + 2, x + 170, top + 40, -60, 135, 1);
+    }
+    // A circle far larger than the canvas, its visible arc only.
+    gdi.SetPen16(BLACK, QJ_PEN_SOLID, 3);
+    gdi.Circle(240, 1000180, 1000000);
+}
+
+template <int size>
+void DrawMarkersOfSizeScene(QJ_GDI &gdi)
+{
+    constexpr int markerCount = 18;
+    const int colors[] = {BLUE, RED, GREEN, ORANGE, PURPLE, TEAL};
+    for (int type = 1; type <= markerCount; ++type) {
+        QJ_Chart row(&gdi);
+        const int rowHeight = (sceneHeight - 20) / markerCount;
+        const int top = 10 + (type - 1) * rowHeight;
+        row.SetDivoClip(10, top, sceneWidth - 10, top + rowHeight - 1);
+        const auto pens = IntList({BLACK});
+        const auto brushes = IntList({colors[type % 6]});
+        const auto types = IntList({type});
+        row.SetColors(pens.get(), types.get(), CONNECTOR_NONE, size, brushes.get(), nullptr);
+        constexpr int perRow = 9;
+        row.SetDivoScale(0, 0, perRow + 1, 1);
+        double x[perRow], y[perRow];
+        for (int i = 0; i < perRow; ++i) {
+            x[i] = i + 1 + 0.013 * i * i;
+            y[i] = 0.2 + 0.071 * i;
+        }
+        int offsets[2 * perRow] = {};
+        row.PlotData(0, x, y, perRow, offsets);
+    }
+}
+
+template void DrawMarkersOfSizeScene<3>(QJ_GDI &gdi);
+template void DrawMarkersOfSizeScene<5>(QJ_GDI &gdi);
+template void DrawMarkersOfSizeScene<8>(QJ_GDI &gdi);
+template void DrawMarkersOfSizeScene<13>(QJ_GDI &gdi);
+template void DrawMarkersOfSizeScene<21>(QJ_GDI &gdi);

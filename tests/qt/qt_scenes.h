@@ -19,6 +19,21 @@ void DrawMarkersScene(QJ_GDI &gdi);
 void DrawBarsScene(QJ_GDI &gdi);
 void DrawFourAxesScene(QJ_GDI &gdi);
 
+// Pens 2 to 7 wide in every style: lines at many slopes, lines of no length, lines reaching far
+// beyond the canvas; circles, ellipses and arcs in pens 1 to 7 wide; every marker type at one
+// size per scene (MarkersOfSize). None has text.
+void DrawWidePensScene(QJ_GDI &gdi);
+void DrawCurvesScene(QJ_GDI &gdi);
+template <int size>
+void DrawMarkersOfSizeScene(QJ_GDI &gdi);
+
+inline constexpr QtScene qtStrokeScenes[] = {
+    {"wide_pens", DrawWidePensScene},           {"curves", DrawCurvesScene},
+    {"markers_3", DrawMarkersOfSizeScene<3>},   {"markers_5", DrawMarkersOfSizeScene<5>},
+    {"markers_8", DrawMarkersOfSizeScene<8>},   {"markers_13", DrawMarkersOfSizeScene<13>},
+    {"markers_21", DrawMarkersOfSizeScene<21>},
+};
+
 inline constexpr QtScene qtScenes[] = {
     {"lines", DrawLinesScene},
     {"markers", DrawMarkersScene},

@@ -79,7 +79,9 @@ QJ_Axe::~QJ_Axe()
 
 int QJ_Axe::SetAxe(int newLength, double &min, double &max, int submarksPerMark, int labelKind)
 {
-    if (newLength <= 0) {
+    // Equal bounds, or bounds that do not compare (NaN), are refused for every label kind.
+    const bool boundsDiffer = min < max || min > max;
+    if (newLength <= 0 || !boundsDiffer) {
         errorCode = ERROR_BAD_RANGE;
         return -1;
     }

@@ -52,14 +52,15 @@ public:
 
     // Stores length and computes the marks, minor ticks and labels of labelKind over [min, max],
     // widening min and max in place. Returns -1, sets errorCode to ERROR_BAD_RANGE and changes
-    // nothing else when length is 0 or less. LABELS_NUMERIC: the same refusal, before the length
-    // is stored, when min is not below max (equal, reversed or NaN), a bound is infinite, or the
-    // rounded range cannot be drawn (see QJ_RoundOutToTicks: a width beyond the double range, or
-    // too narrow for double precision); otherwise CalcLabels, returns 0. LABELS_DATE: stores the
-    // length, then returns CalcDateLabels, which refuses a range that is not a calendar range
-    // itself (-1, ERROR_BAD_RANGE, the length stored); submarksPerMark is ignored, the date axis
-    // choosing its minor ticks from the calendar. Any other kind stores the length only and
-    // returns 0, whatever the range.
+    // nothing else when length is 0 or less, or min equals max (NaN bounds count as equal), for
+    // every label kind. LABELS_NUMERIC: the same refusal, before the length is stored, when min
+    // is above max, a bound is infinite, or the rounded range cannot be drawn (see
+    // QJ_RoundOutToTicks: a width beyond the double range, or too narrow for double precision);
+    // otherwise CalcLabels, returns 0. LABELS_DATE: stores the length, then returns
+    // CalcDateLabels, which refuses a range that is not a calendar range itself (-1,
+    // ERROR_BAD_RANGE, the length stored); submarksPerMark is ignored, the date axis choosing its
+    // minor ticks from the calendar. Any other kind stores the length only and returns 0,
+    // whatever the order of the bounds.
     int SetAxe(int length, double &min, double &max, int submarksPerMark, int labelKind);
     // Stores the three values unchanged; 0 and 1 are the meaningful values of each.
     void SetAxeType(int vertical, int side, int verticalText);

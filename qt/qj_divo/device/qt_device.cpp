@@ -277,13 +277,16 @@ void QJ_QtDevice::AddSegment(loc from, loc to)
         a = {a.x - ux, a.y - uy};
         b = {b.x + ux, b.y + uy};
     }
+    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
+    // so that they start at the same points.
+    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start = a;
     QJ_PointD end = b;
     double dashOffset = 0;
-    if (!geometry_.Contains(a) || !geometry_.Contains(b)) {
+    if (!reach.Contains(a) || !reach.Contains(b)) {
         double t0 = 0;
         double t1 = 1;
-        if (!QJ_ClipSegment(geometry_, a, b, t0, t1)) {
+        if (!QJ_ClipSegment(reach, a, b, t0, t1)) {
             return;
         }
         const double dx = b.x - a.x;
@@ -396,7 +399,41 @@ void QJ_QtDevice::ApplyQtPen(double dashOffset)
 
 void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
 {
-    FlushAll();
-    ApplyQtPen(dashOffset);
-    painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+    if (!Aliased()) {
+        FlushAll();
+        ApplyQtPen(dashOffset);
+        painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+        return;
+    }
+    // The outline the cairo device strokes: round ends on the line or on every dash.
+    spans_.Begin(visiblePixels_, QJ_FillRule::NonZero);
+    outline_.Begin(pen_.width, true, spans_);
+    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
+    if (painted.count == 0) {
+        outline_.MoveTo(a);
+        outline_.LineTo(b);
+        outline_.Finish();
+    } else {
+        double dashes[6];
+        for (int i = 0; i < painted.count; ++i) {
+            // Round ends add half a width to both ends of every dash; a dash of no length is a
+            // very short one, taken from the gap after it.
+            dashes[i] = (painted.lengths[i] + (i % 2 == 0 ? -1 : 1)) * pen_.width;
+        }
+        for (int i = 0; i < painted.count; i += 2) {
+            if (dashes[i] == 0) {
+                dashes[i] = dotLength;
+                dashes[i + 1] -= dotLength;
+            }
+        }
+        outline_.DashedLine(a, b, dashes, painted.count, dashOffset);
+    }
+    AddSpans(spans_.Spans(), pen_.color);
+}
+
+QJ_ClipBox QJ_QtDevice::DashGeometry() const
+{
+    const double reach = pen_.width + 2.0;
+    return {std::max(visible_.left - reach, geometry_.left), std::max(visible_.top - reach, geometry_.top),
+            std::min(visible_.right + reach, geometry_.right), std::min(visible_.bottom + reach, geometry_.bottom)};
 }

@@ -16,6 +16,7 @@
 #include "qj_divo/device/line_run.h"
 #include "qj_divo/device/qt_raster.h"
 #include "qj_divo/device/qt_spans.h"
+#include "qj_divo/device/qt_stroke_outline.h"
 
 class QPainter;
 class QPainterPath;
@@ -50,10 +51,13 @@ enum class QJ_QtAntialias {
 //
 // Aliased rendering. Lines of width 1 (solid or dashed), fills and hatches are turned into
 // runs of whole pixels by the sampling rule of cairo's aliased rasteriser (QJ_SpanRasterizer)
-// and painted as rectangles, so they agree with the cairo device pixel for pixel; wider lines
-// and curves are stroked by QPainter, aliased. Antialiased rendering hands lines, figures and
-// curves to QPainter as geometry, except lines of width 1 along rows and columns, which are
-// whole pixels either way.
+// and painted as rectangles, so they agree with the cairo device pixel for pixel. Wider lines,
+// solid or dashed, and solid curves of any width are outlined as the cairo device's strokes are
+// (QJ_StrokeOutline: the same pen polygon for round ends and joins, the same flattening of
+// curves) and the outline filled by the same rule, so they agree pixel for pixel too; dashed
+// curves are stroked by QPainter, aliased, and may differ from the cairo device's at the edges.
+// Antialiased rendering hands lines, figures and curves to QPainter as geometry, except lines of
+// width 1 along rows and columns, which are whole pixels either way.
 //
 // Bad input. Every int coordinate is accepted: geometry is clipped to the visible area (the
 // paint device's rectangle, and the painter's clip, in user coordinates) enlarged by a margin
@@ -147,9 +151,15 @@ private:
     void FillFigure();
     void OutlinePolygon(const loc *points, int count);
 
-    // Curves.
-    void AddCubic(QPainterPath &path, const QJ_PointD (&p)[4], int depth, bool &open);
-    void AddClippedChord(QPainterPath &path, QJ_PointD a, QJ_PointD b, bool &open);
+    // Curves, as pieces of a path cut to the area around the visible one.
+    struct PathPiece {
+        enum class Kind { Move, Line, Curve } kind;
+        QJ_PointD p[3];
+    };
+    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
+    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
+    void StrokePieces();
+    QJ_ClipBox DashGeometry() const;
 
     // Text.
     void RebuildFont();
@@ -185,6 +195,8 @@ private:
     std::vector<QJ_PointD> figure_;
     std::vector<int> figureCounts_;
     QJ_SpanRasterizer spans_;
+    QJ_StrokeOutline outline_;
+    std::vector<PathPiece> pieces_;
     std::vector<QJ_PixelSpan> hatchSpans_;
     QImage hatchTiles_[6];
     unsigned long hatchColors_[6] = {};

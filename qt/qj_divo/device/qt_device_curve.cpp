@@ -46,7 +46,7 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
     const auto at = [&](int i) { return QJ_PointD{points[i].x + offset, points[i].y + offset}; };
 
     FlushAll();
-    QPainterPath path;
+    pieces_.clear();
     bool open = false;
     if (pen_.width == 1) {
         // A lead-in of half a pixel along the starting direction, as lines have.
@@ -54,14 +54,14 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(start, at(firstOther));
         const QJ_PointD lead = {start.x - step.x, start.y - step.y};
         if (geometry_.Contains(lead) && geometry_.Contains(start)) {
-            path.moveTo(lead.x, lead.y);
-            path.lineTo(start.x, start.y);
+            pieces_.push_back({PathPiece::Kind::Move, {lead}});
+            pieces_.push_back({PathPiece::Kind::Line, {start}});
             open = true;
         }
     }
     for (int c = 0; c < curves; ++c) {
         const QJ_PointD p[4] = {at(3 * c), at(3 * c + 1), at(3 * c + 2), at(3 * c + 3)};
-        AddCubic(path, p, 0, open);
+        AddCubic(p, 0, open);
     }
     if (pen_.width == 1 && open) {
         int lastOther = last - 1;
@@ -72,14 +72,54 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(at(lastOther), end);
         const QJ_PointD lead = {end.x + step.x, end.y + step.y};
         if (geometry_.Contains(lead)) {
-            path.lineTo(lead.x, lead.y);
+            pieces_.push_back({PathPiece::Kind::Line, {lead}});
+        }
+    }
+    StrokePieces();
+}
+
+void QJ_QtDevice::StrokePieces()
+{
+    if (Aliased() && pen_.style == QJ_PEN_SOLID) {
+        // The outline the cairo device strokes, filled pixel for pixel alike.
+        spans_.Begin(visiblePixels_, QJ_FillRule::NonZero);
+        outline_.Begin(pen_.width, pen_.width > 1, spans_);
+        for (const PathPiece &piece : pieces_) {
+            switch (piece.kind) {
+                case PathPiece::Kind::Move:
+                    outline_.MoveTo(piece.p[0]);
+                    break;
+                case PathPiece::Kind::Line:
+                    outline_.LineTo(piece.p[0]);
+                    break;
+                case PathPiece::Kind::Curve:
+                    outline_.CurveTo(piece.p[0], piece.p[1], piece.p[2]);
+                    break;
+            }
+        }
+        outline_.Finish();
+        AddSpans(spans_.Spans(), pen_.color);
+        return;
+    }
+    QPainterPath path;
+    for (const PathPiece &piece : pieces_) {
+        switch (piece.kind) {
+            case PathPiece::Kind::Move:
+                path.moveTo(piece.p[0].x, piece.p[0].y);
+                break;
+            case PathPiece::Kind::Line:
+                path.lineTo(piece.p[0].x, piece.p[0].y);
+                break;
+            case PathPiece::Kind::Curve:
+                path.cubicTo(piece.p[0].x, piece.p[0].y, piece.p[1].x, piece.p[1].y, piece.p[2].x, piece.p[2].y);
+                break;
         }
     }
     ApplyQtPen(0);
     painter_->drawPath(path);
 }
 
-void QJ_QtDevice::AddCubic(QPainterPath &path, const QJ_PointD (&p)[4], int depth, bool &open)
+void QJ_QtDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
 {
     const double left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
     const double right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
@@ -91,14 +131,14 @@ void QJ_QtDevice::AddCubic(QPainterPath &path, const QJ_PointD (&p)[4], int dept
     }
     if (geometry_.Contains({left, top}) && geometry_.Contains({right, bottom})) {
         if (!open) {
-            path.moveTo(p[0].x, p[0].y);
+            pieces_.push_back({PathPiece::Kind::Move, {p[0]}});
             open = true;
         }
-        path.cubicTo(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y);
+        pieces_.push_back({PathPiece::Kind::Curve, {p[1], p[2], p[3]}});
         return;
     }
     if (depth >= maxCurveDepth) {
-        AddClippedChord(path, p[0], p[3], open);
+        AddClippedChord(p[0], p[3], open);
         return;
     }
     // de Casteljau at t = 1/2.
@@ -110,11 +150,11 @@ void QJ_QtDevice::AddCubic(QPainterPath &path, const QJ_PointD (&p)[4], int dept
     const QJ_PointD middle = Midpoint(abc, bcd);
     const QJ_PointD first[4] = {p[0], ab, abc, middle};
     const QJ_PointD second[4] = {middle, bcd, cd, p[3]};
-    AddCubic(path, first, depth + 1, open);
-    AddCubic(path, second, depth + 1, open);
+    AddCubic(first, depth + 1, open);
+    AddCubic(second, depth + 1, open);
 }
 
-void QJ_QtDevice::AddClippedChord(QPainterPath &path, QJ_PointD a, QJ_PointD b, bool &open)
+void QJ_QtDevice::AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open)
 {
     double t0 = 0;
     double t1 = 1;
@@ -125,8 +165,8 @@ void QJ_QtDevice::AddClippedChord(QPainterPath &path, QJ_PointD a, QJ_PointD b, 
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     if (t0 > 0 || !open) {
-        path.moveTo(a.x + t0 * dx, a.y + t0 * dy);
+        pieces_.push_back({PathPiece::Kind::Move, {{a.x + t0 * dx, a.y + t0 * dy}}});
     }
-    path.lineTo(a.x + t1 * dx, a.y + t1 * dy);
+    pieces_.push_back({PathPiece::Kind::Line, {{a.x + t1 * dx, a.y + t1 * dy}}});
     open = t1 == 1;
 }
