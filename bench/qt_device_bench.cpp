@@ -1,5 +1,7 @@
 // The Qt device against the cairo device on the same workloads: drawing each workload's chart on
 // an 800 x 600 image (a QImage through a QPainter, a cairo image surface), aliased and antialiased.
+// The Qt device draws on an ARGB32 image, whose pixels it writes itself for boxes of whole pixels,
+// and on an RGB888 one, where it hands its batches of boxes to QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -25,9 +27,21 @@ const Workload &WorkloadOf(const benchmark::State &state)
     return AllWorkloads()[static_cast<std::size_t>(state.range(0))];
 }
 
+// The image the Qt device draws on: ARGB32 (written directly) or RGB888 (through QPainter).
+QImage::Format TargetFormat(const benchmark::State &state)
+{
+    return state.range(2) != 0 ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied;
+}
+
 void Label(benchmark::State &state)
 {
     state.SetLabel(WorkloadOf(state).name + (Antialiased(state) ? " antialiased" : " aliased"));
+}
+
+void QtLabel(benchmark::State &state)
+{
+    state.SetLabel(WorkloadOf(state).name + (Antialiased(state) ? " antialiased" : " aliased") +
+                   (state.range(2) != 0 ? " RGB888" : " ARGB32"));
 }
 
 // A white QImage, a painter on it and the Qt device, with the workload drawn and handed to Qt.
@@ -36,9 +50,9 @@ void BM_QtDraw(benchmark::State &state)
     const Workload &workload = WorkloadOf(state);
     const WorkloadData data = MakeWorkloadData(workload);
     const QJ_QtAntialias antialias = Antialiased(state) ? QJ_QtAntialias::Default : QJ_QtAntialias::None;
-    Label(state);
+    QtLabel(state);
     for (auto _ : state) {
-        QImage image(chartWidth, chartHeight, QImage::Format_ARGB32_Premultiplied);
+        QImage image(chartWidth, chartHeight, TargetFormat(state));
         image.fill(Qt::white);
         QPainter painter(&image);
         QJ_QtDevice device(&painter, antialias);
@@ -73,7 +87,14 @@ void Workloads(benchmark::internal::Benchmark *benchmark)
         ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_QtDraw)->Apply(Workloads);
+void QtWorkloads(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark
+        ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(AllWorkloads().size()) - 1, 1), {1, 0}, {0, 1}})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_QtDraw)->Apply(QtWorkloads);
 BENCHMARK(BM_CairoDraw)->Apply(Workloads);
 
 }  // namespace

@@ -318,6 +318,44 @@ def frame_section(frame_rows):
     ]
 
 
+def qt_device_section(qt_rows):
+    """The Qt device against the cairo device: the same workloads drawn by both, side by side."""
+    if not qt_rows:
+        return []
+    times = {}
+    for row in qt_rows:
+        device = "qt" if row["name"].startswith("BM_QtDraw") else "cairo"
+        words = row["label"].split()
+        target = words[2] if device == "qt" and len(words) > 2 else ""
+        times[(words[0], words[1], device, target)] = row["ns"] / 1e6
+    lines = ["| workload | rendering | Qt device, ARGB32 image ms | Qt device, RGB888 image ms | cairo device ms | "
+             "cairo / Qt (ARGB32) |", "|---|---|---|---|---|---|"]
+    for workload, _ in WORKLOADS:
+        for rendering in ("aliased", "antialiased"):
+            qt = times.get((workload, rendering, "qt", "ARGB32"))
+            qt_painter = times.get((workload, rendering, "qt", "RGB888"))
+            cairo = times.get((workload, rendering, "cairo", ""))
+            if qt is None or cairo is None:
+                continue
+            lines.append("| %s | %s | %s | %s | %s | %.2f |" % (
+                workload, rendering, format_ms(qt), format_ms(qt_painter) if qt_painter is not None else "",
+                format_ms(cairo), cairo / qt))
+    return [
+        "## The Qt device against the cairo device",
+        "",
+        "qj_qt_device_bench (Google Benchmark, medians): each workload's 800 x 600 chart drawn through QJ_QtDevice "
+        "on a QImage (QPainter, offscreen platform) and through the cairo device on a cairo image surface, "
+        "without writing a PNG. The dense lines select their pen again for every point (a compare when it is "
+        "unchanged) and become one span per pixel column; the scatter's square markers and the bars are boxes of "
+        "whole pixels: on the ARGB32 image the Qt device writes them into the pixels itself, on the RGB888 image "
+        "it gathers them in batches for QPainter::drawRects. Above 1 in the last column: the Qt device is "
+        "faster.",
+        "",
+        "\n".join(lines),
+        "",
+    ]
+
+
 def first_line(command):
     try:
         result = subprocess.run(command, capture_output=True, text=True, check=False)
@@ -453,10 +491,18 @@ def main():
     parser.add_argument("--repetitions", type=int, default=5, help="measured runs of each tool and workload")
     parser.add_argument("--results", default=os.path.join(HERE, "RESULTS.md"), help="where the table is written")
     parser.add_argument("--profile-before", help="bench/profile.sh line-1e6 output of an earlier build")
+    parser.add_argument("--only-qt-device", action="store_true",
+                        help="run only the Qt device against the cairo device and print its section")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     out = os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
+    has_qt = os.path.exists(os.path.join(build, "bench", "qj_qt_device_bench"))
+    if args.only_qt_device:
+        if not has_qt:
+            sys.exit("%s has no qj_qt_device_bench: configure the build with Qt 6 found" % build)
+        print("\n".join(qt_device_section(run_google_bench(build, out, "qj_qt_device_bench", 3))))
+        return 0
     if not os.path.exists(os.path.join(build, "bench", "qj_e2e_plplot")):
         sys.exit("%s has no qj_e2e_plplot: configure the build after installing libplplot-dev (bench/run.sh does)"
                  % build)
@@ -468,6 +514,7 @@ def main():
     device_rows = run_google_bench(build, out, "qj_device_bench", 3)
     has_viewer = os.path.exists(os.path.join(build, "bench", "qj_view_frame_bench"))
     frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
+    qt_rows = run_google_bench(build, out, "qj_qt_device_bench", 3) if has_qt else []
     print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
@@ -533,6 +580,7 @@ def main():
         google_bench_table(device_rows, False),
         "",
         *frame_section(frame_rows),
+        *qt_device_section(qt_rows),
         "## Targets",
         "",
         targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),

@@ -19,8 +19,9 @@ if(TARGET qj_qt)
     install(TARGETS qj_qt EXPORT qj_divoQtTargets
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/qt/qj_divo/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo
-            FILES_MATCHING PATTERN "*.h")
+    # Only the device's own header: the rasteriser and the other helpers stay inside the library.
+    install(FILES ${PROJECT_SOURCE_DIR}/qt/qj_divo/device/qt_device.h
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo/device)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/

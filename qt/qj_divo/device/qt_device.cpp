@@ -10,6 +10,7 @@
 #include "qj_divo/device/dash_pattern.h"
 #include "qj_divo/device/normal_pen.h"
 #include "qj_divo/device/qt_color.h"
+#include "qj_divo/device/qt_device_parts.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ double Fixed(double value)
 }  // namespace
 
 QJ_QtDevice::QJ_QtDevice(QPainter *painter, QJ_QtAntialias antialias)
-    : painter_(painter != nullptr && painter->isActive() ? painter : nullptr), antialias_(antialias)
+    : painter_(painter != nullptr && painter->isActive() ? painter : nullptr),
+      antialias_(antialias),
+      parts_(std::make_unique<QJ_QtDeviceParts>())
 {
     ReadVisibleArea();
     ApplyHints();
@@ -45,7 +48,7 @@ void QJ_QtDevice::ReadVisibleArea()
 {
     visible_ = {0, 0, -1, -1};
     geometry_ = visible_;
-    raster_.Bind(nullptr);
+    parts_->raster.Bind(nullptr);
     visiblePixels_ = {0, 0, -1, -1};
     if (!Drawing()) {
         return;
@@ -71,7 +74,7 @@ void QJ_QtDevice::ReadVisibleArea()
     visiblePixels_ = {
         static_cast<long long>(std::floor(visible_.left)), static_cast<long long>(std::floor(visible_.top)),
         static_cast<long long>(std::ceil(visible_.right)) - 1, static_cast<long long>(std::ceil(visible_.bottom)) - 1};
-    raster_.Bind(painter_);
+    parts_->raster.Bind(painter_);
 }
 
 void QJ_QtDevice::ApplyHints()
@@ -120,16 +123,16 @@ void QJ_QtDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
     if (left > right || top > bottom) {
         return;
     }
-    if (raster_.Usable()) {
-        raster_.Fill({left, top, right, bottom}, color);
+    if (parts_->raster.Usable()) {
+        parts_->raster.Fill({left, top, right, bottom}, color);
         return;
     }
-    if (boxColor_ != color || boxes_.size() >= static_cast<std::size_t>(boxBatchSize)) {
+    if (boxColor_ != color || parts_->boxes.size() >= static_cast<std::size_t>(boxBatchSize)) {
         FlushBoxes();
         boxColor_ = color;
     }
-    boxes_.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
-                        static_cast<int>(bottom - top + 1));
+    parts_->boxes.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
+                               static_cast<int>(bottom - top + 1));
 }
 
 void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long color)
@@ -141,13 +144,21 @@ void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long
 
 void QJ_QtDevice::FlushBoxes()
 {
-    if (boxes_.empty()) {
+    if (parts_->boxes.empty()) {
         return;
     }
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(QJ_QtColor(boxColor_));
-    painter_->drawRects(boxes_.data(), static_cast<int>(boxes_.size()));
-    boxes_.clear();
+    // Boxes of whole pixels cover each pixel fully or not at all, so antialiasing would change
+    // nothing but the cost.
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter_->drawRects(parts_->boxes.data(), static_cast<int>(parts_->boxes.size()));
+    if (!Aliased()) {
+        painter_->setRenderHint(QPainter::Antialiasing, true);
+    }
+    parts_->boxes.clear();
 }
 
 void QJ_QtDevice::SetPixel(int x, int y, unsigned long color)
@@ -354,9 +365,9 @@ void QJ_QtDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
                                {b.x - normal.x, b.y - normal.y},
                                {a.x - normal.x, a.y - normal.y}};
     if (Aliased()) {
-        spans_.Begin(visiblePixels_);
-        spans_.AddContour(quad, 4);
-        AddSpans(spans_.Spans(), pen_.color);
+        parts_->spans.Begin(visiblePixels_);
+        parts_->spans.AddContour(quad, 4);
+        AddSpans(parts_->spans.Spans(), pen_.color);
         return;
     }
     // Filled rather than stroked: QPainter draws lines of width 1 with its cosmetic stroker,
@@ -406,13 +417,13 @@ void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
         return;
     }
     // The outline the cairo device strokes: round ends on the line or on every dash.
-    spans_.Begin(visiblePixels_, QJ_FillRule::NonZero);
-    outline_.Begin(pen_.width, true, spans_);
+    parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
+    parts_->outline.Begin(pen_.width, true, parts_->spans);
     const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
     if (painted.count == 0) {
-        outline_.MoveTo(a);
-        outline_.LineTo(b);
-        outline_.Finish();
+        parts_->outline.MoveTo(a);
+        parts_->outline.LineTo(b);
+        parts_->outline.Finish();
     } else {
         double dashes[6];
         for (int i = 0; i < painted.count; ++i) {
@@ -426,9 +437,9 @@ void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
                 dashes[i + 1] -= dotLength;
             }
         }
-        outline_.DashedLine(a, b, dashes, painted.count, dashOffset);
+        parts_->outline.DashedLine(a, b, dashes, painted.count, dashOffset);
     }
-    AddSpans(spans_.Spans(), pen_.color);
+    AddSpans(parts_->spans.Spans(), pen_.color);
 }
 
 QJ_ClipBox QJ_QtDevice::DashGeometry() const

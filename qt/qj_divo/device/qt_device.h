@@ -2,24 +2,18 @@
 // QPrinter.
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QImage>
-#include <QRect>
 #include <cstddef>
-#include <optional>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/line_run.h"
-#include "qj_divo/device/qt_raster.h"
-#include "qj_divo/device/qt_spans.h"
-#include "qj_divo/device/qt_stroke_outline.h"
+#include "qj_divo/device/pixel_box.h"
 
 class QPainter;
-class QPainterPath;
+struct QJ_PixelSpan;
+struct QJ_QtDeviceParts;
 
 // How the Qt device renders edges.
 enum class QJ_QtAntialias {
@@ -152,10 +146,6 @@ private:
     void OutlinePolygon(const loc *points, int count);
 
     // Curves, as pieces of a path cut to the area around the visible one.
-    struct PathPiece {
-        enum class Kind { Move, Line, Curve } kind;
-        QJ_PointD p[3];
-    };
     void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
     void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
     void StrokePieces();
@@ -177,29 +167,14 @@ private:
     QJ_Font font_;
     int along_ = QJ_TEXT_START;
     int across_ = QJ_TEXT_TOP;
-    QFont qtFont_;
-    std::optional<QFontMetricsF> metrics_;
     double metricScale_ = 1;  // from the metrics' size to the font's
     double ascent_ = 0;
     double descent_ = 0;
 
     bool fastLines_ = true;  // one-pixel solid lines: they make runs
     QJ_LineRun run_;
-    QJ_QtRaster raster_;  // the image's pixels, when boxes may be written into them
-    std::vector<QRect> boxes_;
     unsigned long boxColor_ = 0;
 
-    // The figure being filled: its contours for QPainter, or its spans when aliased.
-    std::vector<QJ_PointD> clipped_;
-    std::vector<QJ_PointD> clipScratch_;
-    std::vector<QJ_PointD> figure_;
-    std::vector<int> figureCounts_;
-    QJ_SpanRasterizer spans_;
-    QJ_StrokeOutline outline_;
-    std::vector<PathPiece> pieces_;
-    std::vector<QJ_PixelSpan> hatchSpans_;
-    QImage hatchTiles_[6];
-    unsigned long hatchColors_[6] = {};
-
-    std::string utf8_;
+    // The Qt objects, the rasteriser and the buffers, kept out of this header.
+    std::unique_ptr<QJ_QtDeviceParts> parts_;
 };

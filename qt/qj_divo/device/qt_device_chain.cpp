@@ -1,5 +1,6 @@
 // Chains of lines handed over at once: a dense series reduced to one span per pixel column.
 #include "qj_divo/device/qt_device.h"
+#include "qj_divo/device/qt_device_parts.h"
 
 void QJ_QtDevice::PolylineTo(const loc *points, int count)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "qj_divo/device/qt_device.h"
+#include "qj_divo/device/qt_device_parts.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
     const auto at = [&](int i) { return QJ_PointD{points[i].x + offset, points[i].y + offset}; };
 
     FlushAll();
-    pieces_.clear();
+    parts_->pieces.clear();
     bool open = false;
     if (pen_.width == 1) {
         // A lead-in of half a pixel along the starting direction, as lines have.
@@ -54,8 +55,8 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(start, at(firstOther));
         const QJ_PointD lead = {start.x - step.x, start.y - step.y};
         if (geometry_.Contains(lead) && geometry_.Contains(start)) {
-            pieces_.push_back({PathPiece::Kind::Move, {lead}});
-            pieces_.push_back({PathPiece::Kind::Line, {start}});
+            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {lead}});
+            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {start}});
             open = true;
         }
     }
@@ -72,7 +73,7 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(at(lastOther), end);
         const QJ_PointD lead = {end.x + step.x, end.y + step.y};
         if (geometry_.Contains(lead)) {
-            pieces_.push_back({PathPiece::Kind::Line, {lead}});
+            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {lead}});
         }
     }
     StrokePieces();
@@ -82,35 +83,35 @@ void QJ_QtDevice::StrokePieces()
 {
     if (Aliased() && pen_.style == QJ_PEN_SOLID) {
         // The outline the cairo device strokes, filled pixel for pixel alike.
-        spans_.Begin(visiblePixels_, QJ_FillRule::NonZero);
-        outline_.Begin(pen_.width, pen_.width > 1, spans_);
-        for (const PathPiece &piece : pieces_) {
+        parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
+        parts_->outline.Begin(pen_.width, pen_.width > 1, parts_->spans);
+        for (const QJ_QtPathPiece &piece : parts_->pieces) {
             switch (piece.kind) {
-                case PathPiece::Kind::Move:
-                    outline_.MoveTo(piece.p[0]);
+                case QJ_QtPathPiece::Kind::Move:
+                    parts_->outline.MoveTo(piece.p[0]);
                     break;
-                case PathPiece::Kind::Line:
-                    outline_.LineTo(piece.p[0]);
+                case QJ_QtPathPiece::Kind::Line:
+                    parts_->outline.LineTo(piece.p[0]);
                     break;
-                case PathPiece::Kind::Curve:
-                    outline_.CurveTo(piece.p[0], piece.p[1], piece.p[2]);
+                case QJ_QtPathPiece::Kind::Curve:
+                    parts_->outline.CurveTo(piece.p[0], piece.p[1], piece.p[2]);
                     break;
             }
         }
-        outline_.Finish();
-        AddSpans(spans_.Spans(), pen_.color);
+        parts_->outline.Finish();
+        AddSpans(parts_->spans.Spans(), pen_.color);
         return;
     }
     QPainterPath path;
-    for (const PathPiece &piece : pieces_) {
+    for (const QJ_QtPathPiece &piece : parts_->pieces) {
         switch (piece.kind) {
-            case PathPiece::Kind::Move:
+            case QJ_QtPathPiece::Kind::Move:
                 path.moveTo(piece.p[0].x, piece.p[0].y);
                 break;
-            case PathPiece::Kind::Line:
+            case QJ_QtPathPiece::Kind::Line:
                 path.lineTo(piece.p[0].x, piece.p[0].y);
                 break;
-            case PathPiece::Kind::Curve:
+            case QJ_QtPathPiece::Kind::Curve:
                 path.cubicTo(piece.p[0].x, piece.p[0].y, piece.p[1].x, piece.p[1].y, piece.p[2].x, piece.p[2].y);
                 break;
         }
@@ -131,10 +132,10 @@ void QJ_QtDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
     }
     if (geometry_.Contains({left, top}) && geometry_.Contains({right, bottom})) {
         if (!open) {
-            pieces_.push_back({PathPiece::Kind::Move, {p[0]}});
+            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {p[0]}});
             open = true;
         }
-        pieces_.push_back({PathPiece::Kind::Curve, {p[1], p[2], p[3]}});
+        parts_->pieces.push_back({QJ_QtPathPiece::Kind::Curve, {p[1], p[2], p[3]}});
         return;
     }
     if (depth >= maxCurveDepth) {
@@ -165,8 +166,8 @@ void QJ_QtDevice::AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open)
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     if (t0 > 0 || !open) {
-        pieces_.push_back({PathPiece::Kind::Move, {{a.x + t0 * dx, a.y + t0 * dy}}});
+        parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {{a.x + t0 * dx, a.y + t0 * dy}}});
     }
-    pieces_.push_back({PathPiece::Kind::Line, {{a.x + t1 * dx, a.y + t1 * dy}}});
+    parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {{a.x + t1 * dx, a.y + t1 * dy}}});
     open = t1 == 1;
 }

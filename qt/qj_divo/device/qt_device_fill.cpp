@@ -7,6 +7,7 @@
 #include "qj_divo/device/hatch.h"
 #include "qj_divo/device/qt_color.h"
 #include "qj_divo/device/qt_device.h"
+#include "qj_divo/device/qt_device_parts.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void QJ_QtDevice::Polygon(const loc *points, int count)
         return;
     }
     if (count >= 3) {
-        figure_.clear();
-        figureCounts_.clear();
+        parts_->figure.clear();
+        parts_->figureCounts.clear();
         AddPolygonContour(points, count, PenVisible() ? LineOffset() : 0.0);
         FillFigure();
     }
@@ -67,8 +68,8 @@ void QJ_QtDevice::PolyPolygon(const loc *points, const int *pointCounts, int pol
         return;
     }
     const double offset = PenVisible() ? LineOffset() : 0.0;
-    figure_.clear();
-    figureCounts_.clear();
+    parts_->figure.clear();
+    parts_->figureCounts.clear();
     const loc *polygon = points;
     for (int i = 0; i < polygonCount; ++i) {
         if (pointCounts[i] >= 3) {
@@ -126,33 +127,33 @@ void QJ_QtDevice::AddPolygonContour(const loc *points, int count, double offset)
     }
     if (inside) {
         for (int i = 0; i < count; ++i) {
-            figure_.push_back({points[i].x + offset, points[i].y + offset});
+            parts_->figure.push_back({points[i].x + offset, points[i].y + offset});
         }
-        figureCounts_.push_back(count);
+        parts_->figureCounts.push_back(count);
         return;
     }
-    QJ_ClipPolygon(geometry_, points, count, offset, clipped_, clipScratch_);
-    if (clipped_.size() < 3) {
+    QJ_ClipPolygon(geometry_, points, count, offset, parts_->clipped, parts_->clipScratch);
+    if (parts_->clipped.size() < 3) {
         return;
     }
-    figure_.insert(figure_.end(), clipped_.begin(), clipped_.end());
-    figureCounts_.push_back(static_cast<int>(clipped_.size()));
+    parts_->figure.insert(parts_->figure.end(), parts_->clipped.begin(), parts_->clipped.end());
+    parts_->figureCounts.push_back(static_cast<int>(parts_->clipped.size()));
 }
 
 void QJ_QtDevice::FillFigure()
 {
-    if (figureCounts_.empty() || !Drawing()) {
+    if (parts_->figureCounts.empty() || !Drawing()) {
         return;
     }
     EndRun();
     if (Aliased()) {
-        spans_.Begin(visiblePixels_);
-        const QJ_PointD *contour = figure_.data();
-        for (const int count : figureCounts_) {
-            spans_.AddContour(contour, count);
+        parts_->spans.Begin(visiblePixels_);
+        const QJ_PointD *contour = parts_->figure.data();
+        for (const int count : parts_->figureCounts) {
+            parts_->spans.AddContour(contour, count);
             contour += count;
         }
-        const std::vector<QJ_PixelSpan> &spans = spans_.Spans();
+        const std::vector<QJ_PixelSpan> &spans = parts_->spans.Spans();
         if (brush_.style == QJ_BRUSH_SOLID) {
             AddSpans(spans, brush_.color);
             return;
@@ -176,8 +177,8 @@ void QJ_QtDevice::FillFigure()
     FlushAll();
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    const QJ_PointD *contour = figure_.data();
-    for (const int count : figureCounts_) {
+    const QJ_PointD *contour = parts_->figure.data();
+    for (const int count : parts_->figureCounts) {
         path.moveTo(contour[0].x, contour[0].y);
         for (int i = 1; i < count; ++i) {
             path.lineTo(contour[i].x, contour[i].y);
@@ -189,10 +190,10 @@ void QJ_QtDevice::FillFigure()
     if (brush_.style == QJ_BRUSH_SOLID) {
         painter_->setBrush(QJ_QtColor(brush_.color));
     } else {
-        QImage &tile = hatchTiles_[brush_.style];
-        if (tile.isNull() || hatchColors_[brush_.style] != brush_.color) {
+        QImage &tile = parts_->hatchTiles[brush_.style];
+        if (tile.isNull() || parts_->hatchColors[brush_.style] != brush_.color) {
             tile = HatchTile(brush_.style, brush_.color);
-            hatchColors_[brush_.style] = brush_.color;
+            parts_->hatchColors[brush_.style] = brush_.color;
         }
         painter_->setBrush(QBrush(tile));
     }
