@@ -1,15 +1,7 @@
-// Setting the source, line settings, fill rule and font on a cairo context when they change, and
-// the dash patterns of the pen styles.
+// Setting the source, line settings, fill rule and font on a cairo context when they change.
 #include "qj_divo/device/cairo_context_state.h"
 
-#include "qj_divo/device/dash_pattern.h"
-
-namespace {
-
-// Length given to cairo for a dash that is only its round ends.
-constexpr double dotLength = 1.0 / 64;
-
-}  // namespace
+#include "qj_divo/device/line_geometry.h"
 
 void QJ_CairoContextState::ApplySource(cairo_t *context, unsigned long color)
 {
@@ -49,34 +41,11 @@ void QJ_CairoContextState::ApplyLineSettings(cairo_t *context, const QJ_Pen &pen
     // paints whole end pixels; wider pens have GDI's round ends and joins.
     cairo_set_line_cap(context, pen.width == 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, pen.width == 1 ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen.style);
+    // Round ends lengthen every dash, so the pattern is shortened to match (QJ_StrokedDashes).
     double dashes[6];
-    for (int i = 0; i < painted.count; ++i) {
-        // Round ends add half a width to both ends of every dash.
-        const bool on = i % 2 == 0;
-        const double round = pen.width == 1 ? 0 : (on ? -1 : 1);
-        dashes[i] = (painted.lengths[i] + round) * width;
-    }
-    for (int i = 0; i < painted.count; i += 2) {
-        // cairo drops dashes of no length between longer ones; a dot is a very short dash,
-        // taken from the gap after it so that the period stays the same.
-        if (dashes[i] == 0) {
-            dashes[i] = dotLength;
-            dashes[i + 1] -= dotLength;
-        }
-    }
-    cairo_set_dash(context, painted.count > 0 ? dashes : nullptr, painted.count, dashOffset);
+    const int count = QJ_StrokedDashes(pen, dashes);
+    cairo_set_dash(context, count > 0 ? dashes : nullptr, count, dashOffset);
     lineSettingsSet_ = dashOffset == 0;
     width_ = pen.width;
     style_ = pen.style;
-}
-
-double QJ_DashPeriod(const QJ_Pen &pen)
-{
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen.style);
-    double period = 0;
-    for (int i = 0; i < painted.count; ++i) {
-        period += painted.lengths[i];
-    }
-    return period * pen.width;
 }

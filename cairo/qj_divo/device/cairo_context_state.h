@@ -36,6 +36,3 @@ private:
     cairo_fill_rule_t fillRule_ = CAIRO_FILL_RULE_WINDING;
     bool fontSet_ = false;
 };
-
-// The length of one period of the dash pattern of pen, in pixels; 0 for a pattern-less style.
-double QJ_DashPeriod(const QJ_Pen &pen);

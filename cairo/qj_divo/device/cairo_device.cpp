@@ -232,7 +232,5 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
 
 QJ_ClipBox QJ_CairoDevice::DashGeometry() const
 {
-    const double reach = pen_.width + 2.0;
-    return {std::max(visible_.left - reach, geometry_.left), std::max(visible_.top - reach, geometry_.top),
-            std::min(visible_.right + reach, geometry_.right), std::min(visible_.bottom + reach, geometry_.bottom)};
+    return QJ_DashReach(visible_, geometry_, pen_.width);
 }

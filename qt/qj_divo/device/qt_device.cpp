@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "qj_divo/device/dash_pattern.h"
+#include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/normal_pen.h"
 #include "qj_divo/device/qt_color.h"
 #include "qj_divo/device/qt_device_parts.h"
@@ -19,8 +20,6 @@ constexpr double deviceLimit = 2097152.0;
 // How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
 // out of sight whatever the pen width.
 constexpr double clipMargin = QJ_QtDevice::maxPenWidth + 16.0;
-// Length given to Qt for a dash that is only its round ends, in pen widths.
-constexpr double dotLength = 1.0 / 64;
 
 double Fixed(double value)
 {
@@ -254,16 +253,6 @@ void QJ_QtDevice::EndRun()
     AddBox(run_.Box(), pen_.color);
 }
 
-double QJ_QtDevice::DashPeriod() const
-{
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    double period = 0;
-    for (int i = 0; i < painted.count; ++i) {
-        period += painted.lengths[i];
-    }
-    return period * pen_.width;
-}
-
 void QJ_QtDevice::AddSegment(loc from, loc to)
 {
     if (!Drawing()) {
@@ -275,38 +264,14 @@ void QJ_QtDevice::AddSegment(loc from, loc to)
                pen_.color);
         return;
     }
-    const double offset = LineOffset();
-    QJ_PointD a = {from.x + offset, from.y + offset};
-    QJ_PointD b = {to.x + offset, to.y + offset};
-    if (pen_.width == 1) {
-        // Butt ends half a pixel beyond the centres: both end pixels are whole.
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const double length = std::hypot(dx, dy);
-        const double ux = length == 0 ? 0.5 : 0.5 * dx / length;
-        const double uy = length == 0 ? 0.0 : 0.5 * dy / length;
-        a = {a.x - ux, a.y - uy};
-        b = {b.x + ux, b.y + uy};
-    }
     // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
     // so that they start at the same points.
     const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
-    QJ_PointD start = a;
-    QJ_PointD end = b;
+    QJ_PointD start;
+    QJ_PointD end;
     double dashOffset = 0;
-    if (!reach.Contains(a) || !reach.Contains(b)) {
-        double t0 = 0;
-        double t1 = 1;
-        if (!QJ_ClipSegment(reach, a, b, t0, t1)) {
-            return;
-        }
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        start = {a.x + t0 * dx, a.y + t0 * dy};
-        end = {a.x + t1 * dx, a.y + t1 * dy};
-        if (t0 > 0 && pen_.style != QJ_PEN_SOLID) {
-            dashOffset = std::fmod(t0 * std::hypot(dx, dy), DashPeriod());
-        }
+    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
+        return;
     }
     if (pen_.width == 1) {
         StrokeThin(start, end, dashOffset);
@@ -387,19 +352,13 @@ void QJ_QtDevice::ApplyQtPen(double dashOffset)
     const bool thin = pen_.width == 1;
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    if (painted.count > 0) {
+    double lengths[6];
+    const int count = QJ_StrokedDashes(pen_, lengths);
+    if (count > 0) {
+        // QPen measures dashes in pen widths.
         QList<qreal> dashes;
-        for (int i = 0; i < painted.count; ++i) {
-            // Round ends add half a width to both ends of every dash.
-            const double round = thin ? 0 : (i % 2 == 0 ? -1 : 1);
-            dashes.append(painted.lengths[i] + round);
-        }
-        for (int i = 0; i < painted.count; i += 2) {
-            if (dashes[i] == 0) {
-                dashes[i] = dotLength;
-                dashes[i + 1] -= dotLength;
-            }
+        for (int i = 0; i < count; ++i) {
+            dashes.append(lengths[i] / pen_.width);
         }
         pen.setDashPattern(dashes);
         pen.setDashOffset(dashOffset / pen_.width);
@@ -419,32 +378,19 @@ void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
     // The outline the cairo device strokes: round ends on the line or on every dash.
     parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
     parts_->outline.Begin(pen_.width, true, parts_->spans);
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    if (painted.count == 0) {
+    double dashes[6];
+    const int count = QJ_StrokedDashes(pen_, dashes);
+    if (count == 0) {
         parts_->outline.MoveTo(a);
         parts_->outline.LineTo(b);
         parts_->outline.Finish();
     } else {
-        double dashes[6];
-        for (int i = 0; i < painted.count; ++i) {
-            // Round ends add half a width to both ends of every dash; a dash of no length is a
-            // very short one, taken from the gap after it.
-            dashes[i] = (painted.lengths[i] + (i % 2 == 0 ? -1 : 1)) * pen_.width;
-        }
-        for (int i = 0; i < painted.count; i += 2) {
-            if (dashes[i] == 0) {
-                dashes[i] = dotLength;
-                dashes[i + 1] -= dotLength;
-            }
-        }
-        parts_->outline.DashedLine(a, b, dashes, painted.count, dashOffset);
+        parts_->outline.DashedLine(a, b, dashes, count, dashOffset);
     }
     AddSpans(parts_->spans.Spans(), pen_.color);
 }
 
 QJ_ClipBox QJ_QtDevice::DashGeometry() const
 {
-    const double reach = pen_.width + 2.0;
-    return {std::max(visible_.left - reach, geometry_.left), std::max(visible_.top - reach, geometry_.top),
-            std::min(visible_.right + reach, geometry_.right), std::min(visible_.bottom + reach, geometry_.bottom)};
+    return QJ_DashReach(visible_, geometry_, pen_.width);
 }

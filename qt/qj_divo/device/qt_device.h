@@ -8,6 +8,7 @@
 
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/line_run.h"
 #include "qj_divo/device/pixel_box.h"
 
@@ -118,7 +119,7 @@ private:
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
     bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
-    double LineOffset() const { return pen_.width % 2 == 1 ? 0.5 : 0.0; }
+    double LineOffset() const { return QJ_LineOffset(pen_); }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -136,7 +137,6 @@ private:
     void StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset);
     void StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal);
     void StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset);
-    double DashPeriod() const;
     void ApplyQtPen(double dashOffset);
 
     // Figures.

@@ -8,6 +8,7 @@
 #include "qj_divo/device/qt_color.h"
 #include "qj_divo/device/qt_device.h"
 #include "qj_divo/device/qt_device_parts.h"
+#include "qj_divo/device/text_placement.h"
 #include "qj_divo/device/text_utf8.h"
 
 namespace {
@@ -26,11 +27,6 @@ bool IsBold(int weight)
 
 // The pixel size fonts are measured at.
 constexpr double probeSize = 1024;
-
-double Round(double value)
-{
-    return std::floor(value + 0.5);
-}
 
 // The paint device fonts are sized and measured for when the device has no painter.
 const QPaintDevice &ReferenceDevice()
@@ -83,8 +79,8 @@ void QJ_QtDevice::RebuildFont()
 
 void QJ_QtDevice::SetTextJustify(int along, int across)
 {
-    along_ = along >= QJ_TEXT_START && along <= QJ_TEXT_END ? along : QJ_TEXT_START;
-    across_ = across >= QJ_TEXT_TOP && across <= QJ_TEXT_BOTTOM ? across : QJ_TEXT_TOP;
+    along_ = QJ_NormalAlong(along);
+    across_ = QJ_NormalAcross(across);
 }
 
 bool QJ_QtDevice::PrepareText(const char *text, std::size_t length)
@@ -106,32 +102,14 @@ void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
     const double ascent = ascent_;
     const double descent = descent_;
 
-    // Offsets of the baseline origin from the pixel's top-left corner (see cairo_device.h).
-    double acrossShift = ascent;
-    if (across_ == QJ_TEXT_MIDDLE) {
-        acrossShift = 0.5 + (ascent - descent) / 2;
-    } else if (across_ == QJ_TEXT_BOTTOM) {
-        acrossShift = 1 - descent;
-    }
     const bool horizontal = font_.horizontal != 0;
-    double alongShift = 0;
-    if (horizontal) {
-        alongShift = along_ == QJ_TEXT_CENTER ? 0.5 - advance / 2 : along_ == QJ_TEXT_END ? 1 - advance : 0;
-    } else {
-        alongShift = along_ == QJ_TEXT_CENTER ? 0.5 + advance / 2 : along_ == QJ_TEXT_END ? advance : 1;
-    }
-    const double originX = Round(x + (horizontal ? alongShift : acrossShift));
-    const double originY = Round(y + (horizontal ? acrossShift : alongShift));
-
-    // Skip text far from the visible area; the slack covers ink outside the cell.
-    const double slack = ascent + descent;
-    const bool seen = horizontal ? visible_.Meets(originX - slack, originY - ascent - slack, originX + advance + slack,
-                                                  originY + descent + slack)
-                                 : visible_.Meets(originX - ascent - slack, originY - advance - slack,
-                                                  originX + descent + slack, originY + slack);
-    if (!seen) {
+    const QJ_TextPlacement placement =
+        QJ_PlaceText(x, y, along_, across_, horizontal, advance, ascent, descent, visible_);
+    if (!placement.seen) {
         return;
     }
+    const double originX = placement.originX;
+    const double originY = placement.originY;
 
     FlushAll();
     painter_->setPen(QJ_QtColor(pen_.color));
