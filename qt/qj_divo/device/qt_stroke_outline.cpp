@@ -143,6 +143,11 @@ void QJ_StrokeOutline::Begin(double width, bool round, QJ_SpanRasterizer &target
     const double cusp = 1 - tolerance / halfWidth_;
     cuspTolerance_ = cusp * cusp * 2 - 1;
     BuildPen(halfWidth_);
+    // How far the outline may reach from the path: half the width for round strokes, the
+    // longest miter for plain ones.
+    const std::int64_t reach = Fixed((round ? 0.5 : std::numbers::sqrt2 * miterLimit) * width);
+    target.LimitEdges(bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+    bounds_ = {bounds_.left - reach, bounds_.top - reach, bounds_.right + reach, bounds_.bottom + reach};
     cw_.points.clear();
     cw_.direction = 1;
     ccw_.points.clear();
@@ -265,6 +270,9 @@ void QJ_StrokeOutline::FindActiveCcw(Slope in, Slope out, int &start, int &stop)
 
 void QJ_StrokeOutline::AddFan(Slope in, Slope out, QJ_FixedPoint middle, bool clockwise, Contour &contour)
 {
+    if (!bounds_.Contains(middle)) {
+        return;
+    }
     const int count = static_cast<int>(pen_.size());
     int start = 0;
     int stop = 0;
@@ -440,7 +448,8 @@ void QJ_StrokeOutline::CurveTo(QJ_PointD pb, QJ_PointD pc, QJ_PointD pd)
         return;
     }
     lastWasMove_ = false;
-    if (a == b && c == d) {
+    const QJ_FixedPoint knots[4] = {a, b, c, d};
+    if ((a == b && c == d) || !CurveMeetsBounds(knots)) {
         LineToFixed(d);
         return;
     }
@@ -474,7 +483,6 @@ void QJ_StrokeOutline::CurveTo(QJ_PointD pb, QJ_PointD pc, QJ_PointD pd)
     }
     currentFace_ = face;
 
-    const QJ_FixedPoint knots[4] = {a, b, c, d};
     const double toleranceSquared = tolerance * tolerance;
     if (ErrorSquared(knots) < toleranceSquared) {
         final = initial;
@@ -533,6 +541,67 @@ void QJ_StrokeOutline::SplineTo(QJ_FixedPoint point, Slope tangent)
         ccw_.points.push_back(face.ccw);
     }
     currentFace_ = face;
+}
+
+bool QJ_StrokeOutline::CurveMeetsBounds(const QJ_FixedPoint (&k)[4]) const
+{
+    if (bounds_.Contains(k[0]) || bounds_.Contains(k[1]) || bounds_.Contains(k[2]) || bounds_.Contains(k[3])) {
+        return true;
+    }
+    const std::int64_t left = std::min({k[0].x, k[1].x, k[2].x, k[3].x});
+    const std::int64_t right = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+    const std::int64_t top = std::min({k[0].y, k[1].y, k[2].y, k[3].y});
+    const std::int64_t bottom = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+    return !(right <= bounds_.left || left >= bounds_.right || bottom <= bounds_.top || top >= bounds_.bottom);
+}
+
+bool QJ_StrokeOutline::SegmentMeetsBounds(QJ_FixedPoint a, QJ_FixedPoint b) const
+{
+    if (bounds_.Contains(a) || bounds_.Contains(b)) {
+        return true;
+    }
+    // Where along the segment it is within the box's columns (t1, t2) and rows (t3, t4), scaled
+    // by the segment's extent; it meets the box where the two ranges overlap.
+    std::int64_t xLength = b.x - a.x;
+    std::int64_t yLength = b.y - a.y;
+    std::int64_t t1 = 0;
+    std::int64_t t2 = 0;
+    std::int64_t t3 = 0;
+    std::int64_t t4 = 0;
+    if (xLength != 0) {
+        if (xLength > 0) {
+            t1 = bounds_.left - a.x;
+            t2 = bounds_.right - a.x;
+        } else {
+            t1 = a.x - bounds_.right;
+            t2 = a.x - bounds_.left;
+            xLength = -xLength;
+        }
+        if ((t1 < 0 || t1 > xLength) && (t2 < 0 || t2 > xLength)) {
+            return false;
+        }
+    } else if (a.x < bounds_.left || a.x > bounds_.right) {
+        return false;
+    }
+    if (yLength != 0) {
+        if (yLength > 0) {
+            t3 = bounds_.top - a.y;
+            t4 = bounds_.bottom - a.y;
+        } else {
+            t3 = a.y - bounds_.bottom;
+            t4 = a.y - bounds_.top;
+            yLength = -yLength;
+        }
+        if ((t3 < 0 || t3 > yLength) && (t4 < 0 || t4 > yLength)) {
+            return false;
+        }
+    } else if (a.y < bounds_.top || a.y > bounds_.bottom) {
+        return false;
+    }
+    if (a.x == b.x || a.y == b.y) {
+        return true;
+    }
+    return t1 * yLength < t4 * xLength && t3 * xLength < t2 * yLength;
 }
 
 void QJ_StrokeOutline::Finish()
@@ -651,12 +720,13 @@ void QJ_StrokeOutline::DashedLine(QJ_PointD pa, QJ_PointD pb, const double *dash
         double slopeY = ToDouble(slope.dy);
         const double length = Normalize(slopeX, slopeY);
         double left = length;
+        const bool inside = bounds_.Contains(a) && bounds_.Contains(b);
         QJ_FixedPoint from = a;
         while (left != 0) {
             const double step = std::min(remaining, left);
             left -= step;
             const QJ_FixedPoint to = {Fixed(slopeX * (length - left)) + a.x, Fixed(slopeY * (length - left)) + a.y};
-            if (on) {
+            if (on && (inside || (!hasFirst && startsOn) || SegmentMeetsBounds(from, to))) {
                 Face start;
                 Face end;
                 AddSubEdge(from, to, slope, slopeX, slopeY, start, end);

@@ -18,6 +18,11 @@
 // the centre point, so the polygon may overlap itself; the non-zero rule fills the overlaps once.
 //
 // Dashed strokes are made of single lines: each dash a piece of its own with both ends.
+//
+// Beyond the target's limit box, enlarged by the stroke's reach, the outline is simplified as
+// cairo simplifies it there: curves whose control points all lie outside become lines, round
+// joins there lose their fans, and dashes there are left out. Nothing of that can be seen, but
+// it decides which edges reach the box's side, and so the pixels next to it.
 // The buffers keep their capacity, so repeated use does not allocate once grown.
 class QJ_StrokeOutline {
 public:
@@ -54,6 +59,13 @@ private:
         std::vector<QJ_FixedPoint> points;
         int direction = 1;
     };
+    struct Box {
+        std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+
+        bool Contains(QJ_FixedPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    };
+    bool SegmentMeetsBounds(QJ_FixedPoint a, QJ_FixedPoint b) const;
+    bool CurveMeetsBounds(const QJ_FixedPoint (&k)[4]) const;
 
     void BuildPen(double radius);
     Face ComputeFace(QJ_FixedPoint point, Slope slope) const;
@@ -82,6 +94,7 @@ private:
     bool round_ = false;
     double cuspTolerance_ = 0;
     double penRadius_ = -1;
+    Box bounds_;
     std::vector<PenVertex> pen_;
 
     Contour cw_;
