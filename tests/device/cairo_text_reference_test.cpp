@@ -18,7 +18,13 @@ struct Drawn {
     std::vector<int> widths;
 };
 
-Drawn Draw(const std::vector<std::string> &texts, QJ_CairoRendering rendering, QJ_Antialias antialias, int horizontal)
+struct Face {
+    const char *name;
+    int weight;
+};
+
+Drawn Draw(const std::vector<std::string> &texts, const Face &face, QJ_CairoRendering rendering, QJ_Antialias antialias,
+           int horizontal)
 {
     QJ_CairoOutput output = QJ_CairoOutput::Png(420, 420, antialias, rendering);
     output.Clear(white);
