@@ -50,8 +50,8 @@ void Draw(QJ_DeviceContext &device, const Stroke &stroke)
     }
 }
 
-// Lines of every style and width 2 to 9, some reaching far off the picture; solid chains of one
-// or two curves, width 1 to 7, some with control points on their ends; polygons of 3 to 8
+// Lines of every style and width 1 to 9, some reaching far off the picture; chains of one or two
+// curves of every style and width 1 to 7, some with control points on their ends; polygons of 3 to 8
 // corners, filled solid or hatched, outlined 1 to 3 wide or not at all.
 std::vector<Stroke> RandomStrokes(int count)
 {
@@ -62,13 +62,13 @@ std::vector<Stroke> RandomStrokes(int count)
         Stroke stroke;
         if (i % 3 == 0) {
             stroke.kind = Stroke::Kind::Line;
-            stroke.pen = {0x202080, uniform(QJ_PEN_SOLID, QJ_PEN_DASHDOTDOT), uniform(2, 9)};
+            stroke.pen = {0x202080, uniform(QJ_PEN_SOLID, QJ_PEN_DASHDOTDOT), uniform(1, 9)};
             const int reach = i % 10 == 0 ? 100000 : 0;
             stroke.points = {loc(uniform(-10 - reach, width + 10), uniform(-10, height + 10)),
                              loc(uniform(-10, width + 10 + reach), uniform(-10 - reach, height + 10))};
         } else if (i % 3 == 1) {
             stroke.kind = Stroke::Kind::Curves;
-            stroke.pen = {0x208020, QJ_PEN_SOLID, uniform(1, 7)};
+            stroke.pen = {0x208020, uniform(QJ_PEN_SOLID, QJ_PEN_DASHDOTDOT), uniform(1, 7)};
             const int pieces = 1 + uniform(0, 1);
             stroke.points.push_back(loc(uniform(0, width), uniform(0, height)));
             for (int k = 0; k < 3 * pieces; ++k) {
