@@ -3,6 +3,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -10,11 +11,14 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// A font's measured texts beyond this many are forgotten at once; a chart's labels stay far below.
-constexpr std::size_t maxMeasuredTexts = 4096;
+// Texts kept laid out, over all faces of the registry; beyond this many they are forgotten at once.
+// A chart's labels stay far below (a laid-out label takes about 1.6 kB).
+constexpr std::size_t maxLaidOutTexts = 2048;
 // Faces beyond this many (face, size, weight, antialiasing) are dropped from the registry; fonts in
 // use keep theirs.
 constexpr std::size_t maxFaces = 256;
@@ -37,6 +41,8 @@ struct Registry {
     // Per face name and weight: the cell and the ascent per pixel of em size.
     std::map<std::pair<std::string, bool>, CellMetrics> cellPerEm;
     std::map<std::tuple<std::string, bool, int, int>, std::shared_ptr<QJ_PangoFace>> faces;
+    // The texts all faces keep laid out.
+    std::size_t laidOutTexts = 0;
 };
 
 Registry &Fonts()
@@ -65,13 +71,21 @@ bool FaceExtents(PangoFontMap *fontMap, PangoContext *context, const PangoFontDe
 
 }  // namespace
 
-// One face at one size and antialiasing: its Pango context and layout, and what it has measured.
+// A text shaped by a face, kept for measuring and drawing in every frame: its runs of glyphs in
+// visual order, each glyph string moved along the line to where its run starts.
+struct QJ_LaidOutText {
+    std::vector<PangoGlyphItem *> runs;
+    double advance = 0;
+};
+
+// One face at one size and antialiasing: its Pango context and the texts it has shaped.
 struct QJ_PangoFace {
     PangoContext *context = nullptr;
-    PangoLayout *layout = nullptr;
+    PangoFontDescription *description = nullptr;
+    PangoAttrList *noAttributes = nullptr;
     double ascent = 0;
     double descent = 0;
-    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+    std::unordered_map<std::string, QJ_LaidOutText, TextHash, std::equal_to<>> texts;
 
     QJ_PangoFace() = default;
     QJ_PangoFace(const QJ_PangoFace &) = delete;
@@ -79,25 +93,163 @@ struct QJ_PangoFace {
     ~QJ_PangoFace()
     {
         const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-        if (layout != nullptr) {
-            g_object_unref(layout);
+        Forget();
+        if (noAttributes != nullptr) {
+            pango_attr_list_unref(noAttributes);
+        }
+        if (description != nullptr) {
+            pango_font_description_free(description);
         }
         if (context != nullptr) {
             g_object_unref(context);
         }
     }
 
-    // The one line of text, laid out.
-    PangoLayoutLine *Line(std::string_view text)
+    // Drops the texts shaped. Called with the lock held.
+    void Forget()
     {
-        const char *current = pango_layout_get_text(layout);
-        if (text.size() != std::char_traits<char>::length(current) ||
-            text.compare(0, text.size(), current, text.size()) != 0) {
-            pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        for (auto &[text, laidOut] : texts) {
+            for (PangoGlyphItem *run : laidOut.runs) {
+                pango_glyph_item_free(run);
+            }
         }
-        return pango_layout_get_line_readonly(layout, 0);
+        Fonts().laidOutTexts -= texts.size();
+        texts.clear();
     }
+
+    // The one line of text as a Pango layout of one paragraph: the reference way, which also
+    // takes the texts that need a paragraph's handling (tabs, line and paragraph separators).
+    // The caller unrefs it. Called with the lock held.
+    PangoLayout *Layout(std::string_view text) const
+    {
+        PangoLayout *layout = pango_layout_new(context);
+        pango_layout_set_font_description(layout, description);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        return layout;
+    }
+
+    // The text shaped once and kept. Called with the lock held.
+    const QJ_LaidOutText &LaidOut(std::string_view text);
 };
+
+namespace {
+
+// Whether a text is shaped as the layout of a paragraph would place it without one: no tab
+// (placed at tab stops) and no line or paragraph separator (shown as a glyph by the paragraph).
+bool ShapedAlone(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+        // U+0085 (C2 85), U+2028 and U+2029 (E2 80 A8, E2 80 A9).
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
+            return false;
+        }
+        if (byte == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+            (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves every glyph of run by x along the line and y down, so that the run drawn at the
+// line's start shows where the line has it.
+void MoveRun(PangoGlyphItem *run, int x, int y)
+{
+    for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+        run->glyphs->glyphs[i].geometry.x_offset += x;
+        run->glyphs->glyphs[i].geometry.y_offset += y;
+    }
+}
+
+// The runs of a text as the layout's one line has them, when the text is in one font:
+// itemized in the paragraph's direction (that of its first strong letter, else the context's),
+// each item shaped, the items put in visual order, each run moved by the width of the runs
+// before it. False, with nothing kept, for a text in several fonts: the paragraph aligns the
+// baselines of their runs.
+bool ShapeRuns(PangoContext *context, PangoAttrList *noAttributes, std::string_view text, QJ_LaidOutText &laidOut)
+{
+    const int length = static_cast<int>(text.size());
+    // The direction of the first strong letter, found as the layout finds it.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    PangoDirection direction = pango_find_base_dir(text.data(), length);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (direction == PANGO_DIRECTION_NEUTRAL) {
+        direction = pango_context_get_base_dir(context);
+    }
+    GList *items = pango_itemize_with_base_dir(context, direction, text.data(), 0, length, noAttributes, nullptr);
+    bool oneFont = true;
+    for (GList *item = items; item != nullptr; item = item->next) {
+        oneFont = oneFont && static_cast<PangoItem *>(item->data)->analysis.font ==
+                                 static_cast<PangoItem *>(items->data)->analysis.font;
+    }
+    if (!oneFont) {
+        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+        return false;
+    }
+    GList *visual = pango_reorder_items(items);
+    int start = 0;
+    for (GList *item = visual; item != nullptr; item = item->next) {
+        auto *run = static_cast<PangoGlyphItem *>(g_malloc0(sizeof(PangoGlyphItem)));
+        run->item = static_cast<PangoItem *>(item->data);
+        run->glyphs = pango_glyph_string_new();
+        pango_shape_item(run->item, text.data(), length, nullptr, run->glyphs, PANGO_SHAPE_NONE);
+        MoveRun(run, start, 0);
+        start += pango_glyph_string_get_width(run->glyphs);
+        laidOut.runs.push_back(run);
+    }
+    laidOut.advance = static_cast<double>(start) / PANGO_SCALE;
+    g_list_free(visual);
+    g_list_free(items);
+    return true;
+}
+
+// Forgets the texts of every face when they reach maxLaidOutTexts. Called with the lock held.
+void MakeRoomForText(Registry &fonts, QJ_PangoFace &adding)
+{
+    if (fonts.laidOutTexts < maxLaidOutTexts) {
+        return;
+    }
+    adding.Forget();
+    for (auto &[key, face] : fonts.faces) {
+        if (face != nullptr) {
+            face->Forget();
+        }
+    }
+}
+
+}  // namespace
+
+const QJ_LaidOutText &QJ_PangoFace::LaidOut(std::string_view text)
+{
+    const auto found = texts.find(text);
+    if (found != texts.end()) {
+        return found->second;
+    }
+    Registry &fonts = Fonts();
+    MakeRoomForText(fonts, *this);
+    QJ_LaidOutText laidOut;
+    if (!ShapedAlone(text) || !ShapeRuns(context, noAttributes, text, laidOut)) {
+        // The paragraph's runs, taken over from its layout with their places along the line.
+        PangoLayout *layout = Layout(text);
+        const PangoLayoutLine *line = pango_layout_get_line_readonly(layout, 0);
+        int start = 0;
+        for (GSList *run = line->runs; run != nullptr; run = run->next) {
+            PangoGlyphItem *copy = pango_glyph_item_copy(static_cast<PangoGlyphItem *>(run->data));
+            MoveRun(copy, start, -copy->y_offset);
+            start += pango_glyph_string_get_width(copy->glyphs);
+            laidOut.runs.push_back(copy);
+        }
+        laidOut.advance = static_cast<double>(start) / PANGO_SCALE;
+        g_object_unref(layout);
+    }
+    ++fonts.laidOutTexts;
+    return texts.emplace(std::string(text), std::move(laidOut)).first->second;
+}
 
 namespace {
 
@@ -142,12 +294,13 @@ std::shared_ptr<QJ_PangoFace> MakeFace(Registry &fonts, const char *name, int he
         pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
         face->ascent = metrics.ascentPerEm * em;
         face->descent = height - face->ascent;
-        face->layout = pango_layout_new(face->context);
-        pango_layout_set_font_description(face->layout, description);
-        pango_layout_set_single_paragraph_mode(face->layout, TRUE);
+        face->description = description;
+        pango_context_set_font_description(face->context, description);
+        face->noAttributes = pango_attr_list_new();
+        return face;
     }
     pango_font_description_free(description);
-    return ok ? face : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -187,18 +340,14 @@ double QJ_CairoFont::Advance(std::string_view utf8)
         return 0;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-    const auto found = face_->advances.find(utf8);
-    if (found != face_->advances.end()) {
-        return found->second;
+    if (reference_) {
+        PangoLayout *layout = face_->Layout(utf8);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &logical);
+        g_object_unref(layout);
+        return static_cast<double>(logical.width) / PANGO_SCALE;
     }
-    PangoRectangle logical;
-    pango_layout_line_get_extents(face_->Line(utf8), nullptr, &logical);
-    const double advance = static_cast<double>(logical.width) / PANGO_SCALE;
-    if (face_->advances.size() >= maxMeasuredTexts) {
-        face_->advances.clear();
-    }
-    face_->advances.emplace(std::string(utf8), advance);
-    return advance;
+    return face_->LaidOut(utf8).advance;
 }
 
 void QJ_CairoFont::Show(cairo_t *context, std::string_view utf8)
@@ -207,5 +356,14 @@ void QJ_CairoFont::Show(cairo_t *context, std::string_view utf8)
         return;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-    pango_cairo_show_layout_line(context, face_->Line(utf8));
+    if (reference_) {
+        PangoLayout *layout = face_->Layout(utf8);
+        pango_cairo_show_layout_line(context, pango_layout_get_line_readonly(layout, 0));
+        g_object_unref(layout);
+        return;
+    }
+    // Every run starts at the current point, its glyphs moved to their place along the line.
+    for (PangoGlyphItem *run : face_->LaidOut(utf8).runs) {
+        pango_cairo_show_glyph_item(context, utf8.data(), run);
+    }
 }
