@@ -1,6 +1,7 @@
 # The project's commands: make demo (the gallery), make test (the formatting check, the whole suite
-# normal and sanitized, and the fuzz targets),
-# make bench (the benchmarks against other charting tools, on a Release build).
+# normal and under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded test under
+# ThreadSanitizer, and the fuzz targets), make bench (the benchmarks against other charting tools,
+# on a Release build).
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libcairo2-dev libpng-dev fonts-liberation fontconfig
+    libcairo2-dev libpng-dev zlib1g-dev fonts-liberation fontconfig
     libpango1.0-dev fonts-dejavu-core fonts-wqy-microhei fonts-lohit-deva
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils

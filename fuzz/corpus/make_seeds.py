@@ -289,6 +289,18 @@ def scales_seeds():
     request("calendar_hours", "2024-13-01", 3, 738950.25, 738951.75, 700)
 
 
+def png_deflate_seeds():
+    # A piece-size byte and a repeat byte, then the data; bytes of 0x80 and above repeat.
+    def seed(piece, repeat, data):
+        made = Seed().byte(piece).byte(repeat)
+        made.data += data
+        return made
+
+    rows = bytes([2] + [0] * 60 + [2] + [0x85] * 30 + [1, 2, 3] * 10)
+    write("png_deflate", "filtered_rows", seed(3, 40, rows))
+    write("png_deflate", "noise", seed(0, 0, bytes((i * 97 + 13) % 256 for i in range(600))))
+    write("png_deflate", "long_runs", seed(255, 63, bytes([0xFF] * 200 + [0x80] * 200)))
+
 if __name__ == "__main__":
     calendar_seeds()
     list_seeds()
@@ -297,3 +309,4 @@ if __name__ == "__main__":
     chart_seeds()
     csv_seeds()
     scales_seeds()
+    png_deflate_seeds()

@@ -290,4 +290,43 @@ TEST(CairoText, TextFarAwayDrawsNothing)
     EXPECT_TRUE(output.Ok());
 }
 
+// Texts are laid out once and kept; after more texts than are kept the layouts are made afresh.
+// Both ways, and on a device of its own, a text draws the same antialiased pixels and has the
+// same width.
+TEST(CairoText, TextsLaidOutAfreshDrawAndMeasureAsKeptOnes)
+{
+    const std::string texts[] = {"Axis 1995", "-1.25e+03", "\u0645\u0631\u062d\u0628\u0627 12"};
+    const auto draw = [&](QJ_CairoDevice &device) {
+        device.SelectFont(Font(fontHeight, 1));
+        device.SelectPen({black, QJ_PEN_SOLID, 1});
+        std::vector<int> widths;
+        int y = 10;
+        for (const std::string &text : texts) {
+            widths.push_back(device.TextWidth(text.data(), text.size()));
+            device.TextOut(10, y, text.data(), text.size());
+            y += 40;
+        }
+        device.Flush();
+        return widths;
+    };
+    QJ_CairoOutput first = WhiteImage(200, 130, QJ_Antialias::Default);
+    const std::vector<int> firstWidths = draw(first.Device());
+    const std::vector<unsigned long> firstPixels = Pixels(first);
+    ASSERT_GT(PaintedPixels(first).size(), 100U) << Picture(first);
+
+    QJ_CairoOutput kept = WhiteImage(200, 130, QJ_Antialias::Default);
+    EXPECT_EQ(draw(kept.Device()), firstWidths);
+    EXPECT_EQ(Pixels(kept), firstPixels) << Picture(kept);
+
+    QJ_CairoOutput others = WhiteImage(20, 20, QJ_Antialias::Default);
+    others.Device().SelectFont(Font(fontHeight, 1));
+    for (int i = 0; i < 5000; ++i) {
+        const std::string other = "label " + std::to_string(i);
+        others.Device().TextWidth(other.data(), other.size());
+    }
+    QJ_CairoOutput afresh = WhiteImage(200, 130, QJ_Antialias::Default);
+    EXPECT_EQ(draw(afresh.Device()), firstWidths);
+    EXPECT_EQ(Pixels(afresh), firstPixels) << Picture(afresh);
+}
+
 }  // namespace

@@ -73,6 +73,12 @@ QImage DrawPicture(const Rendering &rendering, int width, int height, void (*dra
         [&](QJ_DeviceContext &device) { DrawOn(device, rendering.withoutText, draw, texts); }, rendering.format);
 }
 
+QImage DrawOnDevice(Renderer renderer, bool antialiased, int width, int height,
+                    const std::function<void(QJ_DeviceContext &)> &draw)
+{
+    return Picture(renderer, antialiased, width, height, draw);
+}
+
 QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text)
 {
     return Picture(renderer, antialiased, width, height, [&](QJ_DeviceContext &device) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ struct Rendering {
 // left out, are returned in texts.
 QImage DrawPicture(const Rendering &rendering, int width, int height, void (*draw)(QJ_GDI &),
                    std::vector<TextAside::Text> *texts = nullptr);
+
+// A white picture of width x height with draw(device) drawn on the device itself.
+QImage DrawOnDevice(Renderer renderer, bool antialiased, int width, int height,
+                    const std::function<void(QJ_DeviceContext &)> &draw);
 
 // One text drawn alone, in its font, justification and colour, on a white picture.
 QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text);

@@ -209,6 +209,16 @@ void DrawCurvesScene(QJ_GDI &gdi)
     // A circle far larger than the canvas, its visible arc only.
     gdi.SetPen16(BLACK, QJ_PEN_SOLID, 3);
     gdi.Circle(240, 1000180, 1000000);
+    // Dashed circles and an arc in every pattern, 1 to 4 wide.
+    for (int style = QJ_PEN_DASH; style <= QJ_PEN_DASHDOTDOT; ++style) {
+        for (int width = 1; width <= 4; ++width) {
+            gdi.SetPen16(colors[width], style, width);
+            const int x = 408 + (width - 1) * 18;
+            const int y = 212 + (style - 1) * 36;
+            gdi.Circle(x + 8, y + 8, 7);
+            gdi.Ellipse(x, y + 18, x + 16, y + 30, 20, 290, 0);
+        }
+    }
 }
 
 template <int size>

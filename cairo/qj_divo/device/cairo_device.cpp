@@ -31,7 +31,6 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
-    RebuildFont();
 }
 
 QJ_CairoDevice::~QJ_CairoDevice()
@@ -110,7 +109,7 @@ void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
     fast_.Flush();
     antialias_ = antialias;
     cairo_set_antialias(context_, CairoAntialias(antialias_));
-    RebuildFont();
+    fontPending_ = true;
 }
 
 void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)

@@ -185,7 +185,9 @@ private:
     void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
 
     // Text.
-    void RebuildFont();
+    // Loads the selected font if it has changed since it was last loaded: a device that draws
+    // no text starts no font machinery.
+    bool FontReady();
     bool PrepareText(const char *text, std::size_t length);
 
     cairo_t *context_;
@@ -201,6 +203,7 @@ private:
     int along_ = QJ_TEXT_START;
     int across_ = QJ_TEXT_TOP;
     QJ_CairoFont cairoFont_;
+    bool fontPending_ = true;  // font_ is not yet what cairoFont_ holds
 
     // What the context has been told: settings reach cairo only when they change.
     QJ_CairoContextState told_;

@@ -36,18 +36,21 @@ void QJ_CairoDevice::SelectFont(const QJ_Font &font)
     const bool sameFace = std::strcmp(normal.face, font_.face) == 0 && normal.height == font_.height &&
                           IsBold(normal.weight) == IsBold(font_.weight);
     font_ = normal;
-    if (!sameFace) {
-        RebuildFont();
-    }
+    fontPending_ = fontPending_ || !sameFace;
 }
 
-void QJ_CairoDevice::RebuildFont()
+bool QJ_CairoDevice::FontReady()
 {
+    if (!fontPending_) {
+        return cairoFont_.Valid();
+    }
+    fontPending_ = false;
     QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), utf8_);
     const char *face = utf8_.empty() ? defaultFace : utf8_.c_str();
     cairoFont_.Select(face, font_.height, IsBold(font_.weight),
                       antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     told_.ForgetFont();
+    return cairoFont_.Valid();
 }
 
 void QJ_CairoDevice::SetTextJustify(int along, int across)
@@ -58,7 +61,7 @@ void QJ_CairoDevice::SetTextJustify(int along, int across)
 
 bool QJ_CairoDevice::PrepareText(const char *text, std::size_t length)
 {
-    if (text == nullptr || length == 0 || !cairoFont_.Valid()) {
+    if (text == nullptr || length == 0 || !FontReady()) {
         return false;
     }
     QJ_ToValidUtf8(text, std::min(length, maxTextLength), utf8_);
@@ -106,7 +109,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
 
 int QJ_CairoDevice::TextHeight()
 {
-    if (!cairoFont_.Valid()) {
+    if (!FontReady()) {
         return font_.height;
     }
     return static_cast<int>(std::lround(cairoFont_.Ascent() + cairoFont_.Descent()));

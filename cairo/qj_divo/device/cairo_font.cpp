@@ -13,8 +13,9 @@
 
 namespace {
 
-// A font's measured texts beyond this many are forgotten at once; a chart's labels stay far below.
-constexpr std::size_t maxMeasuredTexts = 4096;
+// Texts kept laid out, over all faces of the registry; beyond this many they are forgotten at once.
+// A chart's labels stay far below (a laid-out label takes about 1.6 kB).
+constexpr std::size_t maxLaidOutTexts = 2048;
 // Faces beyond this many (face, size, weight, antialiasing) are dropped from the registry; fonts in
 // use keep theirs.
 constexpr std::size_t maxFaces = 256;
@@ -37,6 +38,8 @@ struct Registry {
     // Per face name and weight: the cell and the ascent per pixel of em size.
     std::map<std::pair<std::string, bool>, CellMetrics> cellPerEm;
     std::map<std::tuple<std::string, bool, int, int>, std::shared_ptr<QJ_PangoFace>> faces;
+    // The texts all faces keep laid out.
+    std::size_t laidOutTexts = 0;
 };
 
 Registry &Fonts()
@@ -65,13 +68,19 @@ bool FaceExtents(PangoFontMap *fontMap, PangoContext *context, const PangoFontDe
 
 }  // namespace
 
-// One face at one size and antialiasing: its Pango context and layout, and what it has measured.
+// A text laid out by a face: one layout serves measuring and drawing, in every frame.
+struct QJ_LaidOutText {
+    PangoLayout *layout = nullptr;
+    double advance = 0;
+};
+
+// One face at one size and antialiasing: its Pango context and the texts it has laid out.
 struct QJ_PangoFace {
     PangoContext *context = nullptr;
-    PangoLayout *layout = nullptr;
+    PangoFontDescription *description = nullptr;
     double ascent = 0;
     double descent = 0;
-    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+    std::unordered_map<std::string, QJ_LaidOutText, TextHash, std::equal_to<>> texts;
 
     QJ_PangoFace() = default;
     QJ_PangoFace(const QJ_PangoFace &) = delete;
@@ -79,25 +88,66 @@ struct QJ_PangoFace {
     ~QJ_PangoFace()
     {
         const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-        if (layout != nullptr) {
-            g_object_unref(layout);
+        Forget();
+        if (description != nullptr) {
+            pango_font_description_free(description);
         }
         if (context != nullptr) {
             g_object_unref(context);
         }
     }
 
-    // The one line of text, laid out.
-    PangoLayoutLine *Line(std::string_view text)
+    // Drops the texts laid out. Called with the lock held.
+    void Forget()
     {
-        const char *current = pango_layout_get_text(layout);
-        if (text.size() != std::char_traits<char>::length(current) ||
-            text.compare(0, text.size(), current, text.size()) != 0) {
-            pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        for (auto &[text, laidOut] : texts) {
+            g_object_unref(laidOut.layout);
         }
-        return pango_layout_get_line_readonly(layout, 0);
+        Fonts().laidOutTexts -= texts.size();
+        texts.clear();
     }
+
+    // The one line of text, laid out once and kept. Called with the lock held.
+    const QJ_LaidOutText &LaidOut(std::string_view text);
 };
+
+namespace {
+
+// Forgets the texts of every face when they reach maxLaidOutTexts. Called with the lock held.
+void MakeRoomForText(Registry &fonts, QJ_PangoFace &adding)
+{
+    if (fonts.laidOutTexts < maxLaidOutTexts) {
+        return;
+    }
+    adding.Forget();
+    for (auto &[key, face] : fonts.faces) {
+        if (face != nullptr) {
+            face->Forget();
+        }
+    }
+}
+
+}  // namespace
+
+const QJ_LaidOutText &QJ_PangoFace::LaidOut(std::string_view text)
+{
+    const auto found = texts.find(text);
+    if (found != texts.end()) {
+        return found->second;
+    }
+    Registry &fonts = Fonts();
+    MakeRoomForText(fonts, *this);
+    QJ_LaidOutText laidOut;
+    laidOut.layout = pango_layout_new(context);
+    pango_layout_set_font_description(laidOut.layout, description);
+    pango_layout_set_single_paragraph_mode(laidOut.layout, TRUE);
+    pango_layout_set_text(laidOut.layout, text.data(), static_cast<int>(text.size()));
+    PangoRectangle logical;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(laidOut.layout, 0), nullptr, &logical);
+    laidOut.advance = static_cast<double>(logical.width) / PANGO_SCALE;
+    ++fonts.laidOutTexts;
+    return texts.emplace(std::string(text), laidOut).first->second;
+}
 
 namespace {
 
@@ -142,12 +192,11 @@ std::shared_ptr<QJ_PangoFace> MakeFace(Registry &fonts, const char *name, int he
         pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
         face->ascent = metrics.ascentPerEm * em;
         face->descent = height - face->ascent;
-        face->layout = pango_layout_new(face->context);
-        pango_layout_set_font_description(face->layout, description);
-        pango_layout_set_single_paragraph_mode(face->layout, TRUE);
+        face->description = description;
+        return face;
     }
     pango_font_description_free(description);
-    return ok ? face : nullptr;
+    return nullptr;
 }
 
 }  // namespace
@@ -187,18 +236,7 @@ double QJ_CairoFont::Advance(std::string_view utf8)
         return 0;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-    const auto found = face_->advances.find(utf8);
-    if (found != face_->advances.end()) {
-        return found->second;
-    }
-    PangoRectangle logical;
-    pango_layout_line_get_extents(face_->Line(utf8), nullptr, &logical);
-    const double advance = static_cast<double>(logical.width) / PANGO_SCALE;
-    if (face_->advances.size() >= maxMeasuredTexts) {
-        face_->advances.clear();
-    }
-    face_->advances.emplace(std::string(utf8), advance);
-    return advance;
+    return face_->LaidOut(utf8).advance;
 }
 
 void QJ_CairoFont::Show(cairo_t *context, std::string_view utf8)
@@ -207,5 +245,5 @@ void QJ_CairoFont::Show(cairo_t *context, std::string_view utf8)
         return;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-    pango_cairo_show_layout_line(context, face_->Line(utf8));
+    pango_cairo_show_layout_line(context, pango_layout_get_line_readonly(face_->LaidOut(utf8).layout, 0));
 }

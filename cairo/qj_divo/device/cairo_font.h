@@ -16,10 +16,11 @@ struct QJ_PangoFace;
 // ordered right to left. The advance that measures a text comes from the same layout that draws
 // it. Metrics are unhinted, so they scale linearly and are the same on every surface type.
 //
-// Sharing. Fonts are kept for the process in one registry: one Pango context and layout per face,
-// size and antialiasing, with the advances of the texts it has measured (a few thousand, then it
-// starts afresh), so a font selected again and a label measured again cost a lookup. Every use of
-// Pango goes through one lock, so fonts may be selected, measured and drawn from any thread.
+// Sharing. Fonts are kept for the process in one registry: one Pango context per face, size and
+// antialiasing, with the texts it has laid out (a couple of thousand over all faces, then they
+// are forgotten at once). A text is shaped once: measuring it and drawing it, in this frame and
+// the next, use the same layout, and a font selected again costs a lookup. Every use of Pango
+// goes through one lock, so fonts may be selected, measured and drawn from any thread.
 class QJ_CairoFont {
 public:
     QJ_CairoFont() = default;

@@ -1,20 +1,20 @@
-// PNG writing with libpng: rows from the surface's premultiplied ARGB32 pixels, up-filtered and
-// run-length coded.
+// PNG writing: rows from the surface's premultiplied ARGB32 pixels, up-filtered and run-length
+// coded (QJ_PngDeflate), in chunks written here.
 #include "qj_divo/device/cairo_png.h"
 
-#include <png.h>
-#include <zlib.h>
-
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "qj_divo/device/png_deflate.h"
+
 namespace {
 
-// zlib's output buffer: a few large writes rather than many of libpng's default 8 KiB.
-constexpr std::size_t compressionBufferSize = 256 * 1024;
+// Compressed data is written in IDAT chunks of about this size: a few large writes.
+constexpr std::size_t idatSize = 256 * 1024;
 
 struct Image {
     const unsigned char *data;
@@ -35,10 +35,13 @@ bool Opaque(const Image &image)
 {
     for (int y = 0; y < image.height; ++y) {
         const unsigned char *row = image.data + static_cast<std::ptrdiff_t>(y) * image.stride;
+        // The alpha bytes of the whole row together, without a branch per pixel.
+        std::uint32_t alpha = 0xFF;
         for (int x = 0; x < image.width; ++x) {
-            if ((PixelAt(row, x) >> 24) != 0xFF) {
-                return false;
-            }
+            alpha &= PixelAt(row, x) >> 24;
+        }
+        if (alpha != 0xFF) {
+            return false;
         }
     }
     return true;
@@ -76,50 +79,89 @@ void ConvertRow(const Image &image, int y, unsigned char *out)
     }
 }
 
-[[noreturn]] void OnError(png_structp png, png_const_charp)
+// CRC-32 of PNG chunks (ISO 3309), continued from crc.
+std::uint32_t Crc32(std::uint32_t crc, const unsigned char *data, std::size_t size)
 {
-    png_longjmp(png, 1);
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries = {};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
+            }
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    }
+    return ~crc;
 }
 
-void OnWarning(png_structp, png_const_charp) {}
-
-// libpng reports errors by longjmp to the setjmp below, so this function holds nothing that
-// needs destroying: the file and the row buffer belong to the caller.
-bool Encode(const Image &image, std::FILE *file, unsigned char *row)
+void PutBigEndian(std::uint32_t value, unsigned char *out)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-    if (png == nullptr) {
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 image.opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    out[0] = static_cast<unsigned char>(value >> 24);
+    out[1] = static_cast<unsigned char>(value >> 16);
+    out[2] = static_cast<unsigned char>(value >> 8);
+    out[3] = static_cast<unsigned char>(value);
+}
+
+// Writes one chunk; false when the file cannot take it.
+bool WriteChunk(std::FILE *file, const char (&type)[5], const unsigned char *data, std::size_t size)
+{
+    unsigned char head[8];
+    PutBigEndian(static_cast<std::uint32_t>(size), head);
+    std::memcpy(head + 4, type, 4);
+    unsigned char tail[4];
+    PutBigEndian(Crc32(Crc32(0, head + 4, 4), data, size), tail);
+    return std::fwrite(head, 1, sizeof head, file) == sizeof head &&
+           (size == 0 || std::fwrite(data, 1, size, file) == size) &&
+           std::fwrite(tail, 1, sizeof tail, file) == sizeof tail;
+}
+
+bool Encode(const Image &image, std::FILE *file)
+{
+    static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char header[13];
+    PutBigEndian(static_cast<std::uint32_t>(image.width), header);
+    PutBigEndian(static_cast<std::uint32_t>(image.height), header + 4);
+    header[8] = 8;                             // bits per sample
+    header[9] = image.opaque ? 2 : 6;          // RGB or RGB with alpha
+    header[10] = header[11] = header[12] = 0;  // deflate, adaptive filtering, no interlacing
     // A white background for viewers that show transparency, as cairo's writer gives.
-    png_color_16 white = {};
-    white.red = white.green = white.blue = white.gray = 0xFF;
-    png_set_bKGD(png, info, &white);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_compression_buffer_size(png, compressionBufferSize);
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) {
-        ConvertRow(image, y, row);
-        png_write_row(png, row);
+    static constexpr unsigned char background[] = {0, 0xFF, 0, 0xFF, 0, 0xFF};
+    if (std::fwrite(signature, 1, sizeof signature, file) != sizeof signature ||
+        !WriteChunk(file, "IHDR", header, sizeof header) || !WriteChunk(file, "bKGD", background, sizeof background)) {
+        return false;
     }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
+
+    // Each row as its difference from the row above (filter type 2), the first from zeros.
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * (image.opaque ? 3 : 4);
+    std::vector<unsigned char> previous(rowBytes, 0);
+    std::vector<unsigned char> current(rowBytes);
+    std::vector<unsigned char> filtered(rowBytes + 1);
+    filtered[0] = 2;
+    QJ_PngDeflate deflate;
+    for (int y = 0; y < image.height; ++y) {
+        ConvertRow(image, y, current.data());
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
+        }
+        current.swap(previous);
+        deflate.Add(filtered.data(), filtered.size());
+        std::vector<unsigned char> &compressed = deflate.Output();
+        if (compressed.size() >= idatSize) {
+            if (!WriteChunk(file, "IDAT", compressed.data(), compressed.size())) {
+                return false;
+            }
+            compressed.clear();
+        }
+    }
+    deflate.Finish();
+    const std::vector<unsigned char> &compressed = deflate.Output();
+    return WriteChunk(file, "IDAT", compressed.data(), compressed.size()) && WriteChunk(file, "IEND", nullptr, 0);
 }
 
 }  // namespace
@@ -140,12 +182,11 @@ bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
         return false;
     }
     image.opaque = Opaque(image);
-    std::vector<unsigned char> row(static_cast<std::size_t>(image.width) * 4);
     std::FILE *file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
-    const bool encoded = Encode(image, file, row.data());
+    const bool encoded = Encode(image, file);
     const bool closed = std::fclose(file) == 0;
     return encoded && closed;
 }

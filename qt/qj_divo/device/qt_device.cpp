@@ -273,7 +273,8 @@ void QJ_QtDevice::AddSegment(loc from, loc to)
     if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
         return;
     }
-    if (pen_.width == 1) {
+    // Aliased dashes are outlined as the cairo device's dashed strokes are, dash by dash.
+    if (pen_.width == 1 && (pen_.style == QJ_PEN_SOLID || !Aliased())) {
         StrokeThin(start, end, dashOffset);
     } else {
         StrokeWide(start, end, dashOffset);
@@ -375,18 +376,20 @@ void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
         painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
         return;
     }
-    // The outline the cairo device strokes: round ends on the line or on every dash.
+    // The outline the cairo device strokes: round ends on the line or on every dash, flat ones
+    // for one-pixel dashes.
     parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
-    parts_->outline.Begin(pen_.width, true, parts_->spans);
     double dashes[6];
     const int count = QJ_StrokedDashes(pen_, dashes);
+    const bool round = pen_.width > 1;
     if (count == 0) {
-        parts_->outline.MoveTo(a);
-        parts_->outline.LineTo(b);
-        parts_->outline.Finish();
+        parts_->outline.Begin(pen_.width, round, parts_->spans);
     } else {
-        parts_->outline.DashedLine(a, b, dashes, count, dashOffset);
+        parts_->outline.BeginDashed(pen_.width, round, parts_->spans, dashes, count, dashOffset);
     }
+    parts_->outline.MoveTo(a);
+    parts_->outline.LineTo(b);
+    parts_->outline.Finish();
     AddSpans(parts_->spans.Spans(), pen_.color);
 }
 

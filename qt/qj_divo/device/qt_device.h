@@ -44,15 +44,15 @@ enum class QJ_QtAntialias {
 // 700, vertical text turned to read bottom to top, placed by the nine justifications of the
 // text cell, measured with QFontMetricsF; bytes that are not valid UTF-8 read as Latin-1.
 //
-// Aliased rendering. Lines of width 1 (solid or dashed), fills and hatches are turned into
-// runs of whole pixels by the sampling rule of cairo's aliased rasteriser (QJ_SpanRasterizer)
-// and painted as rectangles, so they agree with the cairo device pixel for pixel. Wider lines,
-// solid or dashed, and solid curves of any width are outlined as the cairo device's strokes are
-// (QJ_StrokeOutline: the same pen polygon for round ends and joins, the same flattening of
-// curves) and the outline filled by the same rule, so they agree pixel for pixel too; dashed
-// curves are stroked by QPainter, aliased, and may differ from the cairo device's at the edges.
-// Antialiased rendering hands lines, figures and curves to QPainter as geometry, except lines of
-// width 1 along rows and columns, which are whole pixels either way.
+// Aliased rendering. Solid lines of width 1, fills and hatches are turned into runs of whole
+// pixels by the sampling rule of cairo's aliased rasteriser (QJ_SpanRasterizer) and painted as
+// rectangles, so they agree with the cairo device pixel for pixel. Dashed lines, wider lines and
+// curves of every pen are outlined as the cairo device's strokes are (QJ_StrokeOutline: the same
+// pen polygon for round ends and joins, the same flattening of curves, dashes stroked one by one)
+// and the outline filled by the same rule, so they agree pixel for pixel too; figures reaching
+// beyond the visible area are cut at its border as cairo cuts them. Antialiased rendering hands
+// lines, figures and curves to QPainter as geometry, except lines of width 1 along rows and
+// columns, which are whole pixels either way.
 //
 // Bad input. Every int coordinate is accepted: geometry is clipped to the visible area (the
 // paint device's rectangle, and the painter's clip, in user coordinates) enlarged by a margin

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/qt_device.h"
 #include "qj_divo/device/qt_device_parts.h"
 
@@ -81,10 +82,16 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
 
 void QJ_QtDevice::StrokePieces()
 {
-    if (Aliased() && pen_.style == QJ_PEN_SOLID) {
+    if (Aliased()) {
         // The outline the cairo device strokes, filled pixel for pixel alike.
         parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
-        parts_->outline.Begin(pen_.width, pen_.width > 1, parts_->spans);
+        double dashes[6];
+        const int count = QJ_StrokedDashes(pen_, dashes);
+        if (count == 0) {
+            parts_->outline.Begin(pen_.width, pen_.width > 1, parts_->spans);
+        } else {
+            parts_->outline.BeginDashed(pen_.width, pen_.width > 1, parts_->spans, dashes, count, 0);
+        }
         for (const QJ_QtPathPiece &piece : parts_->pieces) {
             switch (piece.kind) {
                 case QJ_QtPathPiece::Kind::Move:

@@ -40,6 +40,15 @@ void QJ_SpanRasterizer::Begin(const QJ_PixelBox &limit, QJ_FillRule rule)
     spans_.clear();
 }
 
+void QJ_SpanRasterizer::LimitEdges(std::int64_t &left, std::int64_t &top, std::int64_t &right,
+                                   std::int64_t &bottom) const
+{
+    left = limit_.left * one;
+    top = limit_.top * one;
+    right = (limit_.right + 1) * one;
+    bottom = (limit_.bottom + 1) * one;
+}
+
 void QJ_SpanRasterizer::AddContour(const QJ_PointD *points, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -58,16 +67,123 @@ void QJ_SpanRasterizer::AddEdge(QJ_FixedPoint a, QJ_FixedPoint b, int direction)
         std::swap(a, b);
         direction = -direction;
     }
-    Edge edge = {a.x, a.y, b.x, b.y, 0, 0, direction};
-    // Rows whose centre 256 y + 128 lies in [y0, y1).
-    const std::int64_t first = std::max<std::int64_t>(CeilDiv(edge.y0 - rowCentre, one), limit_.top);
-    const std::int64_t last = std::min<std::int64_t>(CeilDiv(edge.y1 - rowCentre, one) - 1, limit_.bottom);
+    // Cut to the limit box as cairo cuts the edges of figures reaching beyond its surface: the
+    // parts beside the box become the box's side, so that the winding inside stays the same.
+    std::int64_t boxLeft = 0;
+    std::int64_t boxTop = 0;
+    std::int64_t boxRight = 0;
+    std::int64_t boxBottom = 0;
+    LimitEdges(boxLeft, boxTop, boxRight, boxBottom);
+    if (b.y <= boxTop || a.y >= boxBottom) {
+        return;
+    }
+    std::int64_t top = std::max(a.y, boxTop);
+    std::int64_t bottom = std::min(b.y, boxBottom);
+    const std::int64_t low = std::min(a.x, b.x);
+    const std::int64_t high = std::max(a.x, b.x);
+    const QJ_FixedPoint leftTop = {boxLeft, boxTop};
+    const QJ_FixedPoint leftBottom = {boxLeft, boxBottom};
+    const QJ_FixedPoint rightTop = {boxRight, boxTop};
+    const QJ_FixedPoint rightBottom = {boxRight, boxBottom};
+    if (boxLeft <= low && high <= boxRight) {
+        AddEdgeRows(a, b, top, bottom, direction);
+        return;
+    }
+    if (high <= boxLeft) {
+        AddEdgeRows(leftTop, leftBottom, top, bottom, direction);
+        return;
+    }
+    if (boxRight <= low) {
+        AddEdgeRows(rightTop, rightBottom, top, bottom, direction);
+        return;
+    }
+    // The y where the line meets x, and the x where it meets y, rounded toward zero.
+    const auto yForX = [&](std::int64_t x) {
+        if (x == a.x) {
+            return a.y;
+        }
+        if (x == b.x) {
+            return b.y;
+        }
+        return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+    };
+    const auto xForY = [&](std::int64_t y) {
+        if (y == a.y) {
+            return a.x;
+        }
+        if (y == b.y) {
+            return b.x;
+        }
+        return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+    };
+    if (a.x <= b.x) {
+        // Down to the right: left of the box above, right of it below.
+        std::int64_t leftY = top;
+        if (low < boxLeft) {
+            leftY = yForX(boxLeft);
+            if (xForY(leftY) < boxLeft) {
+                ++leftY;
+            }
+        }
+        leftY = std::min(leftY, bottom);
+        if (top < leftY) {
+            AddEdgeRows(leftTop, leftBottom, top, leftY, direction);
+            top = leftY;
+        }
+        std::int64_t rightY = bottom;
+        if (high > boxRight) {
+            rightY = yForX(boxRight);
+            if (xForY(rightY) > boxRight) {
+                --rightY;
+            }
+        }
+        rightY = std::max(rightY, top);
+        if (bottom > rightY) {
+            AddEdgeRows(rightTop, rightBottom, rightY, bottom, direction);
+            bottom = rightY;
+        }
+    } else {
+        // Down to the left: right of the box above, left of it below.
+        std::int64_t rightY = top;
+        if (high > boxRight) {
+            rightY = yForX(boxRight);
+            if (xForY(rightY) > boxRight) {
+                ++rightY;
+            }
+        }
+        rightY = std::min(rightY, bottom);
+        if (top < rightY) {
+            AddEdgeRows(rightTop, rightBottom, top, rightY, direction);
+            top = rightY;
+        }
+        std::int64_t leftY = bottom;
+        if (low < boxLeft) {
+            leftY = yForX(boxLeft);
+            if (xForY(leftY) < boxLeft) {
+                --leftY;
+            }
+        }
+        leftY = std::max(leftY, top);
+        if (bottom > leftY) {
+            AddEdgeRows(leftTop, leftBottom, leftY, bottom, direction);
+            bottom = leftY;
+        }
+    }
+    if (top != bottom) {
+        AddEdgeRows(a, b, top, bottom, direction);
+    }
+}
+
+void QJ_SpanRasterizer::AddEdgeRows(QJ_FixedPoint a, QJ_FixedPoint b, std::int64_t top, std::int64_t bottom,
+                                    int direction)
+{
+    // Rows whose centre 256 y + 128 lies in [top, bottom); crossings on the line through a and b.
+    const std::int64_t first = std::max<std::int64_t>(CeilDiv(top - rowCentre, one), limit_.top);
+    const std::int64_t last = std::min<std::int64_t>(CeilDiv(bottom - rowCentre, one) - 1, limit_.bottom);
     if (first > last) {
         return;
     }
-    edge.firstRow = static_cast<int>(first);
-    edge.lastRow = static_cast<int>(last);
-    edges_.push_back(edge);
+    edges_.push_back({a.x, a.y, b.x, b.y, static_cast<int>(first), static_cast<int>(last), direction});
 }
 
 void QJ_SpanRasterizer::AddSpan(int y, std::int64_t start, std::int64_t end)

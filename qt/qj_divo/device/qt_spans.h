@@ -34,7 +34,9 @@ enum class QJ_FillRule {
 // crossing is taken at y + 127/256 (on the line through the edge), rounded down to 1/256;
 // pixel x is inside when its centre x + 1/2 lies in [left crossing, right crossing) of an inside
 // interval, and so is a gap of one pixel between two such runs. Intervals are inside by the
-// figure's fill rule. Only pixels within the limit box come out.
+// figure's fill rule. Only pixels within the limit box come out; edges reaching beyond it are
+// cut to it as cairo cuts figures that reach beyond its surface, their parts beside the box
+// replaced by the box's side (rounded as cairo rounds), which decides the pixels next to the box.
 // The buffers keep their capacity, so repeated use does not allocate once grown.
 class QJ_SpanRasterizer {
 public:
@@ -45,12 +47,14 @@ public:
     // Adds one edge from a to b; direction (+1 or -1) is its weight when it runs downward, and
     // its opposite when it runs upward.
     void AddEdge(QJ_FixedPoint a, QJ_FixedPoint b, int direction);
+    // The limit box in 1/256 pixel: left, top, right, bottom edges of its pixels.
+    void LimitEdges(std::int64_t &left, std::int64_t &top, std::int64_t &right, std::int64_t &bottom) const;
     // The spans of the figure added since Begin, row by row, each row left to right.
     const std::vector<QJ_PixelSpan> &Spans();
 
 private:
     struct Edge {
-        std::int64_t x0, y0, x1, y1;  // in 1/256 pixel, y0 < y1
+        std::int64_t x0, y0, x1, y1;  // the line it lies on, in 1/256 pixel, y0 < y1
         int firstRow, lastRow;
         int direction;
     };
@@ -59,6 +63,7 @@ private:
         int direction;
     };
 
+    void AddEdgeRows(QJ_FixedPoint a, QJ_FixedPoint b, std::int64_t top, std::int64_t bottom, int direction);
     void AddSpan(int y, std::int64_t start, std::int64_t end);
 
     QJ_PixelBox limit_;

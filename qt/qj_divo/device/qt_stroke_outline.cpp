@@ -5,83 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "qj_divo/device/qt_stroke_math.h"
+
+using namespace qj_stroke;
+
 namespace {
-
-constexpr std::int64_t one = 256;
-
-std::int64_t Fixed(double value)
-{
-    return static_cast<std::int64_t>(std::nearbyint(value * one));
-}
-
-double ToDouble(std::int64_t value)
-{
-    return static_cast<double>(value) / one;
-}
-
-QJ_FixedPoint Plus(QJ_FixedPoint a, QJ_FixedPoint b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-
-// The sign of the turn from slope a to slope b, ties between opposite slopes broken so that a
-// comes first; zero slopes follow every other one.
-template <typename Slope>
-int Compare(const Slope &a, const Slope &b)
-{
-    const std::int64_t left = a.dy * b.dx;
-    const std::int64_t right = b.dy * a.dx;
-    if (left != right) {
-        return left < right ? -1 : 1;
-    }
-    const bool aZero = a.dx == 0 && a.dy == 0;
-    const bool bZero = b.dx == 0 && b.dy == 0;
-    if (aZero || bZero) {
-        return aZero == bZero ? 0 : (aZero ? 1 : -1);
-    }
-    if ((a.dx < 0) != (b.dx < 0) || (a.dy < 0) != (b.dy < 0)) {
-        return a.dx > 0 || (a.dx == 0 && a.dy > 0) ? -1 : 1;
-    }
-    return 0;
-}
-
-int CompareSign(double dx1, double dy1, double dx2, double dy2)
-{
-    const double c = dx1 * dy2 - dx2 * dy1;
-    return c > 0 ? 1 : (c < 0 ? -1 : 0);
-}
-
-// Makes (dx, dy) of length 1, exactly along an axis when it lies on one; returns the length.
-double Normalize(double &dx, double &dy)
-{
-    double length = 0;
-    if (dx == 0.0) {
-        length = std::fabs(dy);
-        dy = dy > 0.0 ? 1.0 : -1.0;
-        dx = 0.0;
-    } else if (dy == 0.0) {
-        length = std::fabs(dx);
-        dx = dx > 0.0 ? 1.0 : -1.0;
-        dy = 0.0;
-    } else {
-        length = std::hypot(dx, dy);
-        dx /= length;
-        dy /= length;
-    }
-    return length;
-}
-
-int Step(int i, int step, int count)
-{
-    i += step;
-    if (i < 0) {
-        i = count - 1;
-    }
-    if (i >= count) {
-        i = 0;
-    }
-    return i;
-}
 
 // The vertices of a pen polygon within the tolerance of the circle of the radius.
 int PenVertexCount(double radius)
@@ -103,36 +31,6 @@ QJ_FixedPoint Half(QJ_FixedPoint a, QJ_FixedPoint b)
     return {a.x + ((b.x - a.x) >> 1), a.y + ((b.y - a.y) >> 1)};
 }
 
-// The larger squared distance of the inner control points from the chord.
-double ErrorSquared(const QJ_FixedPoint (&k)[4])
-{
-    double bdx = ToDouble(k[1].x - k[0].x);
-    double bdy = ToDouble(k[1].y - k[0].y);
-    double cdx = ToDouble(k[2].x - k[0].x);
-    double cdy = ToDouble(k[2].y - k[0].y);
-    if (k[0] != k[3]) {
-        const double dx = ToDouble(k[3].x - k[0].x);
-        const double dy = ToDouble(k[3].y - k[0].y);
-        const double v = dx * dx + dy * dy;
-        const auto project = [&](double &px, double &py) {
-            const double u = px * dx + py * dy;
-            if (u <= 0) {
-                return;
-            }
-            if (u >= v) {
-                px -= dx;
-                py -= dy;
-            } else {
-                px -= u / v * dx;
-                py -= u / v * dy;
-            }
-        };
-        project(bdx, bdy);
-        project(cdx, cdy);
-    }
-    return std::max(bdx * bdx + bdy * bdy, cdx * cdx + cdy * cdy);
-}
-
 }  // namespace
 
 void QJ_StrokeOutline::Begin(double width, bool round, QJ_SpanRasterizer &target)
@@ -143,12 +41,18 @@ void QJ_StrokeOutline::Begin(double width, bool round, QJ_SpanRasterizer &target
     const double cusp = 1 - tolerance / halfWidth_;
     cuspTolerance_ = cusp * cusp * 2 - 1;
     BuildPen(halfWidth_);
+    // How far the outline may reach from the path: half the width for round strokes, the
+    // longest miter for plain ones.
+    const std::int64_t reach = Fixed((round ? 0.5 : std::numbers::sqrt2 * miterLimit) * width);
+    target.LimitEdges(bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
+    bounds_ = {bounds_.left - reach, bounds_.top - reach, bounds_.right + reach, bounds_.bottom + reach};
     cw_.points.clear();
     cw_.direction = 1;
     ccw_.points.clear();
     ccw_.direction = -1;
     hasInitialSubPath_ = hasCurrentFace_ = hasFirstFace_ = false;
     lastWasMove_ = false;
+    dashCount_ = 0;
 }
 
 void QJ_StrokeOutline::BuildPen(double radius)
@@ -173,18 +77,10 @@ void QJ_StrokeOutline::BuildPen(double radius)
 
 QJ_StrokeOutline::Face QJ_StrokeOutline::ComputeFace(QJ_FixedPoint point, Slope slope) const
 {
-    Face face;
     double dx = ToDouble(slope.dx);
     double dy = ToDouble(slope.dy);
     Normalize(dx, dy);
-    const QJ_FixedPoint offset = {Fixed(-dy * halfWidth_), Fixed(dx * halfWidth_)};
-    face.ccw = Plus(point, offset);
-    face.point = point;
-    face.cw = {point.x - offset.x, point.y - offset.y};
-    face.slopeX = dx;
-    face.slopeY = dy;
-    face.devVector = slope;
-    return face;
+    return FaceAt(point, slope, dx, dy);
 }
 
 void QJ_StrokeOutline::FindActiveCw(Slope in, Slope out, int &start, int &stop) const
@@ -265,6 +161,9 @@ void QJ_StrokeOutline::FindActiveCcw(Slope in, Slope out, int &start, int &stop)
 
 void QJ_StrokeOutline::AddFan(Slope in, Slope out, QJ_FixedPoint middle, bool clockwise, Contour &contour)
 {
+    if (!bounds_.Contains(middle)) {
+        return;
+    }
     const int count = static_cast<int>(pen_.size());
     int start = 0;
     int stop = 0;
@@ -298,21 +197,9 @@ void QJ_StrokeOutline::OuterJoin(const Face &in, const Face &out, bool clockwise
     if (round_) {
         AddFan(in.devVector, out.devVector, in.point, clockwise, outer);
     } else if (2 <= miterLimit * miterLimit * (1 + in.slopeX * out.slopeX + in.slopeY * out.slopeY)) {
-        // The corner where the outer sides meet, unless rounding moved it off the join.
-        const double x1 = ToDouble(inPoint.x);
-        const double y1 = ToDouble(inPoint.y);
-        const double dx1 = in.slopeX;
-        const double dy1 = in.slopeY;
-        const double x2 = ToDouble(outPoint.x);
-        const double y2 = ToDouble(outPoint.y);
-        const double dx2 = out.slopeX;
-        const double dy2 = out.slopeY;
-        const double my = (((x2 - x1) * dy1 * dy2 - y2 * dx2 * dy1 + y1 * dx1 * dy2) / (dx1 * dy2 - dx2 * dy1));
-        const double mx = std::fabs(dy1) >= std::fabs(dy2) ? (my - y1) * dx1 / dy1 + x1 : (my - y2) * dx2 / dy2 + x2;
-        const double ix = ToDouble(in.point.x);
-        const double iy = ToDouble(in.point.y);
-        if (CompareSign(x1 - ix, y1 - iy, mx - ix, my - iy) != CompareSign(x2 - ix, y2 - iy, mx - ix, my - iy)) {
-            outer.points.back() = {Fixed(mx), Fixed(my)};
+        QJ_FixedPoint corner;
+        if (MiterCorner(inPoint, in.slopeX, in.slopeY, outPoint, out.slopeX, out.slopeY, in.point, corner)) {
+            outer.points.back() = corner;
             return;
         }
     }
@@ -377,7 +264,12 @@ void QJ_StrokeOutline::AddCaps()
 
 void QJ_StrokeOutline::MoveTo(QJ_PointD p)
 {
-    AddCaps();
+    if (Dashed()) {
+        StartDashes();
+        AddDashedCaps();
+    } else {
+        AddCaps();
+    }
     hasFirstFace_ = hasCurrentFace_ = hasInitialSubPath_ = false;
     firstPoint_ = {Fixed(p.x), Fixed(p.y)};
     currentPoint_ = firstPoint_;
@@ -392,7 +284,11 @@ void QJ_StrokeOutline::LineTo(QJ_PointD p)
         return;
     }
     lastWasMove_ = false;
-    LineToFixed(point);
+    if (Dashed()) {
+        DashedLineTo(point);
+    } else {
+        LineToFixed(point);
+    }
 }
 
 void QJ_StrokeOutline::LineToFixed(QJ_FixedPoint point)
@@ -440,23 +336,16 @@ void QJ_StrokeOutline::CurveTo(QJ_PointD pb, QJ_PointD pc, QJ_PointD pd)
         return;
     }
     lastWasMove_ = false;
-    if (a == b && c == d) {
-        LineToFixed(d);
+    const QJ_FixedPoint knots[4] = {a, b, c, d};
+    if (Dashed()) {
+        DashedCurveTo(knots);
         return;
     }
     Slope initial;
-    if (a != b) {
-        initial = {b.x - a.x, b.y - a.y};
-    } else if (a != c) {
-        initial = {c.x - a.x, c.y - a.y};
-    } else {
-        initial = {d.x - a.x, d.y - a.y};
-    }
     Slope final;
-    if (c != d) {
-        final = {d.x - c.x, d.y - c.y};
-    } else {
-        final = {d.x - b.x, d.y - b.y};
+    if (!CurveMeetsBounds(knots) || !CurveSlopes(knots, initial, final)) {
+        LineToFixed(d);
+        return;
     }
     const Face face = ComputeFace(a, initial);
     if (hasCurrentFace_) {
@@ -474,7 +363,6 @@ void QJ_StrokeOutline::CurveTo(QJ_PointD pb, QJ_PointD pc, QJ_PointD pd)
     }
     currentFace_ = face;
 
-    const QJ_FixedPoint knots[4] = {a, b, c, d};
     const double toleranceSquared = tolerance * tolerance;
     if (ErrorSquared(knots) < toleranceSquared) {
         final = initial;
@@ -490,7 +378,11 @@ void QJ_StrokeOutline::Decompose(const QJ_FixedPoint (&knots)[4], double toleran
     if (ErrorSquared(knots) < toleranceSquared) {
         if (knots[0] != last) {
             last = knots[0];
-            SplineTo(knots[0], {knots[1].x - knots[0].x, knots[1].y - knots[0].y});
+            if (Dashed()) {
+                DashedLineTo(knots[0]);
+            } else {
+                SplineTo(knots[0], {knots[1].x - knots[0].x, knots[1].y - knots[0].y});
+            }
         }
         return;
     }
@@ -535,177 +427,48 @@ void QJ_StrokeOutline::SplineTo(QJ_FixedPoint point, Slope tangent)
     currentFace_ = face;
 }
 
+bool QJ_StrokeOutline::CurveSlopes(const QJ_FixedPoint (&k)[4], Slope &initial, Slope &final)
+{
+    if (k[0] == k[1] && k[2] == k[3]) {
+        return false;
+    }
+    if (k[0] != k[1]) {
+        initial = {k[1].x - k[0].x, k[1].y - k[0].y};
+    } else if (k[0] != k[2]) {
+        initial = {k[2].x - k[0].x, k[2].y - k[0].y};
+    } else if (k[0] != k[3]) {
+        initial = {k[3].x - k[0].x, k[3].y - k[0].y};
+    } else {
+        return false;
+    }
+    if (k[2] != k[3]) {
+        final = {k[3].x - k[2].x, k[3].y - k[2].y};
+    } else if (k[1] != k[3]) {
+        final = {k[3].x - k[1].x, k[3].y - k[1].y};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool QJ_StrokeOutline::CurveMeetsBounds(const QJ_FixedPoint (&k)[4]) const
+{
+    if (bounds_.Contains(k[0]) || bounds_.Contains(k[1]) || bounds_.Contains(k[2]) || bounds_.Contains(k[3])) {
+        return true;
+    }
+    const std::int64_t left = std::min({k[0].x, k[1].x, k[2].x, k[3].x});
+    const std::int64_t right = std::max({k[0].x, k[1].x, k[2].x, k[3].x});
+    const std::int64_t top = std::min({k[0].y, k[1].y, k[2].y, k[3].y});
+    const std::int64_t bottom = std::max({k[0].y, k[1].y, k[2].y, k[3].y});
+    return !(right <= bounds_.left || left >= bounds_.right || bottom <= bounds_.top || top >= bounds_.bottom);
+}
+
 void QJ_StrokeOutline::Finish()
 {
-    AddCaps();
+    if (Dashed()) {
+        AddDashedCaps();
+    } else {
+        AddCaps();
+    }
     hasFirstFace_ = hasCurrentFace_ = hasInitialSubPath_ = false;
-}
-
-int QJ_StrokeOutline::ActiveCwIndex(Slope slope) const
-{
-    const int count = static_cast<int>(pen_.size());
-    for (int i = 0; i < count; ++i) {
-        if (Compare(slope, pen_[i].slopeCcw) < 0 && Compare(slope, pen_[i].slopeCw) >= 0) {
-            return i;
-        }
-    }
-    return 0;
-}
-
-void QJ_StrokeOutline::AddDashCap(const Face &face)
-{
-    if (!round_) {
-        target_->AddEdge(face.ccw, face.cw, 1);
-        return;
-    }
-    // The pen's vertices from the face's side to its other side, turning counter-clockwise.
-    const int count = static_cast<int>(pen_.size());
-    const Slope in = face.devVector;
-    const Slope out = {-in.dx, -in.dy};
-    int start = ActiveCwIndex(in);
-    if (Compare(pen_[start].slopeCw, in) < 0) {
-        start = Step(start, 1, count);
-    }
-    int stop = ActiveCwIndex(out);
-    if (Compare(pen_[stop].slopeCcw, out) > 0) {
-        stop = Step(stop, -1, count);
-        if (Compare(pen_[stop].slopeCw, in) < 0) {
-            target_->AddEdge(face.ccw, face.cw, 1);
-            return;
-        }
-    }
-    int points = stop - start;
-    stop = Step(stop, 1, count);
-    if (points < 0) {
-        points += count;
-    }
-    if (points + 3 <= 1) {
-        target_->AddEdge(face.ccw, face.cw, 1);
-        return;
-    }
-    QJ_FixedPoint previous = face.cw;
-    for (int i = start; i != stop; i = Step(i, 1, count)) {
-        const QJ_FixedPoint next = Plus(face.point, pen_[i].point);
-        target_->AddEdge(next, previous, 1);
-        previous = next;
-    }
-    target_->AddEdge(face.ccw, previous, 1);
-}
-
-void QJ_StrokeOutline::AddDashLeadingCap(const Face &face)
-{
-    Face reversed = face;
-    reversed.slopeX = -reversed.slopeX;
-    reversed.slopeY = -reversed.slopeY;
-    reversed.devVector = {-reversed.devVector.dx, -reversed.devVector.dy};
-    std::swap(reversed.cw, reversed.ccw);
-    AddDashCap(reversed);
-}
-
-void QJ_StrokeOutline::AddSubEdge(QJ_FixedPoint a, QJ_FixedPoint b, Slope slope, double slopeX, double slopeY,
-                                  Face &start, Face &end)
-{
-    const QJ_FixedPoint offset = {Fixed(-slopeY * halfWidth_), Fixed(slopeX * halfWidth_)};
-    start.ccw = Plus(a, offset);
-    start.point = a;
-    start.cw = {a.x - offset.x, a.y - offset.y};
-    start.slopeX = slopeX;
-    start.slopeY = slopeY;
-    start.devVector = slope;
-    end = start;
-    if (a == b) {
-        return;
-    }
-    const QJ_FixedPoint move = {b.x - a.x, b.y - a.y};
-    end.point = b;
-    end.ccw = Plus(end.ccw, move);
-    end.cw = Plus(end.cw, move);
-    target_->AddEdge(end.cw, start.cw, 1);
-    target_->AddEdge(start.ccw, end.ccw, 1);
-}
-
-void QJ_StrokeOutline::DashedLine(QJ_PointD pa, QJ_PointD pb, const double *dashes, int count, double offset)
-{
-    // Where the pattern starts.
-    bool on = true;
-    int index = 0;
-    while (offset > 0.0 && offset >= dashes[index]) {
-        offset -= dashes[index];
-        on = !on;
-        if (++index == count) {
-            index = 0;
-        }
-    }
-    const bool startsOn = on;
-    double remaining = dashes[index] - offset;
-
-    const QJ_FixedPoint a = {Fixed(pa.x), Fixed(pa.y)};
-    const QJ_FixedPoint b = {Fixed(pb.x), Fixed(pb.y)};
-    bool hasFirst = false;
-    bool hasCurrent = false;
-    Face first;
-    Face current;
-    if (a != b) {
-        const Slope slope = {b.x - a.x, b.y - a.y};
-        double slopeX = ToDouble(slope.dx);
-        double slopeY = ToDouble(slope.dy);
-        const double length = Normalize(slopeX, slopeY);
-        double left = length;
-        QJ_FixedPoint from = a;
-        while (left != 0) {
-            const double step = std::min(remaining, left);
-            left -= step;
-            const QJ_FixedPoint to = {Fixed(slopeX * (length - left)) + a.x, Fixed(slopeY * (length - left)) + a.y};
-            if (on) {
-                Face start;
-                Face end;
-                AddSubEdge(from, to, slope, slopeX, slopeY, start, end);
-                if (!hasFirst && startsOn) {
-                    first = start;
-                    hasFirst = true;
-                } else {
-                    AddDashLeadingCap(start);
-                }
-                if (left != 0) {
-                    AddDashCap(end);
-                } else {
-                    current = end;
-                    hasCurrent = true;
-                }
-            }
-            remaining -= step;
-            if (remaining <= 0.0) {
-                if (++index == count) {
-                    index = 0;
-                }
-                on = !on;
-                remaining = dashes[index];
-            }
-            from = to;
-        }
-        if (on && !hasCurrent) {
-            // The line ends where a dash begins: that dash is a dot at the end.
-            const QJ_FixedPoint off = {Fixed(-slopeY * halfWidth_), Fixed(slopeX * halfWidth_)};
-            current.ccw = Plus(b, off);
-            current.point = b;
-            current.cw = {b.x - off.x, b.y - off.y};
-            current.slopeX = slopeX;
-            current.slopeY = slopeY;
-            current.devVector = slope;
-            AddDashLeadingCap(current);
-            hasCurrent = true;
-        }
-    }
-    if (a == b && startsOn && round_) {
-        // A line of no length whose pattern starts on: a dot.
-        first = ComputeFace(a, {one, 0});
-        AddDashLeadingCap(first);
-        AddDashCap(first);
-    }
-    if (hasFirst) {
-        AddDashLeadingCap(first);
-    }
-    if (hasCurrent) {
-        AddDashCap(current);
-    }
 }

@@ -17,7 +17,14 @@
 // the chord, in 1/256 pixel. Sides of a stroke meet the next piece at the inner corner through
 // the centre point, so the polygon may overlap itself; the non-zero rule fills the overlaps once.
 //
-// Dashed strokes are made of single lines: each dash a piece of its own with both ends.
+// Dashed strokes are stroked dash by dash: each dash has both ends, and where a dash goes on
+// round a corner of the path (between the pieces of a flattened curve, always) it is joined
+// round; the pattern starts anew with every MoveTo.
+//
+// Beyond the target's limit box, enlarged by the stroke's reach, the outline is simplified as
+// cairo simplifies it there: curves whose control points all lie outside become lines, round
+// joins there lose their fans, and dashes there are left out. Nothing of that can be seen, but
+// it decides which edges reach the box's side, and so the pixels next to it.
 // The buffers keep their capacity, so repeated use does not allocate once grown.
 class QJ_StrokeOutline {
 public:
@@ -32,9 +39,10 @@ public:
     // Ends the open path with its ends.
     void Finish();
 
-    // The line from a to b dashed by the pattern (lengths in pixels, on and off in turn, an even
-    // count), the pattern starting at offset (within its period) along the line.
-    void DashedLine(QJ_PointD a, QJ_PointD b, const double *dashes, int count, double offset);
+    // Starts dashed strokes: the pattern's lengths in pixels, on and off in turn (an even count
+    // up to 6), starting at offset within its period.
+    void BeginDashed(double width, bool round, QJ_SpanRasterizer &target, const double *dashes, int count,
+                     double offset);
 
 private:
     struct Slope {
@@ -54,9 +62,19 @@ private:
         std::vector<QJ_FixedPoint> points;
         int direction = 1;
     };
+    struct Box {
+        std::int64_t left = 0, top = 0, right = 0, bottom = 0;
+
+        bool Contains(QJ_FixedPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    };
+    bool CurveMeetsBounds(const QJ_FixedPoint (&k)[4]) const;
+    // The directions in which the curve of knots k starts and ends; false when it is a line.
+    static bool CurveSlopes(const QJ_FixedPoint (&k)[4], Slope &initial, Slope &final);
 
     void BuildPen(double radius);
     Face ComputeFace(QJ_FixedPoint point, Slope slope) const;
+    // The face at point of direction slope, (slopeX, slopeY) being that direction of length 1.
+    Face FaceAt(QJ_FixedPoint point, Slope slope, double slopeX, double slopeY) const;
     void FindActiveCw(Slope in, Slope out, int &start, int &stop) const;
     void FindActiveCcw(Slope in, Slope out, int &start, int &stop) const;
     void AddFan(Slope in, Slope out, QJ_FixedPoint middle, bool clockwise, Contour &contour);
@@ -70,18 +88,27 @@ private:
     void SplineTo(QJ_FixedPoint p, Slope tangent);
     void Decompose(const QJ_FixedPoint (&knots)[4], double toleranceSquared, QJ_FixedPoint &last);
 
-    // Dashes: pieces with ends, joined by nothing.
-    void AddSubEdge(QJ_FixedPoint a, QJ_FixedPoint b, Slope slope, double slopeX, double slopeY, Face &start,
-                    Face &end);
+    // Dashes (qt_stroke_dashes.cpp): pieces with ends, joined where a dash turns a corner.
+    bool Dashed() const { return dashCount_ > 0; }
+    void StartDashes();
+    void StepDashes(double step);
+    void AddDashedCaps();
+    void DashedLineTo(QJ_FixedPoint point);
+    void DashedCurveTo(const QJ_FixedPoint (&knots)[4]);
+    void DashJoin(const Face &in, const Face &out);
+    void Fan(Slope in, Slope out, QJ_FixedPoint middle, QJ_FixedPoint from, QJ_FixedPoint to, bool clockwise);
     void AddDashCap(const Face &face);
     void AddDashLeadingCap(const Face &face);
-    int ActiveCwIndex(Slope slope) const;
+    void AddSubEdge(QJ_FixedPoint a, QJ_FixedPoint b, Slope slope, double slopeX, double slopeY, Face &start,
+                    Face &end);
+    bool SegmentMeetsBounds(QJ_FixedPoint a, QJ_FixedPoint b) const;
 
     QJ_SpanRasterizer *target_ = nullptr;
     double halfWidth_ = 0.5;
     bool round_ = false;
     double cuspTolerance_ = 0;
     double penRadius_ = -1;
+    Box bounds_;
     std::vector<PenVertex> pen_;
 
     Contour cw_;
@@ -94,4 +121,13 @@ private:
     Face currentFace_;
     Face firstFace_;
     bool lastWasMove_ = false;
+
+    double dashes_[6] = {};
+    int dashCount_ = 0;
+    double dashOffset_ = 0;
+    bool dashOn_ = true;
+    bool dashStartsOn_ = true;
+    int dashIndex_ = 0;
+    double dashRemaining_ = 0;
+    bool roundJoins_ = false;
 };
