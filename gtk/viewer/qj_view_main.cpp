@@ -33,18 +33,15 @@ gboolean OnWindowKey(GtkEventControllerKey *, guint keyval, guint, GdkModifierTy
     return FALSE;
 }
 
-GtkWidget *StatusLine()
+GtkWidget *StatusLabel(float xalign)
 {
-    GtkWidget *status = gtk_label_new("");
-    gtk_label_set_xalign(GTK_LABEL(status), 0);
-    // A long message (a save's path and reason) is shortened in the middle, keeping its start and
-    // its reason, rather than widening the window.
-    gtk_label_set_ellipsize(GTK_LABEL(status), PANGO_ELLIPSIZE_MIDDLE);
-    gtk_widget_set_margin_start(status, 6);
-    gtk_widget_set_margin_end(status, 6);
-    gtk_widget_set_margin_top(status, 2);
-    gtk_widget_set_margin_bottom(status, 2);
-    return status;
+    GtkWidget *label = gtk_label_new("");
+    gtk_label_set_xalign(GTK_LABEL(label), xalign);
+    gtk_widget_set_margin_start(label, 6);
+    gtk_widget_set_margin_end(label, 6);
+    gtk_widget_set_margin_top(label, 2);
+    gtk_widget_set_margin_bottom(label, 2);
+    return label;
 }
 
 void OnActivate(GtkApplication *application, gpointer data)
@@ -56,9 +53,26 @@ void OnActivate(GtkApplication *application, gpointer data)
     QJ_FigureView view(std::move(viewer->scene));
     gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.width);
     gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.height);
-    GtkWidget *status = StatusLine();
-    // The label lives as long as the window, which outlives the view's state.
-    view.SetStatusHandler([status](const std::string &text) { gtk_label_set_text(GTK_LABEL(status), text.c_str()); });
+    // The status line: the pointer's coordinates on the left, the last message (a save's outcome)
+    // on the right, where it stays while the pointer moves. A long message loses the start of its
+    // path, keeping the file's name and the reason, rather than widening the window. The labels live
+    // as long as the window, which outlives the view's state.
+    GtkWidget *coordinates = StatusLabel(0);
+    // Room for two coordinates of calendar time; its width stays as the texts change, so the
+    // message beside it keeps its place.
+    gtk_label_set_width_chars(GTK_LABEL(coordinates), 36);
+    gtk_label_set_max_width_chars(GTK_LABEL(coordinates), 36);
+    gtk_label_set_ellipsize(GTK_LABEL(coordinates), PANGO_ELLIPSIZE_END);
+    GtkWidget *message = StatusLabel(1);
+    gtk_label_set_ellipsize(GTK_LABEL(message), PANGO_ELLIPSIZE_START);
+    gtk_widget_set_hexpand(message, TRUE);
+    view.SetStatusHandler(
+        [coordinates](const std::string &text) { gtk_label_set_text(GTK_LABEL(coordinates), text.c_str()); });
+    view.SetMessageHandler(
+        [message](const std::string &text) { gtk_label_set_text(GTK_LABEL(message), text.c_str()); });
+    GtkWidget *status = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+    gtk_box_append(GTK_BOX(status), coordinates);
+    gtk_box_append(GTK_BOX(status), message);
     if (!viewer->command.saveOnStart.empty()) {
         view.SaveFirstFrame(viewer->command.saveOnStart, [viewer](const QJ_SaveResult &result) {
             if (!result.ok) {

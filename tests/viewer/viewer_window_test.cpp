@@ -469,15 +469,16 @@ TEST_F(ViewerWindow, ResizedWindowLaysTheChartOutForItsNewSize)
 TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
 {
     // A zoomed view, so that a file of the first frame would not pass for the view shown. The
-    // pointer then rests on the status line, which it leaves blank, and where the dialog's
-    // answer stays: over the plot the pointer's coordinates would replace it.
+    // pointer then rests on the status line, off the plot: no coordinates on the line's left,
+    // the first frame's save on its right, where each message replaces the one before.
     session_.Xdotool({"click", "4"});
     const Picture zoomed = After(first_, "zoomed");
     const int statusTop = saved_.height;
     const int statusBottom = first_.height;
     Pointer(saved_.width / 2, (statusTop + statusBottom) / 2);
     Picture shown = After(zoomed, "shown");
-    ASSERT_TRUE(Blank(shown, 0, statusTop, shown.width, statusBottom)) << "the status line kept a text";
+    const int messageLeft = shown.width / 2;
+    ASSERT_TRUE(Blank(shown, 0, statusTop, shown.width / 4, statusBottom)) << "coordinates are shown";
     ASSERT_GT(ChangedFromFirst(shown), 0);
 
     struct Case {
@@ -486,6 +487,8 @@ TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
     };
     // A name without a picture format's extension is refused, with the reason on the status line.
     const Case cases[] = {{"view.png", true}, {"view.svg", true}, {"view", false}};
+    const SeriesShape line = FindSeries(shown, saved_.height);
+    ASSERT_TRUE(line.found);
     Picture before = shown;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -502,13 +505,22 @@ TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
         // However long the message, the window keeps its size.
         ASSERT_EQ(answered.width, shown.width);
         ASSERT_EQ(answered.height, shown.height);
-        EXPECT_GT(DifferentPixels(answered, before, 0, statusTop, answered.width, statusBottom), 0)
-            << "the status line did not change";
-        EXPECT_FALSE(Blank(answered, 0, statusTop, answered.width, statusBottom)) << "no message on the status line";
+        EXPECT_GT(DifferentPixels(answered, before, messageLeft, statusTop, answered.width, statusBottom), 0)
+            << "the message did not change";
+        EXPECT_FALSE(Blank(answered, messageLeft, statusTop, answered.width, statusBottom)) << "no message";
         const std::filesystem::path file = saves_ / c.name;
         EXPECT_EQ(std::filesystem::exists(file), c.written);
         before = answered;
     }
+    // The message stays while the pointer moves over the plot, its coordinates shown beside it
+    // (on the status line's left), though it was shown with the pointer off the plot.
+    Pointer(line.lineLeft + 40, line.lineRow);
+    const Picture pointed = After(before, "pointed");
+    ASSERT_EQ(pointed.width, before.width);
+    EXPECT_GT(DifferentPixels(pointed, before, 0, statusTop, pointed.width / 4, statusBottom), 0)
+        << "no coordinates on the status line";
+    EXPECT_EQ(DifferentPixels(pointed, before, messageLeft, statusTop, pointed.width, statusBottom), 0)
+        << "the message changed as the pointer moved";
     // The PNG is the drawing area as it was on screen, pixel for pixel.
     const Picture png = ReadPng((saves_ / "view.png").string());
     ASSERT_EQ(png.width, saved_.width);
@@ -520,8 +532,6 @@ TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
     EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
     EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(saved_.width) + " " + std::to_string(saved_.height) + "\""),
               std::string::npos);
-    const SeriesShape line = FindSeries(shown, saved_.height);
-    ASSERT_TRUE(line.found);
     EXPECT_EQ(shown.At(line.lineLeft + 2, line.lineRow), 0x0000FFu);
     EXPECT_NE(svg.find("stroke:rgb(0%,0%,100%)"), std::string::npos);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);

@@ -33,6 +33,7 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     double dragStartX = 0;
     double dragStartY = 0;
     std::function<void(const std::string &)> statusHandler;
+    std::function<void(const std::string &)> messageHandler;
     std::string firstFramePath;
     std::function<void(const QJ_SaveResult &)> firstFrameHandler;
 
@@ -40,6 +41,17 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     {
         if (statusHandler) {
             statusHandler(text);
+        }
+    }
+
+    // The outcome of a save or a frame that could not be drawn: to the message handler when
+    // there is one, else to the status line.
+    void Message(const std::string &text) const
+    {
+        if (messageHandler) {
+            messageHandler(text);
+        } else {
+            Status(text);
         }
     }
 
@@ -59,7 +71,7 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     {
         lastFrame = scene->Draw(context, width, height, RequestedView());
         if (!lastFrame.ok) {
-            Status(lastFrame.error);
+            Message(lastFrame.error);
             return;
         }
         // The state follows what was shown, so the next zoom starts from the ranges on screen.
@@ -97,7 +109,7 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     {
         Core *core = static_cast<std::shared_ptr<Core> *>(data)->get();
         const QJ_SaveResult result = core->SaveAt(core->firstFramePath);
-        core->Status(result.ok ? "saved " + core->firstFramePath : result.error);
+        core->Message(result.ok ? "saved " + core->firstFramePath : result.error);
         if (core->firstFrameHandler) {
             core->firstFrameHandler(result);
         }
@@ -250,7 +262,7 @@ void OnSaveChosen(GObject *source, GAsyncResult *result, gpointer data)
     }
     char *path = g_file_get_path(file);
     const QJ_SaveResult saved = core->SaveAt(path);
-    core->Status(saved.ok ? std::string("saved ") + path : saved.error);
+    core->Message(saved.ok ? std::string("saved ") + path : saved.error);
     g_free(path);
     g_object_unref(file);
 }
@@ -273,7 +285,7 @@ void OnSaveChosen(GtkNativeDialog *dialog, int response, gpointer data)
         char *path = file != nullptr ? g_file_get_path(file) : nullptr;
         if (path != nullptr) {
             const QJ_SaveResult saved = core->SaveAt(path);
-            core->Status(saved.ok ? std::string("saved ") + path : saved.error);
+            core->Message(saved.ok ? std::string("saved ") + path : saved.error);
         }
         g_free(path);
         if (file != nullptr) {
@@ -398,6 +410,11 @@ QJ_FigureView::~QJ_FigureView()
 void QJ_FigureView::SetStatusHandler(std::function<void(const std::string &)> handler)
 {
     core_->statusHandler = std::move(handler);
+}
+
+void QJ_FigureView::SetMessageHandler(std::function<void(const std::string &)> handler)
+{
+    core_->messageHandler = std::move(handler);
 }
 
 void QJ_FigureView::SaveFirstFrame(std::string path, std::function<void(const QJ_SaveResult &)> handler)

@@ -39,6 +39,10 @@ public:
     // Called with the text for a status line whenever it changes: the data coordinates under the
     // pointer ("x 12.5   y 0.031"), empty outside the plot area, or the outcome of a save.
     void SetStatusHandler(std::function<void(const std::string &)> handler);
+    // Called with the outcome of each save ("saved PATH" or the reason it failed) and the reason
+    // a frame could not be drawn. Once set, these no longer reach the status handler, so the
+    // pointer's coordinates, which follow every move, cannot replace them before they are read.
+    void SetMessageHandler(std::function<void(const std::string &)> handler);
     // Called once with the result of saving the first frame drawn to path (for scripts); the
     // handler, when given, also learns the outcome.
     void SaveFirstFrame(std::string path, std::function<void(const QJ_SaveResult &)> handler = {});
