@@ -15,6 +15,7 @@ mkdir -p "$out"
 data="$out/callgrind.$workload${aliased:+-aliased}.out"
 valgrind --tool=callgrind --callgrind-out-file="$data" \
     "$build/bench/qj_e2e" "$workload" "$out/$workload.png" $aliased >/dev/null 2>&1
+callgrind_annotate "$data" | grep 'PROGRAM TOTALS'
 echo "== $workload: inclusive cost (instructions) =="
 callgrind_annotate --inclusive=yes "$data" | grep -E '^ *[0-9,]+ \(' | sed -n 2,40p | cut -c1-160
 echo "== $workload: exclusive cost (instructions) =="

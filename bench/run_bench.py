@@ -7,8 +7,10 @@
    PLplot (pngcairo), several times in turn. For every run it takes the time inside the process
    (drawing and writing the PNG, as each program reports it), the time of the whole process and
    its peak resident memory (GNU time's %M: the child's own), and reports the medians; for our program also its phases.
-3. With --profile-before FILE, the top entries of that profile (bench/profile.sh output of an
-   earlier build) and of a profile of this build, for line-1e6.
+3. The top entries of a profile of this build for line-1e6 (bench/profile.sh, callgrind), and with
+   --profile-before FILE those of that profile (profile.sh output of an earlier build) before them.
+4. The text benchmark (qj_text_bench: the first text of a process, the cost per label) and, where
+   GTK 4 was found, the viewer's frames (qj_view_frame_bench).
 
 The table goes to standard output and, with the machine it ran on, to bench/RESULTS.md. Pictures,
 data and raw numbers go to bench/out/. Uses the standard library only; matplotlib runs under
@@ -456,8 +458,8 @@ def measure_svg(build, out):
 
 
 def profile_section(build, before_path):
-    """The top exclusive entries of the line-1e6 profile before (an earlier build's profile.sh
-    output) and after (this build)."""
+    """The top exclusive entries of the line-1e6 profile of this build, after those of an earlier
+    build's profile.sh output when one is given."""
     after = subprocess.run(["bash", os.path.join(HERE, "profile.sh"), "line-1e6", build], capture_output=True,
                            text=True, check=False).stdout
 
@@ -467,12 +469,30 @@ def profile_section(build, before_path):
         total = re.search(r"^ *([0-9,]+) \(100.0%\)", text, re.MULTILINE)
         return (total.group(1) if total else "?"), entries[:count]
 
+    profiles = ([("before", open(before_path).read())] if before_path else []) + [("this build", after)]
     lines = []
-    for name, text in (("before", open(before_path).read()), ("after", after)):
+    for name, text in profiles:
         total, entries = top(text)
-        lines += ["", "%s (%s instructions in all, data generation included):" % (name.capitalize(), total), "",
-                  "```"] + entries + ["```"]
+        lines += ["", "%s%s (%s instructions in all, data generation included):" % (name[0].upper(), name[1:], total),
+                  "", "```"] + entries + ["```"]
     return "\n".join(lines)
+
+
+def text_section(text_rows):
+    if not text_rows:
+        return []
+    return [
+        "## Text on the cairo device (Pango)",
+        "",
+        "BM_NewProcess*: a new process (forked) makes a 200 x 100 output and draws a line, with or without one "
+        "label; the time is the processor time of that process (user and system, all its threads), which the "
+        "machine's load does not lengthen: the first text of a process, with the start of fontconfig and Pango. "
+        "BM_MeasureAndDrawLabels: 400 tick labels measured and drawn on a new output, fonts and texts already "
+        "known to the process; BM_MeasureLabels: measuring them alone.",
+        "",
+        google_bench_table(text_rows, False),
+        "",
+    ]
 
 
 def write_side_by_side(out):
@@ -515,16 +535,15 @@ def main():
     has_viewer = os.path.exists(os.path.join(build, "bench", "qj_view_frame_bench"))
     frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
     qt_rows = run_google_bench(build, out, "qj_qt_device_bench", 3) if has_qt else []
+    text_rows = run_google_bench(build, out, "qj_text_bench", 5)
     print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
     write_side_by_side(out)
     print("SVG of many markers ...", flush=True)
     svg = measure_svg(build, out)
-    profile = ""
-    if args.profile_before:
-        print("Profiles of line-1e6 ...", flush=True)
-        profile = profile_section(build, args.profile_before)
+    print("Profile of line-1e6 (callgrind) ...", flush=True)
+    profile = profile_section(build, args.profile_before)
     print("Command-line tool: CSV files to a line PNG ...", flush=True)
     csv_section, csv_targets = csv_bench.run_csv_benchmark(build, out, args.repetitions, run_measured)
     with open(os.path.join(out, "end_to_end.json"), "w") as raw:
@@ -581,13 +600,16 @@ def main():
         "",
         *frame_section(frame_rows),
         *qt_device_section(qt_rows),
+        *text_section(text_rows),
         "## Targets",
         "",
         targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),
         *csv_targets,
         "",
         *csv_section,
-        *(["## Profile of line-1e6 (bench/profile.sh, instructions)", profile, ""] if profile else []),
+        "## Profile of line-1e6 (bench/profile.sh, instructions)",
+        profile,
+        "",
         "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot, matplotlib and PLplot from left "
         "to right (without gnuplot at line-1e7).",
         "",

@@ -31,6 +31,7 @@ QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_Cair
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
+    cairoFont_.SetReference(rendering_ == QJ_CairoRendering::Reference);
 }
 
 QJ_CairoDevice::~QJ_CairoDevice()

@@ -3,6 +3,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -10,6 +11,8 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,16 +71,18 @@ bool FaceExtents(PangoFontMap *fontMap, PangoContext *context, const PangoFontDe
 
 }  // namespace
 
-// A text laid out by a face: one layout serves measuring and drawing, in every frame.
+// A text shaped by a face, kept for measuring and drawing in every frame: its runs of glyphs in
+// visual order, each glyph string moved along the line to where its run starts.
 struct QJ_LaidOutText {
-    PangoLayout *layout = nullptr;
+    std::vector<PangoGlyphItem *> runs;
     double advance = 0;
 };
 
-// One face at one size and antialiasing: its Pango context and the texts it has laid out.
+// One face at one size and antialiasing: its Pango context and the texts it has shaped.
 struct QJ_PangoFace {
     PangoContext *context = nullptr;
     PangoFontDescription *description = nullptr;
+    PangoAttrList *noAttributes = nullptr;
     double ascent = 0;
     double descent = 0;
     std::unordered_map<std::string, QJ_LaidOutText, TextHash, std::equal_to<>> texts;
@@ -89,6 +94,9 @@ struct QJ_PangoFace {
     {
         const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
         Forget();
+        if (noAttributes != nullptr) {
+            pango_attr_list_unref(noAttributes);
+        }
         if (description != nullptr) {
             pango_font_description_free(description);
         }
@@ -97,21 +105,108 @@ struct QJ_PangoFace {
         }
     }
 
-    // Drops the texts laid out. Called with the lock held.
+    // Drops the texts shaped. Called with the lock held.
     void Forget()
     {
         for (auto &[text, laidOut] : texts) {
-            g_object_unref(laidOut.layout);
+            for (PangoGlyphItem *run : laidOut.runs) {
+                pango_glyph_item_free(run);
+            }
         }
         Fonts().laidOutTexts -= texts.size();
         texts.clear();
     }
 
-    // The one line of text, laid out once and kept. Called with the lock held.
+    // The one line of text as a Pango layout of one paragraph: the reference way, which also
+    // takes the texts that need a paragraph's handling (tabs, line and paragraph separators).
+    // The caller unrefs it. Called with the lock held.
+    PangoLayout *Layout(std::string_view text) const
+    {
+        PangoLayout *layout = pango_layout_new(context);
+        pango_layout_set_font_description(layout, description);
+        pango_layout_set_single_paragraph_mode(layout, TRUE);
+        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        return layout;
+    }
+
+    // The text shaped once and kept. Called with the lock held.
     const QJ_LaidOutText &LaidOut(std::string_view text);
 };
 
 namespace {
+
+// Whether a text is shaped as the layout of a paragraph would place it without one: no tab
+// (placed at tab stops) and no line or paragraph separator (shown as a glyph by the paragraph).
+bool ShapedAlone(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) {
+            return false;
+        }
+        // U+0085 (C2 85), U+2028 and U+2029 (E2 80 A8, E2 80 A9).
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
+            return false;
+        }
+        if (byte == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
+            (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Moves every glyph of run by x along the line and y down, so that the run drawn at the
+// line's start shows where the line has it.
+void MoveRun(PangoGlyphItem *run, int x, int y)
+{
+    for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+        run->glyphs->glyphs[i].geometry.x_offset += x;
+        run->glyphs->glyphs[i].geometry.y_offset += y;
+    }
+}
+
+// The runs of a text as the layout's one line has them, when the text is in one font:
+// itemized in the paragraph's direction (that of its first strong letter, else the context's),
+// each item shaped, the items put in visual order, each run moved by the width of the runs
+// before it. False, with nothing kept, for a text in several fonts: the paragraph aligns the
+// baselines of their runs.
+bool ShapeRuns(PangoContext *context, PangoAttrList *noAttributes, std::string_view text, QJ_LaidOutText &laidOut)
+{
+    const int length = static_cast<int>(text.size());
+    // The direction of the first strong letter, found as the layout finds it.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    PangoDirection direction = pango_find_base_dir(text.data(), length);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (direction == PANGO_DIRECTION_NEUTRAL) {
+        direction = pango_context_get_base_dir(context);
+    }
+    GList *items = pango_itemize_with_base_dir(context, direction, text.data(), 0, length, noAttributes, nullptr);
+    bool oneFont = true;
+    for (GList *item = items; item != nullptr; item = item->next) {
+        oneFont = oneFont && static_cast<PangoItem *>(item->data)->analysis.font ==
+                                 static_cast<PangoItem *>(items->data)->analysis.font;
+    }
+    if (!oneFont) {
+        g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+        return false;
+    }
+    GList *visual = pango_reorder_items(items);
+    int start = 0;
+    for (GList *item = visual; item != nullptr; item = item->next) {
+        auto *run = static_cast<PangoGlyphItem *>(g_malloc0(sizeof(PangoGlyphItem)));
+        run->item = static_cast<PangoItem *>(item->data);
+        run->glyphs = pango_glyph_string_new();
+        pango_shape_item(run->item, text.data(), length, nullptr, run->glyphs, PANGO_SHAPE_NONE);
+        MoveRun(run, start, 0);
+        start += pango_glyph_string_get_width(run->glyphs);
+        laidOut.runs.push_back(run);
+    }
+    laidOut.advance = static_cast<double>(start) / PANGO_SCALE;
+    g_list_free(visual);
+    g_list_free(items);
+    return true;
+}
 
 // Forgets the texts of every face when they reach maxLaidOutTexts. Called with the lock held.
 void MakeRoomForText(Registry &fonts, QJ_PangoFace &adding)
@@ -138,15 +233,22 @@ const QJ_LaidOutText &QJ_PangoFace::LaidOut(std::string_view text)
     Registry &fonts = Fonts();
     MakeRoomForText(fonts, *this);
     QJ_LaidOutText laidOut;
-    laidOut.layout = pango_layout_new(context);
-    pango_layout_set_font_description(laidOut.layout, description);
-    pango_layout_set_single_paragraph_mode(laidOut.layout, TRUE);
-    pango_layout_set_text(laidOut.layout, text.data(), static_cast<int>(text.size()));
-    PangoRectangle logical;
-    pango_layout_line_get_extents(pango_layout_get_line_readonly(laidOut.layout, 0), nullptr, &logical);
-    laidOut.advance = static_cast<double>(logical.width) / PANGO_SCALE;
+    if (!ShapedAlone(text) || !ShapeRuns(context, noAttributes, text, laidOut)) {
+        // The paragraph's runs, taken over from its layout with their places along the line.
+        PangoLayout *layout = Layout(text);
+        const PangoLayoutLine *line = pango_layout_get_line_readonly(layout, 0);
+        int start = 0;
+        for (GSList *run = line->runs; run != nullptr; run = run->next) {
+            PangoGlyphItem *copy = pango_glyph_item_copy(static_cast<PangoGlyphItem *>(run->data));
+            MoveRun(copy, start, -copy->y_offset);
+            start += pango_glyph_string_get_width(copy->glyphs);
+            laidOut.runs.push_back(copy);
+        }
+        laidOut.advance = static_cast<double>(start) / PANGO_SCALE;
+        g_object_unref(layout);
+    }
     ++fonts.laidOutTexts;
-    return texts.emplace(std::string(text), laidOut).first->second;
+    return texts.emplace(std::string(text), std::move(laidOut)).first->second;
 }
 
 namespace {
@@ -193,6 +295,8 @@ std::shared_ptr<QJ_PangoFace> MakeFace(Registry &fonts, const char *name, int he
         face->ascent = metrics.ascentPerEm * em;
         face->descent = height - face->ascent;
         face->description = description;
+        pango_context_set_font_description(face->context, description);
+        face->noAttributes = pango_attr_list_new();
         return face;
     }
     pango_font_description_free(description);
@@ -236,6 +340,13 @@ double QJ_CairoFont::Advance(std::string_view utf8)
         return 0;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
+    if (reference_) {
+        PangoLayout *layout = face_->Layout(utf8);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &logical);
+        g_object_unref(layout);
+        return static_cast<double>(logical.width) / PANGO_SCALE;
+    }
     return face_->LaidOut(utf8).advance;
 }
 
@@ -245,5 +356,14 @@ void QJ_CairoFont::Show(cairo_t *context, std::string_view utf8)
         return;
     }
     const std::lock_guard<std::recursive_mutex> lock(Fonts().mutex);
-    pango_cairo_show_layout_line(context, pango_layout_get_line_readonly(face_->LaidOut(utf8).layout, 0));
+    if (reference_) {
+        PangoLayout *layout = face_->Layout(utf8);
+        pango_cairo_show_layout_line(context, pango_layout_get_line_readonly(layout, 0));
+        g_object_unref(layout);
+        return;
+    }
+    // Every run starts at the current point, its glyphs moved to their place along the line.
+    for (PangoGlyphItem *run : face_->LaidOut(utf8).runs) {
+        pango_cairo_show_glyph_item(context, utf8.data(), run);
+    }
 }

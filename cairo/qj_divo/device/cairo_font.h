@@ -39,9 +39,14 @@ public:
     double Advance(std::string_view utf8);
     // Draws utf8 in the context's source with the left end of its baseline at the current point.
     void Show(cairo_t *context, std::string_view utf8);
+    // Reference: every text laid out afresh as a Pango layout of one paragraph, measured and drawn
+    // through it, nothing kept. Otherwise (the default) texts are shaped as that layout places them,
+    // without the paragraph's machinery, and kept: the same advances and the same pixels.
+    void SetReference(bool reference) { reference_ = reference; }
 
 private:
     std::shared_ptr<QJ_PangoFace> face_;
+    bool reference_ = false;
     double ascent_ = 0;
     double descent_ = 0;
 };

@@ -9,6 +9,13 @@ namespace qj_figure {
 
 namespace {
 
+// Whether a scale can show value: isfinite(Mapped(kind, value)) without the logarithm (the
+// log10 of a positive finite value is finite).
+bool Shown(bool log10, double value)
+{
+    return std::isfinite(value) && (!log10 || value > 0);
+}
+
 // The smallest distance between distinct finite x values of the series, or 1 when there is none.
 double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_ScaleKind kind)
 {
@@ -104,19 +111,35 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
     for (const QJ_Series &one : series) {
         const QJ_ScaleKind xKind = figure.Scale(one.style.xAxis);
         const QJ_ScaleKind yKind = figure.Scale(one.style.yAxis);
-        Extent &x = extents[SideIndex(one.style.xAxis)];
-        Extent &y = extents[SideIndex(one.style.yAxis)];
-        for (std::size_t i = 0; i < one.x.size() && i < one.y.size(); ++i) {
-            // A point counts where both its values can be shown.
-            if (std::isfinite(Mapped(xKind, one.x[i])) && std::isfinite(Mapped(yKind, one.y[i]))) {
-                x.Add(one.x[i]);
-                if (!IsStacked(one.kind)) {
-                    y.Add(one.y[i]);
-                }
+        // A point counts where both its values can be shown. The extents of the points that count,
+        // added at the end, are what adding each point gives.
+        const bool xLog = xKind == QJ_ScaleKind::Log10;
+        const bool yLog = yKind == QJ_ScaleKind::Log10;
+        Extent x;
+        Extent y;
+        const std::size_t count = std::min(one.x.size(), one.y.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const double a = one.x[i];
+            const double b = one.y[i];
+            if (Shown(xLog, a) && Shown(yLog, b)) {
+                x.min = std::min(x.min, a);
+                x.max = std::max(x.max, a);
+                y.min = std::min(y.min, b);
+                y.max = std::max(y.max, b);
             }
         }
+        Extent &xSide = extents[SideIndex(one.style.xAxis)];
+        Extent &ySide = extents[SideIndex(one.style.yAxis)];
+        if (!x.Empty()) {
+            xSide.Add(x.min);
+            xSide.Add(x.max);
+        }
+        if (!y.Empty() && !IsStacked(one.kind)) {
+            ySide.Add(y.min);
+            ySide.Add(y.max);
+        }
         if (IsBar(one.kind) && yKind != QJ_ScaleKind::Log10 && !one.y.empty()) {
-            y.Add(0);
+            ySide.Add(0);
         }
     }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
