@@ -1,12 +1,17 @@
 // The gallery's CSV tables (made up here, deterministic) and the qj_plot runs that draw them.
 #include "gallery_csv.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+
+#include "gallery_text_file.h"
 
 extern char **environ;
 
@@ -73,6 +78,70 @@ std::string ServerLoad()
     return text;
 }
 
+// What one qj_plot run said: every line of its standard error when it failed, else nothing.
+struct PlotRun {
+    std::vector<std::string> failures;
+};
+
+std::vector<std::string> Lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); start < text.size(); end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Runs qj_plot with its standard error read through a pipe.
+PlotRun RunPlot(const std::string &qjPlot, std::vector<std::string> arguments)
+{
+    std::vector<char *> argv;
+    for (std::string &argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) {
+        return {{qjPlot + ": cannot be run: " + std::strerror(errno)}};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, channel[1], STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, qjPlot.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(channel[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got = 0; spawned == 0 && (got = read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0) {
+            said.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(channel[0]);
+    if (spawned != 0) {
+        return {{qjPlot + ": cannot be run: " + std::strerror(spawned)}};
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) != child) {
+        if (errno != EINTR) {
+            return {{qjPlot + ": lost: " + std::strerror(errno)}};
+        }
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return {};
+    }
+    PlotRun run{Lines(said)};
+    if (run.failures.empty()) {
+        run.failures.push_back(qjPlot + ": failed without a message (status " + std::to_string(status) + ")");
+    }
+    return run;
+}
+
 }  // namespace
 
 const std::vector<GalleryPlotChart> &GalleryPlotCharts()
@@ -97,20 +166,24 @@ const std::vector<GalleryPlotChart> &GalleryPlotCharts()
     return charts;
 }
 
-bool WriteGalleryTables(const std::filesystem::path &dataDirectory)
+std::vector<std::string> WriteGalleryTables(const std::filesystem::path &dataDirectory)
 {
     std::error_code error;
     std::filesystem::create_directories(dataDirectory, error);
+    if (error) {
+        return {dataDirectory.string() + ": cannot be created: " + error.message()};
+    }
     const std::pair<const char *, std::string> tables[] = {
         {"temperatures.csv", Temperatures()}, {"harvest.csv", Harvest()}, {"server_load.csv", ServerLoad()}};
-    bool written = !error;
+    std::vector<std::string> failures;
     for (const auto &[name, text] : tables) {
-        std::ofstream file(dataDirectory / name, std::ios::binary);
-        file << text;
-        file.close();
-        written = written && !file.fail();
+        const std::string path = (dataDirectory / name).string();
+        const std::string reason = GalleryWriteText(path, text);
+        if (!reason.empty()) {
+            failures.push_back(path + ": cannot be written: " + reason);
+        }
     }
-    return written;
+    return failures;
 }
 
 std::string GalleryPlotCommand(const GalleryPlotChart &chart)
@@ -123,10 +196,10 @@ std::string GalleryPlotCommand(const GalleryPlotChart &chart)
     return command + " demo/data/" + chart.table + " -o " + chart.name + ".png";
 }
 
-bool PlotGalleryTables(const std::string &qjPlot, const std::filesystem::path &dataDirectory,
-                       const std::filesystem::path &outputDirectory)
+std::vector<std::string> PlotGalleryTables(const std::string &qjPlot, const std::filesystem::path &dataDirectory,
+                                           const std::filesystem::path &outputDirectory)
 {
-    bool plotted = true;
+    std::vector<std::string> failures;
     for (const GalleryPlotChart &chart : GalleryPlotCharts()) {
         std::vector<std::string> arguments = {qjPlot};
         arguments.insert(arguments.end(), chart.arguments.begin(), chart.arguments.end());
@@ -135,17 +208,12 @@ bool PlotGalleryTables(const std::string &qjPlot, const std::filesystem::path &d
             arguments.push_back("-o");
             arguments.push_back((outputDirectory / (chart.name + extension)).string());
         }
-        std::vector<char *> argv;
-        for (std::string &argument : arguments) {
-            argv.push_back(argument.data());
+        const PlotRun run = RunPlot(qjPlot, arguments);
+        std::printf("  %-16s qj_plot  %s\n", chart.name.c_str(), run.failures.empty() ? "" : "FAILED");
+        for (const std::string &failure : run.failures) {
+            std::printf("      %s\n", failure.c_str());
         }
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        const bool ran = posix_spawn(&child, qjPlot.c_str(), nullptr, nullptr, argv.data(), environ) == 0 &&
-                         waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::printf("  %-16s qj_plot  %s\n", chart.name.c_str(), ran ? "" : "FAILED");
-        plotted = plotted && ran;
+        failures.insert(failures.end(), run.failures.begin(), run.failures.end());
     }
-    return plotted;
+    return failures;
 }

@@ -17,13 +17,15 @@ struct GalleryPlotChart {
 // The three charts, in the order of the page.
 const std::vector<GalleryPlotChart> &GalleryPlotCharts();
 
-// Writes every chart's CSV table into dataDirectory; false when one cannot be written.
-bool WriteGalleryTables(const std::filesystem::path &dataDirectory);
+// Writes every chart's CSV table into dataDirectory; for each that cannot be written, "PATH: reason"
+// (none when all were written).
+std::vector<std::string> WriteGalleryTables(const std::filesystem::path &dataDirectory);
 
-// Runs qjPlot for each chart, writing NAME.png, NAME.svg and NAME.pdf into outputDirectory; false
-// when one run fails (its message is on standard error).
-bool PlotGalleryTables(const std::string &qjPlot, const std::filesystem::path &dataDirectory,
-                       const std::filesystem::path &outputDirectory);
+// Runs qjPlot for each chart, writing NAME.png, NAME.svg and NAME.pdf into outputDirectory. The
+// answer holds what the failed runs said on standard error, one line each ("qj_plot: PATH:
+// reason"), or why a run could not be started or ended without a message; none when all ran.
+std::vector<std::string> PlotGalleryTables(const std::string &qjPlot, const std::filesystem::path &dataDirectory,
+                                           const std::filesystem::path &outputDirectory);
 
 // The command line shown under a chart: qj_plot OPTIONS TABLE -o NAME.png.
 std::string GalleryPlotCommand(const GalleryPlotChart &chart);

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "gallery.h"
 #include "gallery_page.h"
+#include "gallery_text_file.h"
 #include "qj_divo/figure/qj_figure_files.h"
 
 namespace {
@@ -65,17 +65,17 @@ int main(int argc, char **argv)
     std::vector<GalleryPlotChart> plotCharts;
     if (argc == 4) {
         const std::filesystem::path data = std::filesystem::absolute(argv[2]);
-        if (!WriteGalleryTables(data) || !PlotGalleryTables(argv[3], data, directory)) {
-            outcome.failures.push_back(data.string() + ": the CSV tables could not be written or drawn with qj_plot");
+        std::vector<std::string> failures = WriteGalleryTables(data);
+        if (failures.empty()) {
+            failures = PlotGalleryTables(argv[3], data, directory);
         }
+        outcome.failures.insert(outcome.failures.end(), failures.begin(), failures.end());
         plotCharts = GalleryPlotCharts();
     }
     const std::filesystem::path index = directory / "index.html";
-    std::ofstream page(index);
-    page << GalleryPage(GalleryCharts(), plotCharts);
-    page.close();
-    if (page.fail()) {
-        outcome.failures.push_back(index.string() + ": cannot be written");
+    const std::string reason = GalleryWriteText(index.string(), GalleryPage(GalleryCharts(), plotCharts));
+    if (!reason.empty()) {
+        outcome.failures.push_back(index.string() + ": cannot be written: " + reason);
     }
 
     if (outcome.failures.empty()) {

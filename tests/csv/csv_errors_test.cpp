@@ -42,7 +42,7 @@ std::vector<ErrorCase> ErrorCases()
         {"x,y\n2024-01-05,1\n7,2\n",
          "t.csv:3:1: x value \"7\" is not an ISO date like the first x value \"2024-01-05\""},
         {"x,y\n2024-01-05,1\n2024-02-30,2\n",
-         "t.csv:3:1: x value \"2024-02-30\" is not an ISO date like the first x value \"2024-01-05\""},
+         "t.csv:3:1: x value \"2024-02-30\" is not a date: day 30 does not exist in 2024-02, which has 29 days"},
         {"x,y\n1e999,1\n", "t.csv:2:1: x value \"1e999\" is out of range"},
         {"x,y\n1,2\n-inf,3\n", "t.csv:3:1: x value \"-inf\" is not a finite number"},
         {"x,y\n1,2\n", "t.csv:1:1: no column named \"price\"", {"price"}},

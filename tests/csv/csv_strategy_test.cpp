@@ -104,6 +104,8 @@ TEST(CsvStrategies, FaultsDeepInALongTableAreFoundAtTheirPlace)
          "long.csv:45001:1: x value \"2024-01-01\" is not a number like the first x value \"0\""},
         {"date", "77;1;2\n",
          "long.csv:45001:1: x value \"77\" is not an ISO date like the first x value \"1990-01-01\""},
+        {"date", "1999-04-31;1;2\n",
+         "long.csv:45001:1: x value \"1999-04-31\" is not a date: day 31 does not exist in 1999-04, which has 30 days"},
         {"date", "1999-01-01;1;\"2\"x\n", "long.csv:45001:17: text after the closing quote of a field"},
         {"datetime", "1999-01-01;1;2\"\n", "long.csv:45001:15: quote inside an unquoted field"},
     };

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -157,6 +158,33 @@ TEST(CairoPng, ErrorsAreAnswers)
         EXPECT_FALSE(QJ_WritePng(large, "/dev/full"));
         cairo_surface_destroy(large);
     }
+}
+
+// A failed write answers the system's reason, through the writer and through an output: libpng's
+// own writer keeps only "Write Error", which says nothing of a full disk.
+TEST(CairoPng, FailuresGiveTheSystemsReason)
+{
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 300);
+    Paint(surface, true);
+    EXPECT_EQ(QJ_WritePngFile(surface, "/nonexistent-directory/out.png"), std::strerror(ENOENT));
+    EXPECT_EQ(QJ_WritePngFile(surface, QJ_TEST_OUTPUT_DIR), std::strerror(EISDIR));
+    EXPECT_EQ(QJ_WritePngFile(surface, OutputPath("reasons.png")), "");
+    cairo_surface_t *failed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, -1, -1);
+    EXPECT_NE(QJ_WritePngFile(failed, OutputPath("failed.png")), "");
+    cairo_surface_destroy(failed);
+    QJ_CairoOutput output = QJ_CairoOutput::Png(300, 300);
+    output.Clear(0x336699);
+    EXPECT_EQ(output.WritePngFile(OutputPath("reasons_output.png")), "");
+    EXPECT_EQ(QJ_CairoOutput::Svg(OutputPath("reasons.svg"), 10, 10).WritePngFile(OutputPath("svg.png")),
+              "only an image output is written as PNG");
+    if (std::FILE *full = std::fopen("/dev/full", "wb")) {
+        std::fclose(full);
+        EXPECT_EQ(QJ_WritePngFile(surface, "/dev/full"), std::strerror(ENOSPC));
+        EXPECT_EQ(output.WritePngFile("/dev/full"), std::strerror(ENOSPC));
+        EXPECT_TRUE(output.Ok()) << "a failed write leaves the image as it was";
+        EXPECT_EQ(output.WritePngFile(OutputPath("reasons_again.png")), "");
+    }
+    cairo_surface_destroy(surface);
 }
 
 // The output's WritePng goes through the writer: the drawn chart reads back pixel for pixel.

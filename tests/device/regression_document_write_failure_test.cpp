@@ -54,6 +54,7 @@ TEST(RegressionDocumentWriteFailure, DevFullIsReportedWithItsReason)
         EXPECT_FALSE(output.Ok());
         EXPECT_NE(output.Error().find("/dev/full"), std::string::npos) << output.Error();
         EXPECT_NE(output.Error().find(std::strerror(ENOSPC)), std::string::npos) << output.Error();
+        EXPECT_EQ(output.Reason(), std::strerror(ENOSPC)) << "the reason alone, without the path";
     }
 }
 
@@ -78,8 +79,10 @@ TEST(RegressionDocumentWriteFailure, OpenFailureAndRefusedSizeSayWhy)
     EXPECT_FALSE(missing.Finish());
     EXPECT_NE(missing.Error().find("/nonexistent-directory/out.pdf"), std::string::npos) << missing.Error();
     EXPECT_NE(missing.Error().find(std::strerror(ENOENT)), std::string::npos) << missing.Error();
+    EXPECT_EQ(missing.Reason(), std::strerror(ENOENT));
     QJ_CairoOutput tooLarge = QJ_CairoOutput::Svg(std::string(QJ_TEST_OUTPUT_DIR) + "/never.svg", 40000, 10);
     EXPECT_NE(tooLarge.Error().find("40000 x 10"), std::string::npos) << tooLarge.Error();
+    EXPECT_EQ(tooLarge.Reason(), tooLarge.Error());
     QJ_CairoOutput image = QJ_CairoOutput::Png(8, 8);
     EXPECT_EQ(image.Error(), "");
     QJ_CairoOutput taken = std::move(image);
@@ -118,7 +121,8 @@ enum ChildAnswer : int { reported = 0, claimedSuccess = 1, noFilesystem = 2 };
     QJ_CairoOutput output = Document(kind, directory + "/chart.doc");
     DrawLines(output);
     const bool finished = output.Finish();
-    const bool explained = output.Error().find(std::strerror(ENOSPC)) != std::string::npos;
+    const bool explained =
+        output.Error().find(std::strerror(ENOSPC)) != std::string::npos && output.Reason() == std::strerror(ENOSPC);
     _exit(!finished && explained ? reported : claimedSuccess);
 }
 

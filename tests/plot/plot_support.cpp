@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -164,4 +167,70 @@ QJ_ColorSpread QJ_FindColor(const QJ_Picture &picture, QJ_Color color)
 QJ_Color QJ_PlotSeriesColor(int series)
 {
     return QJ_Figure().SeriesColor(series);
+}
+
+bool QJ_HavePdfToText()
+{
+    return std::system("pdftotext -v >/dev/null 2>&1") == 0;
+}
+
+namespace {
+
+double Attribute(const std::string &line, const std::string &name)
+{
+    const std::size_t at = line.find(name + "=\"");
+    return at == std::string::npos ? std::nan("") : std::atof(line.c_str() + at + name.size() + 2);
+}
+
+std::string Unescaped(std::string text)
+{
+    const std::pair<std::string, std::string> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto &[entity, character] : entities) {
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+            text.replace(at, entity.size(), character);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<QJ_PdfWord> QJ_PdfWords(const std::filesystem::path &path)
+{
+    std::vector<QJ_PdfWord> words;
+    const std::string command = "pdftotext -bbox '" + path.string() + "' - 2>/dev/null";
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return words;
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got = 0; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, got);
+    }
+    pclose(pipe);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t open = line.find("<word ");
+        const std::size_t close = line.find("</word>");
+        const std::size_t start = line.find('>', open);
+        if (open == std::string::npos || close == std::string::npos || start == std::string::npos || start > close) {
+            continue;
+        }
+        words.push_back({Unescaped(line.substr(start + 1, close - start - 1)), Attribute(line, "xMin"),
+                         Attribute(line, "yMin"), Attribute(line, "xMax"), Attribute(line, "yMax")});
+    }
+    return words;
+}
+
+std::vector<QJ_PdfWord> QJ_FindWords(const std::vector<QJ_PdfWord> &words, const std::string &text)
+{
+    std::vector<QJ_PdfWord> found;
+    for (const QJ_PdfWord &word : words) {
+        if (word.text == text) {
+            found.push_back(word);
+        }
+    }
+    return found;
 }

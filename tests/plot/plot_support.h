@@ -52,3 +52,19 @@ QJ_ColorSpread QJ_FindColor(const QJ_Picture &picture, QJ_Color color);
 
 // The colour series i is drawn in by default.
 QJ_Color QJ_PlotSeriesColor(int series);
+
+// A word of a PDF file's text with its box in points (y down from the top of the page), as
+// pdftotext -bbox reads it; qj_plot's PDF pages have one point per pixel of its PNG pictures.
+struct QJ_PdfWord {
+    std::string text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+// True when pdftotext (poppler-utils) can be run.
+bool QJ_HavePdfToText();
+// The words of the PDF file in reading order; empty when it cannot be read.
+std::vector<QJ_PdfWord> QJ_PdfWords(const std::filesystem::path &path);
+// The words whose text is text.
+std::vector<QJ_PdfWord> QJ_FindWords(const std::vector<QJ_PdfWord> &words, const std::string &text);

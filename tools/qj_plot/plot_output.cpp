@@ -34,8 +34,11 @@ std::string DrawOutput(const QJ_Figure &figure, QJ_CairoOutput::Kind kind, const
         return "the figure cannot be drawn: " + drawn.error;
     }
     output.Device().Flush();
-    const bool written = kind == QJ_CairoOutput::Kind::Png ? output.WritePng(temporary) : output.Finish();
-    return written ? std::string() : std::string("the file could not be written completely");
+    // The reasons leave out the temporary file's name: the message names the path the user gave.
+    if (kind == QJ_CairoOutput::Kind::Png) {
+        return output.WritePngFile(temporary);
+    }
+    return output.Finish() ? std::string() : output.Reason();
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ QJ_CairoFileStream::~QJ_CairoFileStream()
 void QJ_CairoFileStream::Fail(const char *what, int errorNumber)
 {
     if (error_.empty()) {
-        error_ = path_ + ": " + what + ": " + (errorNumber != 0 ? std::strerror(errorNumber) : "unknown error");
+        reason_ = errorNumber != 0 ? std::strerror(errorNumber) : what;
+        error_ = path_ + ": " + what + ": " + (errorNumber != 0 ? reason_ : "unknown error");
     }
 }
 

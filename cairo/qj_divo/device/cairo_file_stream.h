@@ -27,8 +27,11 @@ public:
     bool Close();
     // True while no write, flush or close has failed.
     bool Ok() const { return error_.empty(); }
-    // Why the stream failed ("<path>: <reason>"); empty while Ok.
+    // Why the stream failed ("<path>: <what failed>: <the system's reason>"); empty while Ok.
     const std::string &Error() const { return error_; }
+    // The system's reason alone ("No space left on device"; what failed when the system gave
+    // none), for a caller that names the file itself; empty while Ok.
+    const std::string &Reason() const { return reason_; }
 
 private:
     void Fail(const char *what, int errorNumber);
@@ -36,4 +39,5 @@ private:
     std::string path_;
     std::FILE *file_ = nullptr;
     std::string error_;
+    std::string reason_;
 };

@@ -178,6 +178,14 @@ std::string QJ_CairoOutput::Error() const
     return {};
 }
 
+std::string QJ_CairoOutput::Reason() const
+{
+    if (refusal_.empty() && device_ != nullptr && stream_ != nullptr && !stream_->Ok()) {
+        return stream_->Reason();
+    }
+    return Error();
+}
+
 void QJ_CairoOutput::Clear(unsigned long color)
 {
     if (device_ == nullptr) {
@@ -194,13 +202,22 @@ void QJ_CairoOutput::Clear(unsigned long color)
     cairo_restore(context);
 }
 
-bool QJ_CairoOutput::WritePng(const std::string &path)
+std::string QJ_CairoOutput::WritePngFile(const std::string &path)
 {
-    if (kind_ != Kind::Png || !Ok()) {
-        return false;
+    if (kind_ != Kind::Png) {
+        return "only an image output is written as PNG";
+    }
+    if (!Ok()) {
+        return Reason();
     }
     device_->Flush();
-    return QJ_WritePng(surface_.get(), path) && Ok();
+    const std::string reason = QJ_WritePngFile(surface_.get(), path);
+    return reason.empty() ? Reason() : reason;
+}
+
+bool QJ_CairoOutput::WritePng(const std::string &path)
+{
+    return WritePngFile(path).empty();
 }
 
 bool QJ_CairoOutput::Finish()

@@ -58,6 +58,10 @@ public:
     // Why the output is not Ok: the size that was refused, the file's failed open, write, flush
     // or close with the system's reason, or cairo's status; empty while Ok.
     std::string Error() const;
+    // Error without the file's path: for a failed open, write, flush or close only the system's
+    // reason ("No space left on device"), for a caller that wrote under a temporary name and
+    // names the file itself; empty while Ok.
+    std::string Reason() const;
 
     QJ_CairoDevice &Device();
     cairo_t *Context() const { return context_.get(); }
@@ -65,7 +69,11 @@ public:
 
     // Paints the whole output in a COLORREF (0x00BBGGRR), after what the device has batched.
     void Clear(unsigned long color);
-    // Writes the image as a PNG file (QJ_WritePng); false for SVG and PDF outputs and on any error.
+    // Writes the image as a PNG file (QJ_WritePngFile); empty when written, else why not (the
+    // system's reason for a file that cannot be opened, written or closed; Reason for an output
+    // not Ok; a refusal for SVG and PDF outputs).
+    std::string WritePngFile(const std::string &path);
+    // WritePngFile, true when the file was written.
     bool WritePng(const std::string &path);
     // Hands everything to the output: for SVG and PDF completes and closes the file, after which
     // nothing more can be drawn. True when everything was written; calling it again gives the

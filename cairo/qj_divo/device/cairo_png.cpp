@@ -3,10 +3,12 @@
 #include "qj_divo/device/cairo_png.h"
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "qj_divo/device/png_deflate.h"
@@ -108,20 +110,42 @@ void PutBigEndian(std::uint32_t value, unsigned char *out)
     out[3] = static_cast<unsigned char>(value);
 }
 
+// The file being written, and the system's reason for its first failed write.
+struct Sink {
+    std::FILE *file;
+    std::string reason;
+};
+
+// The reason for a failure that set errno, or a plain one when it set none.
+std::string SystemReason(int error)
+{
+    return error != 0 ? std::strerror(error) : "the file could not be written";
+}
+
+// Writes size bytes; false, with the reason kept, when the file cannot take them.
+bool Put(Sink &sink, const unsigned char *data, std::size_t size)
+{
+    errno = 0;
+    if (size == 0 || std::fwrite(data, 1, size, sink.file) == size) {
+        return true;
+    }
+    sink.reason = SystemReason(errno);
+    return false;
+}
+
 // Writes one chunk; false when the file cannot take it.
-bool WriteChunk(std::FILE *file, const char (&type)[5], const unsigned char *data, std::size_t size)
+bool WriteChunk(Sink &sink, const char (&type)[5], const unsigned char *data, std::size_t size)
 {
     unsigned char head[8];
     PutBigEndian(static_cast<std::uint32_t>(size), head);
     std::memcpy(head + 4, type, 4);
     unsigned char tail[4];
     PutBigEndian(Crc32(Crc32(0, head + 4, 4), data, size), tail);
-    return std::fwrite(head, 1, sizeof head, file) == sizeof head &&
-           (size == 0 || std::fwrite(data, 1, size, file) == size) &&
-           std::fwrite(tail, 1, sizeof tail, file) == sizeof tail;
+    return Put(sink, head, sizeof head) && Put(sink, data, size) && Put(sink, tail, sizeof tail);
 }
 
-bool Encode(const Image &image, std::FILE *file)
+// False when a write failed, with the reason in the sink.
+bool Encode(const Image &image, Sink &sink)
 {
     static constexpr unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char header[13];
@@ -132,8 +156,8 @@ bool Encode(const Image &image, std::FILE *file)
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filtering, no interlacing
     // A white background for viewers that show transparency, as cairo's writer gives.
     static constexpr unsigned char background[] = {0, 0xFF, 0, 0xFF, 0, 0xFF};
-    if (std::fwrite(signature, 1, sizeof signature, file) != sizeof signature ||
-        !WriteChunk(file, "IHDR", header, sizeof header) || !WriteChunk(file, "bKGD", background, sizeof background)) {
+    if (!Put(sink, signature, sizeof signature) || !WriteChunk(sink, "IHDR", header, sizeof header) ||
+        !WriteChunk(sink, "bKGD", background, sizeof background)) {
         return false;
     }
 
@@ -153,7 +177,7 @@ bool Encode(const Image &image, std::FILE *file)
         deflate.Add(filtered.data(), filtered.size());
         std::vector<unsigned char> &compressed = deflate.Output();
         if (compressed.size() >= idatSize) {
-            if (!WriteChunk(file, "IDAT", compressed.data(), compressed.size())) {
+            if (!WriteChunk(sink, "IDAT", compressed.data(), compressed.size())) {
                 return false;
             }
             compressed.clear();
@@ -161,32 +185,46 @@ bool Encode(const Image &image, std::FILE *file)
     }
     deflate.Finish();
     const std::vector<unsigned char> &compressed = deflate.Output();
-    return WriteChunk(file, "IDAT", compressed.data(), compressed.size()) && WriteChunk(file, "IEND", nullptr, 0);
+    return WriteChunk(sink, "IDAT", compressed.data(), compressed.size()) && WriteChunk(sink, "IEND", nullptr, 0);
 }
 
 }  // namespace
 
-bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
+std::string QJ_WritePngFile(cairo_surface_t *surface, const std::string &path)
 {
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        return false;
+        return std::string("the image is in error: ") + cairo_status_to_string(cairo_surface_status(surface));
     }
     if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
-        return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+        errno = 0;
+        const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+        if (status == CAIRO_STATUS_SUCCESS) {
+            return {};
+        }
+        return status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno) : cairo_status_to_string(status);
     }
     cairo_surface_flush(surface);
     Image image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
                    cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), true};
     if (image.data == nullptr || image.width <= 0 || image.height <= 0) {
-        return false;
+        return "the image has no pixels";
     }
     image.opaque = Opaque(image);
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        return false;
+    Sink sink = {std::fopen(path.c_str(), "wb"), {}};
+    if (sink.file == nullptr) {
+        return std::strerror(errno);
     }
-    const bool encoded = Encode(image, file);
-    const bool closed = std::fclose(file) == 0;
-    return encoded && closed;
+    const bool encoded = Encode(image, sink);
+    errno = 0;
+    // Closing writes what stdio still holds: a full disk often shows first here.
+    if (std::fclose(sink.file) != 0 && sink.reason.empty()) {
+        sink.reason = SystemReason(errno);
+    }
+    return encoded && sink.reason.empty() ? std::string() : sink.reason;
+}
+
+bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)
+{
+    return QJ_WritePngFile(surface, path).empty();
 }

@@ -11,6 +11,9 @@
 // marks, which compress best and fastest by rows (each row taken as its difference from the
 // row above) run-length coded, so that is how the data is compressed (QJ_PngDeflate, about ten
 // times faster than cairo_surface_write_to_png, for files a little larger). Surfaces in formats other than
-// ARGB32 are handed to cairo_surface_write_to_png. False on any error (the surface in error, a
-// file that cannot be opened or written).
+// ARGB32 are handed to cairo_surface_write_to_png. The answer is empty when the file was written,
+// else why not: the system's reason for a file that cannot be opened, written or closed ("No space
+// left on device"), cairo's status otherwise.
+std::string QJ_WritePngFile(cairo_surface_t *surface, const std::string &path);
+// QJ_WritePngFile, true when the file was written.
 bool QJ_WritePng(cairo_surface_t *surface, const std::string &path);

@@ -1,8 +1,6 @@
 // Figures written to files by extension, and drawn on a cairo context.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "qj_divo/device/cairo_device.h"
@@ -30,18 +28,16 @@ std::string WriteOutput(const QJ_CairoMeasuredRecording &recording, QJ_CairoOutp
                                 ? QJ_CairoOutput::Svg(temporary, width, height, antialias)
                                 : QJ_CairoOutput::Pdf(temporary, width, height, antialias);
     if (!output.Ok()) {
-        return output.Error();
+        return output.Reason();
     }
     recording.Replay(output.Device());
     output.Device().Flush();
-    if (kind != QJ_CairoOutput::Kind::Png) {
-        return output.Finish() ? std::string() : output.Error();
-    }
-    errno = 0;
-    if (output.WritePng(temporary)) {
-        return {};
-    }
-    return std::string("cannot write the PNG file: ") + (errno != 0 ? std::strerror(errno) : output.Error());
+    // The reasons leave out the temporary file's name: the failure is reported under the path.
+    const std::string reason = kind == QJ_CairoOutput::Kind::Png ? output.WritePngFile(temporary)
+                               : output.Finish()                 ? std::string()
+                                                                 : output.Reason();
+    const char *name = kind == QJ_CairoOutput::Kind::Png ? "PNG" : kind == QJ_CairoOutput::Kind::Svg ? "SVG" : "PDF";
+    return reason.empty() ? reason : std::string("cannot write the ") + name + " file: " + reason;
 }
 
 }  // namespace

@@ -27,6 +27,22 @@ namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
+// True when text starts as an ISO date is laid out: four digits, '-', two digits, '-', two digits.
+bool HasDateLayout(std::string_view text)
+{
+    constexpr std::string_view layout = "dddd-dd-dd";
+    if (text.size() < layout.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (layout[i] == 'd' ? !digit : text[i] != layout[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 class DescriptorSource : public QJ_CsvByteSource {
 public:
     explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
@@ -416,6 +432,11 @@ bool TableReader::AddX(const QJ_CsvField &field)
         case QJ_CsvColumnKind::DateTime: {
             const QJ_IsoDateTime date = QJ_ParseIsoDateTime(text);
             if (!date.ok) {
+                // A value written as a date that the calendar refuses (2023-02-29) gets the
+                // calendar's reason; any other text is simply not a date like the first.
+                if (HasDateLayout(text)) {
+                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a date: " + date.error);
+                }
                 return FailAtField(
                     field, "x value " + QJ_CsvShow(text) + " is not an ISO date like the first x value " + firstX_);
             }
