@@ -76,6 +76,39 @@ void BM_LinearLongAxis(benchmark::State &state)
 }
 BENCHMARK(BM_LinearLongAxis);
 
+// One axis a benchmark, so that no slow axis hides in an average: every typical axis, and the long
+// and narrow ones whose labels are many or long.
+void BM_OneLinearAxis(benchmark::State &state, Axis axis)
+{
+    ChooseAll(state, {axis});
+}
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 0_1_on_640px_horizontal,
+                  {QJ_ScaleKind::Linear, 0, 1, 640, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, minus3_7_12_2_on_480px_vertical,
+                  {QJ_ScaleKind::Linear, -3.7, 12.2, 480, QJ_AxisOrientation::Vertical});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 1e8_1_4e8_on_351px_horizontal,
+                  {QJ_ScaleKind::Linear, 1e8, 1.4e8, 351, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 900000_1100000_on_400px_horizontal,
+                  {QJ_ScaleKind::Linear, 900000, 1100000, 400, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 1e6_1e6_plus_half_on_800px_vertical,
+                  {QJ_ScaleKind::Linear, 1e6, 1e6 + 0.5, 800, QJ_AxisOrientation::Vertical});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, minus2_5e_9_7_1e_9_on_1200px_horizontal,
+                  {QJ_ScaleKind::Linear, -2.5e-9, 7.1e-9, 1200, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 0_100_on_1600px_horizontal,
+                  {QJ_ScaleKind::Linear, 0, 100, 1600, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 12_12_5_on_120px_vertical,
+                  {QJ_ScaleKind::Linear, 12, 12.5, 120, QJ_AxisOrientation::Vertical});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 0_100_on_5000px_horizontal,
+                  {QJ_ScaleKind::Linear, 0, 100, 5000, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, minus3_7_12_2_on_5000px_vertical,
+                  {QJ_ScaleKind::Linear, -3.7, 12.2, 5000, QJ_AxisOrientation::Vertical});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 1e6_1e6_plus_half_on_5000px_vertical,
+                  {QJ_ScaleKind::Linear, 1e6, 1e6 + 0.5, 5000, QJ_AxisOrientation::Vertical});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, minus1_7e308_1_7e308_on_5000px_horizontal,
+                  {QJ_ScaleKind::Linear, -1.7e308, 1.7e308, 5000, QJ_AxisOrientation::Horizontal});
+BENCHMARK_CAPTURE(BM_OneLinearAxis, 0_100_on_20000px_horizontal,
+                  {QJ_ScaleKind::Linear, 0, 100, 20000, QJ_AxisOrientation::Horizontal});
+
 void BM_LogAxis(benchmark::State &state)
 {
     static const std::vector<Axis> axes = {

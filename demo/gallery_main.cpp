@@ -83,7 +83,7 @@ int main(int argc, char **argv)
                     directory.string().c_str(), index.string().c_str());
         return 0;
     }
-    std::fprintf(stderr, "qj_gallery: wrote %d of %zu chart files to %s; %zu files failed:\n", outcome.written,
+    std::fprintf(stderr, "qj_gallery: wrote %d of %zu chart files to %s; %zu failures:\n", outcome.written,
                  3 * GalleryCharts().size(), directory.string().c_str(), outcome.failures.size());
     for (const std::string &failure : outcome.failures) {
         std::fprintf(stderr, "  %s\n", failure.c_str());

@@ -41,14 +41,14 @@ status=$(cat "$work/status")
 grep -q "FAILED: " "$work/out.txt" || fail "no file is reported as failed"
 grep -q "No space left on device" "$work/out.txt" "$work/err.txt" || fail "the reason (No space left on device) is not given"
 grep -q "^Wrote " "$work/out.txt" && fail "claims the charts were written"
-grep -q "files failed:" "$work/err.txt" || fail "no summary of the failed files"
+grep -q " failures:" "$work/err.txt" || fail "no summary of the failed files"
 # Each failure in the summary gives the system's reason: the page and qj_plot's outputs as well.
 while read -r line; do
     case "$line" in
     *"No space left on device") ;;
     *) fail "a failure without the system's reason: $line" ;;
     esac
-done < <(sed -n '/files failed:/,$p' "$work/err.txt" | tail -n +2)
+done < <(sed -n '/ failures:/,$p' "$work/err.txt" | tail -n +2)
 grep -qx "  $work/disk/index.html: cannot be written: No space left on device" "$work/err.txt" ||
     fail "the page's failure does not give the system's reason"
 grep -qE "^  qj_plot: $work/disk/[a-z_]+\.(png|svg|pdf): cannot write: No space left on device\$" "$work/err.txt" ||

@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +14,7 @@
 #include "qj_divo/device/cairo_output.h"
 #include "qj_divo/figure/atomic_file.h"
 #include "qj_divo/figure/qj_figure_files.h"
+#include "support/small_filesystem.h"
 
 namespace {
 
@@ -209,6 +212,44 @@ TEST(FigureFilesTest, AFailedWriteKeepsTheTargetAndLeavesNothingBehind)
     EXPECT_EQ(Head(target, 100), "previous picture");
     EXPECT_EQ(Entries(directory), std::set<std::string>{"chart.svg"});
     EXPECT_FALSE(QJ_WriteAtomically("", [](const std::string &) { return std::string(); }).empty());
+}
+
+TEST(FigureFilesTest, AFullDiskIsReportedUnderThePathWithTheSystemsReason)
+{
+    const fs::path directory = FreshDirectory("full_disk");
+    const fs::path disk = directory / "disk";
+    const fs::path report = directory / "report.txt";
+    fs::create_directory(disk);
+    // In the child, on a 16 KiB tmpfs: three previous files, the rest filled, then the figure.
+    const int answer = QJ_RunOnSmallFilesystem(disk.string(), 16, [&] {
+        std::vector<std::string> paths;
+        for (const char *name : {"chart.png", "chart.svg", "chart.pdf"}) {
+            std::ofstream(disk / name) << "previous picture";
+            paths.push_back((disk / name).string());
+        }
+        if (!QJ_FillFilesystem(disk.string(), "filler")) {
+            return 3;
+        }
+        std::ofstream out(report);
+        out << QJ_WriteFigure(SampleFigure(), paths).Message();
+        for (const std::string &path : paths) {
+            out << Head(path, 100) << "\n";
+        }
+        for (const std::string &name : Entries(disk)) {
+            out << name << " ";
+        }
+        return 0;
+    });
+    if (answer == QJ_NO_SMALL_FILESYSTEM) {
+        GTEST_SKIP() << "no small filesystem can be mounted here (needs a mount namespace)";
+    }
+    ASSERT_EQ(answer, 0) << "the child could not fill the disk or ended abnormally";
+    const std::string noSpace = std::strerror(ENOSPC);
+    EXPECT_EQ(Head(report, 4000), (disk / "chart.png").string() + ": cannot write the PNG file: " + noSpace + "\n" +
+                                      (disk / "chart.svg").string() + ": cannot write the SVG file: " + noSpace + "\n" +
+                                      (disk / "chart.pdf").string() + ": cannot write the PDF file: " + noSpace + "\n" +
+                                      "previous picture\nprevious picture\nprevious picture\n" +
+                                      "chart.pdf chart.png chart.svg filler ");
 }
 
 }  // namespace

@@ -127,16 +127,20 @@ void DecimalFormat::Choose(std::int64_t firstCount, std::int64_t lastCount, int 
     if (longLabels || power == PowerOfTen::Always) scalePower_ = FloorDiv(top, 3) * 3;
 }
 
-LabelText DecimalFormat::Label(std::int64_t countValue) const
+LabelKey DecimalFormat::KeyOf(std::int64_t countValue) const
 {
     std::int64_t shifted = countValue;
     for (int i = 0; i < shift_; ++i) shifted /= 10;
-    const std::int64_t shown = shifted - offsetCount_;
+    return {shifted - offsetCount_, exponent_ - scalePower_};
+}
+
+LabelText LabelTextOf(LabelKey key)
+{
     // Formats as chosen have at most 17 decimals or 8 trailing zeros; the bounds only make a
     // buffer overrun impossible whatever the exponent.
-    const int exponent = std::clamp(exponent_ - scalePower_, kFewestExponent, kMostExponent);
+    const int exponent = std::clamp(key.exponent, kFewestExponent, kMostExponent);
     LabelText label;
-    label.size = WriteDecimal(label.text, shown < 0, Magnitude(shown), exponent);
+    label.size = WriteDecimal(label.text, key.shown < 0, Magnitude(key.shown), exponent);
     return label;
 }
 

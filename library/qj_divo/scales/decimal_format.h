@@ -20,6 +20,16 @@ struct LabelText {
     std::string_view View() const { return {text, static_cast<std::size_t>(size)}; }
 };
 
+// What the text of a label depends on: the number shown and the power of ten it is written with.
+// Labels of different formats with equal keys read alike.
+struct LabelKey {
+    std::int64_t shown = 0;
+    int exponent = 0;
+};
+
+// The text of a key: shown × 10^exponent with max(0, -exponent) decimals.
+LabelText LabelTextOf(LabelKey key);
+
 // When the power of ten of the largest label is taken out: only where plain labels would be long, or
 // whenever it is not 10⁰ (shorter labels for a crowded axis: "0", "10" ×10⁻³ for "0.000", "0.010").
 enum class PowerOfTen { WhereLong, Always };
@@ -34,7 +44,8 @@ public:
     DecimalFormat(std::span<const std::int64_t> counts, int exponent);
 
     // The label of countValue × 10^exponent (the exponent given to the constructor).
-    LabelText Label(std::int64_t countValue) const;
+    LabelText Label(std::int64_t countValue) const { return LabelTextOf(KeyOf(countValue)); }
+    LabelKey KeyOf(std::int64_t countValue) const;
     // What is shown once at the axis end: "×10⁶", "+1000000", "×10⁻⁶ +1", or empty.
     std::string OffsetLabel() const;
     // 1 for plain decimals, less when a power of ten or an offset has to be read off the axis end.

@@ -36,15 +36,12 @@ LabelFit FitLabelsAtPixels(std::span<const double> centresPx, std::span<const do
     return fit;
 }
 
-LabelFit FitLabels(std::span<const double> positions, std::span<const double> halfExtents, double coverMin,
-                   double coverMax, double lengthPx)
+LabelFit FitEndLabels(double first, double last, double firstHalfExtent, double lastHalfExtent, double coverMin,
+                      double coverMax, double lengthPx)
 {
     LabelFit fit;
-    if (positions.empty()) return fit;
-    const double first = positions.front();
-    const double last = positions.back();
-    const double firstHalf = halfExtents.front() + kEndMarginPx;
-    const double lastHalf = halfExtents.back() + kEndMarginPx;
+    const double firstHalf = firstHalfExtent + kEndMarginPx;
+    const double lastHalf = lastHalfExtent + kEndMarginPx;
     // units per pixel: the view spans unitsPerPx * lengthPx and must hold the data range and each end
     // label with its half extent; each pairing of the ends gives a lower bound.
     const double bothLabels = lengthPx - firstHalf - lastHalf;
@@ -59,22 +56,42 @@ LabelFit FitLabels(std::span<const double> positions, std::span<const double> ha
     const double viewMin = std::min(coverMin, first - firstHalf * unitsPerPx);
     const double viewMax = std::max(coverMax, last + lastHalf * unitsPerPx);
     if (!std::isfinite(viewMin) || !std::isfinite(viewMax) || !(viewMax > viewMin)) return fit;
-    const double pxPerUnit = lengthPx / (viewMax - viewMin);
+    fit.viewMin = viewMin;
+    fit.viewMax = viewMax;
+    fit.fits = true;
+    return fit;
+}
+
+LabelFit FitLabelsInView(std::span<const double> positions, std::span<const double> halfExtents, const LabelFit &view,
+                         double lengthPx)
+{
+    LabelFit fit;
+    const double pxPerUnit = lengthPx / (view.viewMax - view.viewMin);
     double narrowest = std::numeric_limits<double>::max();
     double previousHigh = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        const double centre = (positions[i] - viewMin) * pxPerUnit;
+        const double centre = (positions[i] - view.viewMin) * pxPerUnit;
         const double low = centre - halfExtents[i];
         const double high = centre + halfExtents[i];
         if (low < -kInsideSlackPx || high > lengthPx + kInsideSlackPx) return fit;
         if (i > 0) narrowest = std::min(narrowest, low - previousHigh);
         previousHigh = high;
     }
-    fit.viewMin = viewMin;
-    fit.viewMax = viewMax;
+    fit.viewMin = view.viewMin;
+    fit.viewMax = view.viewMax;
     fit.narrowestGap = narrowest;
     fit.fits = narrowest > 0;
     return fit;
+}
+
+LabelFit FitLabels(std::span<const double> positions, std::span<const double> halfExtents, double coverMin,
+                   double coverMax, double lengthPx)
+{
+    if (positions.empty()) return {};
+    const LabelFit view = FitEndLabels(positions.front(), positions.back(), halfExtents.front(), halfExtents.back(),
+                                       coverMin, coverMax, lengthPx);
+    if (!view.fits) return view;
+    return FitLabelsInView(positions, halfExtents, view, lengthPx);
 }
 
 }  // namespace qj_scales

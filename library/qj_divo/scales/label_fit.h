@@ -23,6 +23,15 @@ struct LabelFit {
 LabelFit FitLabels(std::span<const double> positions, std::span<const double> halfExtents, double coverMin,
                    double coverMax, double lengthPx);
 
+// The view of FitLabels, found from the outermost labels alone: the first and last positions and
+// their half extents. fits is false where no view holds them; narrowestGap is not set.
+LabelFit FitEndLabels(double first, double last, double firstHalfExtent, double lastHalfExtent, double coverMin,
+                      double coverMax, double lengthPx);
+// The rest of FitLabels within a view from FitEndLabels (which fits): every label inside the axis, no
+// two overlapping, and the narrowest gap.
+LabelFit FitLabelsInView(std::span<const double> positions, std::span<const double> halfExtents, const LabelFit &view,
+                         double lengthPx);
+
 // A label row at fixed pixel centres along an axis of lengthPx. Fits when every label lies inside the
 // axis and no two overlap.
 LabelFit FitLabelsAtPixels(std::span<const double> centresPx, std::span<const double> halfExtents, double lengthPx);

@@ -2,6 +2,8 @@
 #include "qj_divo/scales/label_measure.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace qj_scales {
 
@@ -10,6 +12,8 @@ namespace {
 // Sizes beyond this are treated as this: no label is wider than a few screens, and sums of sizes
 // stay far from the int range.
 constexpr int kLargestLabelPx = 1 << 20;
+// A power of two: typical axes measure a few dozen texts.
+constexpr std::size_t kFirstEntries = 64;
 // The em when the measurer reports no height for "0".
 constexpr double kFallbackEmPx = 12;
 
@@ -21,20 +25,49 @@ int Clamped(int size)
 }  // namespace
 
 LabelMeasure::LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation)
-    : measure_(measure), orientation_(orientation)
+    : measure_(measure), orientation_(orientation), entries_(kFirstEntries)
 {
-    sizes_.reserve(128);
     const QJ_TextSize zero = Size("0");
     em_ = zero.height > 0 ? zero.height : kFallbackEmPx;
 }
 
+std::size_t LabelMeasure::Find(std::string_view text, std::size_t hash) const
+{
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t index = hash & mask;
+    while (entries_[index].used && !(entries_[index].hash == hash && entries_[index].text == text)) {
+        index = (index + 1) & mask;
+    }
+    return index;
+}
+
+void LabelMeasure::Grow()
+{
+    std::vector<Entry> old(entries_.size() * 2);
+    std::swap(old, entries_);
+    for (Entry &entry : old) {
+        if (entry.used) entries_[Find(entry.text, entry.hash)] = std::move(entry);
+    }
+}
+
+void LabelMeasure::Reserve(int texts)
+{
+    while (entries_.size() < 2 * static_cast<std::size_t>(std::max(texts, 0))) Grow();
+}
+
 QJ_TextSize LabelMeasure::Size(std::string_view text)
 {
-    const auto found = sizes_.find(text);
-    if (found != sizes_.end()) return found->second;
+    const std::size_t hash = std::hash<std::string_view>{}(text);
+    std::size_t index = Find(text, hash);
+    if (entries_[index].used) return entries_[index].size;
     const QJ_TextSize measured = measure_(text);
     const QJ_TextSize size{Clamped(measured.width), Clamped(measured.height)};
-    sizes_.emplace(std::string(text), size);
+    if (2 * (filled_ + 1) > entries_.size()) {
+        Grow();
+        index = Find(text, hash);
+    }
+    entries_[index] = {hash, std::string(text), size, true};
+    ++filled_;
     return size;
 }
 

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "qj_divo/scales/qj_scale.h"
 
@@ -16,6 +16,8 @@ public:
 
     // The size of text as measured, negative sizes counted as 0.
     QJ_TextSize Size(std::string_view text);
+    // Room for at least texts measured texts before the table grows again.
+    void Reserve(int texts);
     // How far text reaches along the axis: its width on a horizontal axis, its height on a vertical.
     int Extent(std::string_view text);
     // The text height of the axis font (the height of "0"): the unit of the gaps between labels.
@@ -26,14 +28,22 @@ public:
     QJ_AxisOrientation Orientation() const { return orientation_; }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // An open-addressed table of the measured texts, doubled when half full: short texts are held
+    // without allocating, and a look-up hashes the text once.
+    struct Entry {
+        std::size_t hash = 0;
+        std::string text;
+        QJ_TextSize size;
+        bool used = false;
     };
+    // The entry holding text, or the free entry where it belongs.
+    std::size_t Find(std::string_view text, std::size_t hash) const;
+    void Grow();
 
     const QJ_MeasureText &measure_;
     QJ_AxisOrientation orientation_;
-    std::unordered_map<std::string, QJ_TextSize, Hash, std::equal_to<>> sizes_;
+    std::vector<Entry> entries_;
+    std::size_t filled_ = 0;
     double em_ = 0;
 };
 

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "qj_divo/scales/decimal_format.h"
+#include "qj_divo/scales/decimal_label_extents.h"
 #include "qj_divo/scales/label_fit.h"
 #include "qj_divo/scales/power_of_ten.h"
 
@@ -54,6 +56,33 @@ double TablePower(int z)
     return table[static_cast<std::size_t>(z - kPowerTableLow)];
 }
 
+constexpr double kRefused = -std::numeric_limits<double>::infinity();
+// Candidates scoring this or less are not taken.
+constexpr double kLowestScore = -2;
+// The seed candidates: for each nice number, label sets reaching up to this many labels beyond the
+// data at either end.
+constexpr int kSeedExtraLabels = 2;
+constexpr std::size_t kSeedProbes = kQ.size() * (kSeedExtraLabels + 1) * (kSeedExtraLabels + 1);
+
+// std::ceil(std::log10(value)) for positive finite value, found in the table of powers where value
+// is not within rounding of a power of ten: the search asks it for every step size it considers.
+int CeilLog10(double value)
+{
+    // Relative to the power: far beyond the rounding of log10, far within the spacing of powers.
+    constexpr double kNearPower = 1e-12;
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    const auto logarithm = [value] { return static_cast<int>(std::ceil(std::log10(value))); };
+    int binary = 0;
+    std::frexp(value, &binary);
+    // value lies in [2^(binary - 1), 2^binary): the answer is within one of this guess.
+    int z = static_cast<int>(std::floor(binary * kLog10Of2));
+    if (z - 2 <= kPowerTableLow || z + 2 >= kPowerTableHigh) return logarithm();
+    while (TablePower(z - 1) >= value) --z;
+    while (TablePower(z) < value) ++z;
+    if (value >= TablePower(z) * (1 - kNearPower) || value <= TablePower(z - 1) * (1 + kNearPower)) return logarithm();
+    return z;
+}
+
 struct Candidate {
     std::int64_t start = 0;  // lmin = start * q * 10^z
     int skip = 1;            // j
@@ -86,13 +115,41 @@ public:
         target_ = std::clamp(1.0 + lengthPx / (pitchEm * measure.Em()), 2.0, kMostLabels / 2.0);
         const double narrowestPitch = std::max(1.0, measure.Extent("0") + measure.MinimumGap());
         maxCount_ = std::clamp(static_cast<int>((lengthPx + measure.MinimumGap()) / narrowestPitch), 2, kMostLabels);
+        // The misses of coverage are differences of values up to the magnitude of the data: their
+        // rounding, relative to the range, widens the sparse bound so that it never falls below a
+        // computed estimate.
+        const double magnitude = std::max({std::fabs(dataMin_), std::fabs(dataMax_), range_});
+        const double rounding = 64 * std::numeric_limits<double>::epsilon() * magnitude / range_;
+        sparseSlack_ = (kWeightCoverage / Square(0.1) + kWeightDensity * (target_ - 1)) * rounding + 1e-12;
         positions_.reserve(static_cast<std::size_t>(maxCount_));
+        // The labels of a few candidates near the target count.
+        const int expectedLabels = std::min(maxCount_, static_cast<int>(target_) + 8);
+        measure.Reserve(expectedLabels);
+        extents_.emplace(measure, expectedLabels);
         halfExtents_.reserve(static_cast<std::size_t>(maxCount_));
     }
 
     QJ_AxisTicks Run();
 
 private:
+    // A candidate's score with its labels taken as perfectly legible: an upper bound of its score.
+    struct Estimate {
+        double simplicity = 0;
+        double density = 0;
+        double score = 0;
+    };
+    struct Outcome {
+        bool found = false;
+        Candidate best;
+        Candidate unlabelled;  // the best estimate, for ticks without labels when none fit
+    };
+
+    Estimate Estimated(int qIndex, int skip, std::int64_t start, int count, double step, double span) const;
+    // The best score among a few candidates near the target density that cover the data, all of them
+    // candidates the search visits; -inf when none fits.
+    double SeedScore();
+    // The search over every candidate, taking those that score above floor.
+    Outcome Explore(double floor);
     double Simplicity(int qIndex, int skip, std::int64_t start, int count) const
     {
         const bool hasZero =
@@ -111,9 +168,19 @@ private:
         return 2.0 - std::max(r / rt, rt / r);
     }
     static double Square(double value) { return value * value; }
+    // An upper bound of the weighted coverage and density of any count labels, for fewer labels than
+    // the target: they are sparser than the target unless they leave data uncovered.
+    double SparseCoverageAndDensityMax(int count) const;
+    // The fewest labels whose coverage and density may reach needed (maxCount_ + 1 when none may).
+    int FirstCountReaching(double needed) const;
 
-    // The legibility-weighted score of a candidate, or -inf when its labels do not fit; sets the view.
-    double Score(Candidate &candidate, double simplicity, double density);
+    // The legibility-weighted score of a candidate, or -inf when its labels do not fit or it cannot
+    // score above best; sets the view.
+    double Score(Candidate &candidate, double simplicity, double density, double best);
+    // The score of labels in one format within view, their narrowest gap scoring overlap; -inf when
+    // the view is beyond the doubles.
+    double ScoreOf(double simplicity, double density, double labelMin, double labelMax, double meanWeight,
+                   const LabelFit &view, double overlap) const;
     QJ_AxisTicks Build(const Candidate &best, bool labelled);
     // One label, when no two fit: the roundest value within the data.
     bool SingleLabel(QJ_AxisTicks &ticks);
@@ -136,18 +203,51 @@ private:
     int lengthPx_;
     AxisMapping mapping_;
     LabelMeasure &measure_;
+    std::optional<DecimalLabelExtents> extents_;  // made once the label counts are known
     double labelLimit_;
     double coverMin_ = 0;
     double coverMax_ = 0;
     double target_ = 2;
     int maxCount_ = 2;
+    double sparseSlack_ = 0;
     std::vector<double> positions_;
     std::vector<double> halfExtents_;
 };
 
-double Search::Score(Candidate &candidate, double simplicity, double density)
+double Search::SparseCoverageAndDensityMax(int count) const
 {
-    constexpr double kRefused = -std::numeric_limits<double>::infinity();
+    const double a = (count - 1.0) / (target_ - 1.0);
+    if (a >= 1) return kWeightCoverage + kWeightDensity;
+    // Labels spanning the fraction x of the range and missing it by the fraction s in all (x >= 1 - s)
+    // have coverage at most 1 - 25 s^2 and density at most min(1, 2 - x / (a (x + s))) <= min(1, 2 - (1 - s) / a).
+    // The sum peaks where the density term reaches 1 (s = 1 - a) or where its slope meets the
+    // coverage term's (s = wD / (2 wC 25 a)).
+    const double toleranceWeight = kWeightCoverage * 0.5 / Square(0.1);
+    const auto bound = [&](double s) {
+        return kWeightCoverage - toleranceWeight * 0.5 * s * s + kWeightDensity * std::min(1.0, 2.0 - (1 - s) / a);
+    };
+    const double balanced = std::min(1 - a, kWeightDensity / (toleranceWeight * a));
+    return std::max(bound(1 - a), bound(balanced)) + sparseSlack_;
+}
+
+int Search::FirstCountReaching(double needed) const
+{
+    // The bound grows with the count: the first count reaching it, by bisection.
+    int low = 2;
+    int high = maxCount_ + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (SparseCoverageAndDensityMax(middle) >= needed) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+double Search::Score(Candidate &candidate, double simplicity, double density, double best)
+{
     const std::int64_t qCount = kQCounts[static_cast<std::size_t>(candidate.qIndex)];
     const double unit = kQ[static_cast<std::size_t>(candidate.qIndex)] * TablePower(candidate.z);
     const double lastStart = static_cast<double>(candidate.start) + (candidate.count - 1.0) * candidate.skip;
@@ -162,74 +262,150 @@ double Search::Score(Candidate &candidate, double simplicity, double density)
     const std::int64_t firstCount = candidate.start * qCount;
     const std::int64_t stepCount = candidate.skip * qCount;
     const int countExponent = candidate.z + kQExponentShift[static_cast<std::size_t>(candidate.qIndex)] + exponent_;
+    const int last = candidate.count - 1;
     const auto position = [&](int t) {
         return AxisCoordinate((candidate.start + static_cast<double>(t) * candidate.skip) * unit);
+    };
+    const auto extent = [&](const DecimalFormat &format, int t) {
+        return extents_->Extent(format, firstCount + t * stepCount);
     };
     // Plain labels first; where they do not fit, the same labels with their power of ten taken out.
     const DecimalFormat plain(firstCount, stepCount, candidate.count, countExponent);
     const DecimalFormat shortened(firstCount, stepCount, candidate.count, countExponent, PowerOfTen::Always);
-    const bool mayShorten = plain.IsPlain() && !shortened.IsPlain();
-    LabelFit fit;
-    const DecimalFormat *format = nullptr;
+    const std::array<const DecimalFormat *, 2> formats = {
+        &plain, plain.IsPlain() && !shortened.IsPlain() ? &shortened : nullptr};
     // The widest view the labels can have (before room for the end labels) gives each pair of
     // neighbours at most this many pixels per axis unit.
-    const double widest = std::max(position(candidate.count - 1), coverMax_) - std::min(position(0), coverMin_);
+    const double widest = std::max(position(last), coverMax_) - std::min(position(0), coverMin_);
     const double mostPxPerUnit = lengthPx_ / widest;
     const auto pairCrowds = [&](const DecimalFormat &tried, int t) {
-        const double need = 0.5 * (measure_.Extent(tried.Label(firstCount + t * stepCount).View()) +
-                                   measure_.Extent(tried.Label(firstCount + (t + 1) * stepCount).View()));
+        const double need = 0.5 * (extent(tried, t) + extent(tried, t + 1));
         return (position(t + 1) - position(t)) * mostPxPerUnit - need < measure_.MinimumGap();
     };
-    bool positioned = false;
-    for (const DecimalFormat *tried : {&plain, mayShorten ? &shortened : nullptr}) {
-        if (tried == nullptr) continue;
-        // Most crowded rows are seen at their ends, measuring four labels rather than all.
-        if (pairCrowds(*tried, 0) || pairCrowds(*tried, candidate.count - 2)) continue;
-        if (!positioned) {
-            positions_.clear();
-            for (int t = 0; t < candidate.count; ++t) positions_.push_back(position(t));
-            positioned = true;
-        }
+    // Zero reads plainly in every format.
+    const bool hasZero = firstCount <= 0 && -firstCount % stepCount == 0 && -firstCount / stepCount < candidate.count;
+    const int zeros = hasZero ? 1 : 0;
+    const auto meanWeight = [&](const DecimalFormat &format) {
+        return (zeros + (candidate.count - zeros) * format.Weight()) / candidate.count;
+    };
+    // The view follows from the end labels alone, and with it every part of the score but the gaps
+    // between labels: a candidate that cannot beat the best even with comfortable gaps is not measured
+    // further. Most crowded rows are seen at their ends, measuring four labels rather than all.
+    std::array<LabelFit, 2> views{};
+    bool mayWin = false;
+    for (std::size_t f = 0; f < formats.size(); ++f) {
+        const DecimalFormat *tried = formats[f];
+        if (tried == nullptr || pairCrowds(*tried, 0) || pairCrowds(*tried, last - 1)) continue;
+        views[f] = FitEndLabels(position(0), position(last), 0.5 * extent(*tried, 0), 0.5 * extent(*tried, last),
+                                coverMin_, coverMax_, lengthPx_);
+        if (!views[f].fits) continue;
+        mayWin = mayWin || ScoreOf(simplicity, density, labelMin, labelMax, meanWeight(*tried), views[f], 1.0) > best;
+    }
+    if (!mayWin) return kRefused;
+    positions_.clear();
+    for (int t = 0; t < candidate.count; ++t) positions_.push_back(position(t));
+    LabelFit fit;
+    const DecimalFormat *format = nullptr;
+    for (std::size_t f = 0; f < formats.size() && format == nullptr; ++f) {
+        if (!views[f].fits) continue;
         halfExtents_.clear();
-        for (int t = 0; t < candidate.count; ++t) {
-            halfExtents_.push_back(0.5 * measure_.Extent(tried->Label(firstCount + t * stepCount).View()));
-        }
-        fit = FitLabels(positions_, halfExtents_, coverMin_, coverMax_, lengthPx_);
-        if (fit.fits && fit.narrowestGap >= measure_.MinimumGap()) {
-            format = tried;
-            break;
-        }
+        for (int t = 0; t < candidate.count; ++t) halfExtents_.push_back(0.5 * extent(*formats[f], t));
+        fit = FitLabelsInView(positions_, halfExtents_, views[f], lengthPx_);
+        if (fit.fits && fit.narrowestGap >= measure_.MinimumGap()) format = formats[f];
     }
     if (format == nullptr) return kRefused;
-    int zeros = 0;
-    for (int t = 0; t < candidate.count; ++t) zeros += firstCount + t * stepCount == 0 ? 1 : 0;
-    const double viewMin = Normalised(fit.viewMin);
-    const double viewMax = Normalised(fit.viewMax);
+    const double overlap = std::min(1.0, 2.0 - 1.5 * measure_.Em() / fit.narrowestGap);
+    const double score = ScoreOf(simplicity, density, labelMin, labelMax, meanWeight(*format), fit, overlap);
+    candidate.viewMin = fit.viewMin;
+    candidate.viewMax = fit.viewMax;
+    candidate.power = format == &plain ? PowerOfTen::WhereLong : PowerOfTen::Always;
+    return score;
+}
+
+double Search::ScoreOf(double simplicity, double density, double labelMin, double labelMax, double meanWeight,
+                       const LabelFit &view, double overlap) const
+{
+    const double viewMin = Normalised(view.viewMin);
+    const double viewMax = Normalised(view.viewMax);
     if (!std::isfinite(ScaledByPowerOfTen(viewMin, exponent_)) ||
         !std::isfinite(ScaledByPowerOfTen(viewMax, exponent_))) {
         return kRefused;
     }
-    const double overlap = std::min(1.0, 2.0 - 1.5 * measure_.Em() / fit.narrowestGap);
-    const double meanWeight = (zeros + (candidate.count - zeros) * format->Weight()) / candidate.count;
     const double legibility = (0.9 * meanWeight + 0.1 + 1.0 + 1.0 + overlap) / 4.0;
     // Coverage counts the room the end labels claim beyond the data like labels beyond the data.
     const double lowMiss = std::max(std::fabs(dataMin_ - labelMin), dataMin_ - viewMin);
     const double highMiss = std::max(std::fabs(dataMax_ - labelMax), viewMax - dataMax_);
     const double coverage = 1.0 - 0.5 * (Square(lowMiss) + Square(highMiss)) / Square(0.1 * range_);
-    candidate.viewMin = fit.viewMin;
-    candidate.viewMax = fit.viewMax;
-    candidate.power = format == &plain ? PowerOfTen::WhereLong : PowerOfTen::Always;
     return kWeightSimplicity * simplicity + kWeightCoverage * coverage + kWeightDensity * density +
            kWeightLegibility * legibility;
 }
 
-QJ_AxisTicks Search::Run()
+Search::Estimate Search::Estimated(int qIndex, int skip, std::int64_t start, int count, double step, double span) const
 {
-    double best = -2;
-    bool found = false;
-    Candidate bestCandidate;
-    double bestUnlabelled = -std::numeric_limits<double>::infinity();
-    Candidate unlabelledCandidate;
+    const double labelMin = start * (step / skip);
+    const double labelMax = labelMin + span;
+    Estimate estimate;
+    estimate.simplicity = Simplicity(qIndex, skip, start, count);
+    estimate.density = Density(count, labelMin, labelMax);
+    estimate.score = kWeightSimplicity * estimate.simplicity + kWeightCoverage * Coverage(labelMin, labelMax) +
+                     kWeightDensity * estimate.density + kWeightLegibility;
+    return estimate;
+}
+
+double Search::SeedScore()
+{
+    // Left uninitialised: only the first probeCount are written and read.
+    struct Probe {
+        std::int64_t start;
+        int qIndex;
+        int count;
+        int z;
+        Estimate estimate;
+    };
+    std::array<Probe, kSeedProbes> probes;
+    std::size_t probeCount = 0;
+    constexpr int skip = 1;
+    for (int qIndex = 0; qIndex < static_cast<int>(kQ.size()); ++qIndex) {
+        const double q = kQ[static_cast<std::size_t>(qIndex)];
+        // The power of ten nearest the target density: the others miss it by more than a factor of 3.
+        const int z = std::clamp(static_cast<int>(std::round(std::log10(range_ / (target_ - 1) / q))), kPowerTableLow,
+                                 kPowerTableHigh);
+        const double step = skip * q * TablePower(z);
+        if (std::max(std::fabs(dataMin_), std::fabs(dataMax_)) / step > kLargestCount) continue;
+        // Label sets from below the data to above it are among those the search visits: their step
+        // is coarser than the finest it tries for their count, their start within the range it tries.
+        const auto below = static_cast<std::int64_t>(std::floor(dataMin_ / step));
+        const auto above = static_cast<std::int64_t>(std::ceil(dataMax_ / step));
+        for (int lowExtra = 0; lowExtra <= kSeedExtraLabels; ++lowExtra) {
+            for (int highExtra = 0; highExtra <= kSeedExtraLabels; ++highExtra) {
+                const std::int64_t start = below - lowExtra;
+                const std::int64_t labels = above + highExtra - start + 1;
+                if (labels < 2 || labels > maxCount_) continue;
+                const auto count = static_cast<int>(labels);
+                probes[probeCount++] = {start, qIndex, count, z,
+                                        Estimated(qIndex, skip, start, count, step, step * (count - 1))};
+            }
+        }
+    }
+    // Measured best estimate first, until no estimate reaches the best score.
+    double best = kRefused;
+    while (true) {
+        Probe *next = nullptr;
+        for (std::size_t i = 0; i < probeCount; ++i) {
+            if (next == nullptr || probes[i].estimate.score > next->estimate.score) next = &probes[i];
+        }
+        if (next == nullptr || next->estimate.score < best) return best;
+        Candidate candidate{next->start, skip, next->qIndex, next->count, next->z};
+        best = std::max(best, Score(candidate, next->estimate.simplicity, next->estimate.density, best));
+        *next = probes[--probeCount];
+    }
+}
+
+Search::Outcome Search::Explore(double floor)
+{
+    Outcome outcome;
+    double best = floor;
+    double bestUnlabelled = kRefused;
     bool searching = true;
     for (int skip = 1; searching && skip <= kMaxSkip; ++skip) {
         for (int qIndex = 0; qIndex < static_cast<int>(kQ.size()); ++qIndex) {
@@ -239,7 +415,8 @@ QJ_AxisTicks Search::Run()
                 searching = false;
                 break;
             }
-            for (int count = 2; count <= maxCount_; ++count) {
+            for (int count = FirstCountReaching(best - kWeightSimplicity * simplicityMax - kWeightLegibility);
+                 count <= maxCount_; ++count) {
                 const double densityMax = count >= target_ ? 2.0 - (count - 1.0) / (target_ - 1.0) : 1.0;
                 if (kWeightSimplicity * simplicityMax + kWeightCoverage + kWeightDensity * densityMax +
                         kWeightLegibility <
@@ -247,8 +424,7 @@ QJ_AxisTicks Search::Run()
                     break;
                 }
                 const double delta = range_ / (count + 1) / skip / q;
-                for (int z = std::max(kPowerTableLow, static_cast<int>(std::ceil(std::log10(delta))));
-                     z <= kPowerTableHigh; ++z) {
+                for (int z = std::max(kPowerTableLow, CeilLog10(delta)); z <= kPowerTableHigh; ++z) {
                     const double step = skip * q * TablePower(z);
                     const double span = step * (count - 1);
                     const double coverageMax =
@@ -264,34 +440,41 @@ QJ_AxisTicks Search::Run()
                         static_cast<std::int64_t>(std::floor(dataMax_ / step)) * skip - (count - 1) * skip;
                     const auto maxStart = static_cast<std::int64_t>(std::ceil(dataMin_ / step)) * skip;
                     for (std::int64_t start = minStart; start <= maxStart; ++start) {
-                        const double labelMin = start * (step / skip);
-                        const double labelMax = labelMin + span;
-                        const double simplicity = Simplicity(qIndex, skip, start, count);
-                        const double coverage = Coverage(labelMin, labelMax);
-                        const double density = Density(count, labelMin, labelMax);
-                        const double unmeasured = kWeightSimplicity * simplicity + kWeightCoverage * coverage +
-                                                  kWeightDensity * density + kWeightLegibility;
+                        const Estimate estimate = Estimated(qIndex, skip, start, count, step, span);
                         Candidate candidate{start, skip, qIndex, count, z};
-                        if (!found && unmeasured > bestUnlabelled) {
-                            bestUnlabelled = unmeasured;
-                            unlabelledCandidate = candidate;
+                        if (!outcome.found && estimate.score > bestUnlabelled) {
+                            bestUnlabelled = estimate.score;
+                            outcome.unlabelled = candidate;
                         }
-                        if (unmeasured < best) continue;
-                        const double score = Score(candidate, simplicity, density);
+                        if (estimate.score < best) continue;
+                        const double score = Score(candidate, estimate.simplicity, estimate.density, best);
                         if (score > best) {
                             best = score;
-                            bestCandidate = candidate;
-                            found = true;
+                            outcome.best = candidate;
+                            outcome.found = true;
                         }
                     }
                 }
             }
         }
     }
-    if (found) return Build(bestCandidate, true);
+    return outcome;
+}
+
+QJ_AxisTicks Search::Run()
+{
+    // The search takes the first candidate that beats every one before it. Starting it just below the
+    // score of a good candidate leaves its answer as it is while sparing it the measuring of the many
+    // that would have beaten one another on the way.
+    const double seed = SeedScore();
+    const bool seeded = seed > kLowestScore;
+    Outcome outcome = Explore(seeded ? std::max(kLowestScore, std::nextafter(seed, kRefused)) : kLowestScore);
+    // Only rounding in the search's bounds could leave it short of the seed's score.
+    if (!outcome.found && seeded) outcome = Explore(kLowestScore);
+    if (outcome.found) return Build(outcome.best, true);
     QJ_AxisTicks single;
     if (SingleLabel(single)) return single;
-    return Build(unlabelledCandidate, false);
+    return Build(outcome.unlabelled, false);
 }
 
 bool Search::SingleLabel(QJ_AxisTicks &ticks)
@@ -345,9 +528,11 @@ QJ_AxisTicks Search::Build(const Candidate &best, bool labelled)
         ticks.viewMin = dataMin;
         ticks.viewMax = dataMax;
     }
+    const PowerOfTenScale toValue(countExponent);
+    ticks.major.reserve(static_cast<std::size_t>(best.count));
     for (int t = 0; t < best.count; ++t) {
         const std::int64_t countValue = firstCount + t * stepCount;
-        const double value = ScaledByPowerOfTen(static_cast<double>(countValue), countExponent);
+        const double value = toValue(static_cast<double>(countValue));
         if (value < ticks.viewMin || value > ticks.viewMax) continue;
         ticks.major.push_back({value, labelled ? std::string(format.Label(countValue).View()) : std::string()});
     }
@@ -379,9 +564,11 @@ void Search::AddMinorTicks(const Candidate &best, QJ_AxisTicks &ticks) const
         const double first = best.start * unit;
         const auto low = static_cast<std::int64_t>(std::ceil((viewMin - first) / minorStep));
         const auto high = static_cast<std::int64_t>(std::floor((viewMax - first) / minorStep));
+        const PowerOfTenScale toData(exponent_);
+        if (high >= low) ticks.minor.reserve(static_cast<std::size_t>(high - low + 1));
         for (std::int64_t i = low; i <= high; ++i) {
             if (i % divisions == 0) continue;
-            const double value = ScaledByPowerOfTen(first + static_cast<double>(i) * minorStep, exponent_);
+            const double value = toData(first + static_cast<double>(i) * minorStep);
             if (value > ticks.viewMin && value < ticks.viewMax) ticks.minor.push_back(value);
         }
         return;

@@ -1,23 +1,50 @@
 // Powers of ten beyond the double range.
 #include "qj_divo/scales/power_of_ten.h"
 
+#include <array>
 #include <cmath>
 
 namespace qj_scales {
 
 namespace {
 
-// 10^kStep is a double whose reciprocal is normal, so two steps reach every exponent of interest.
+// The exponent of 1e300, PowerOfTenScale's step.
 constexpr int kStep = 300;
+// Powers up to here are looked up: tick choice scales thousands of values a call.
+constexpr int kTabled = 330;
 
 }  // namespace
 
+double DecimalPower(int exponent)
+{
+    static const auto table = [] {
+        std::array<double, kTabled + 1> powers{};
+        for (int k = 0; k <= kTabled; ++k) powers[static_cast<std::size_t>(k)] = std::pow(10.0, k);
+        return powers;
+    }();
+    return exponent <= kTabled ? table[static_cast<std::size_t>(exponent)] : std::pow(10.0, exponent);
+}
+
+PowerOfTenScale::PowerOfTenScale(int exponent)
+{
+    if (exponent > kStep) {
+        steps_ = Steps::MultiplyTwice;
+        power_ = DecimalPower(exponent - kStep);
+    } else if (exponent >= 0) {
+        steps_ = Steps::Multiply;
+        power_ = DecimalPower(exponent);
+    } else if (exponent >= -kStep) {
+        steps_ = Steps::Divide;
+        power_ = DecimalPower(-exponent);
+    } else {
+        steps_ = Steps::DivideTwice;
+        power_ = DecimalPower(-exponent - kStep);
+    }
+}
+
 double ScaledByPowerOfTen(double value, int exponent)
 {
-    if (exponent > kStep) return value * 1e300 * std::pow(10.0, exponent - kStep);
-    if (exponent >= 0) return value * std::pow(10.0, exponent);
-    if (exponent >= -kStep) return value / std::pow(10.0, -exponent);
-    return value / 1e300 / std::pow(10.0, -exponent - kStep);
+    return PowerOfTenScale(exponent)(value);
 }
 
 int DecimalExponentOf(double magnitude)
