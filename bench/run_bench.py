@@ -194,7 +194,8 @@ def run_google_bench(build, out, program, repetitions):
         scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[entry["time_unit"]]
         per_point = entry.get("time/point")
         rows.append({"name": entry["run_name"], "label": entry.get("label", ""), "ns": entry["real_time"] * scale,
-                     "ns_per_point": per_point * 1e9 if per_point is not None else None})
+                     "ns_per_point": per_point * 1e9 if per_point is not None else None,
+                     "items_per_second": entry.get("items_per_second")})
     return rows
 
 
@@ -288,6 +289,73 @@ def targets_table(medians, library_rows, svg):
     add("numeric axis setup < %.0f us" % (NUMERIC_AXIS_NS_TARGET / 1000), "%.2f us" % (axis / 1000),
         axis < NUMERIC_AXIS_NS_TARGET)
     return "\n".join(lines)
+
+
+SCALE_AXIS_NS_TARGET = 20000.0
+GRID_SENTINEL_NS_TARGET = 0.5e9
+
+
+def scale_axis_rows(scale_rows):
+    """The tick-choice benchmarks with their time per axis (items are axes), slowest first."""
+    axes = [dict(row, ns_per_axis=1e9 / row["items_per_second"]) for row in scale_rows
+            if row["items_per_second"] and not row["name"].startswith("BM_ParseIsoDateTime")]
+    return sorted(axes, key=lambda row: -row["ns_per_axis"])
+
+
+def scale_section(scale_rows):
+    if not scale_rows:
+        return []
+    lines = ["| benchmark | median time per axis |", "|---|---|"]
+    for row in scale_axis_rows(scale_rows):
+        lines.append("| %s | %.1f us |" % (row["name"], row["ns_per_axis"] / 1000))
+    parse = library_value(scale_rows, "BM_ParseIsoDateTime", "items_per_second")
+    return [
+        "## Tick choice (QJ_ChooseTicks)",
+        "",
+        "qj_scale_bench (Google Benchmark, medians): choosing one axis' view, ticks and labels with a measurer "
+        "as cheap as a device's cached text extents (7 px a character). BM_OneLinearAxis is one axis a "
+        "benchmark (data range and axis length in its name); BM_LinearAxis, BM_LinearLongAxis, BM_LogAxis and "
+        "BM_CalendarAxis are averages over their sets of axes. Slowest first."
+        + (" Reading an ISO date-time: %.0f ns." % (1e9 / parse) if parse else ""),
+        "",
+        "\n".join(lines),
+        "",
+    ]
+
+
+def grid_section(grid_rows):
+    if not grid_rows:
+        return []
+    return [
+        "## Grids over very many minor ticks",
+        "",
+        "qj_grid_bench (Google Benchmark, medians): DrawAxes with a dotted grid on a date axis from 2000 to the "
+        "31-Dec-9999 sentinel date (about 96,000 monthly minor ticks), and with a dash-dot-dot grid on a "
+        "numeric axis at the largest number of minor ticks (65,536), on PNG images at 640 x 400 and "
+        "1600 x 1000 and on SVG and PDF documents at 1600 x 1000.",
+        "",
+        google_bench_table(grid_rows, False),
+        "",
+    ]
+
+
+def scale_and_grid_target_lines(scale_rows, grid_rows):
+    """The tick-choice and grid targets, for the benchmarks that ran."""
+    lines = ""
+    axes = scale_axis_rows(scale_rows)
+    if axes:
+        slowest = axes[0]
+        lines += "\n| tick choice < %.0f us per axis | %.1f us (slowest: %s) | %s |" % (
+            SCALE_AXIS_NS_TARGET / 1000, slowest["ns_per_axis"] / 1000, slowest["name"],
+            "yes" if slowest["ns_per_axis"] < SCALE_AXIS_NS_TARGET else "**no**")
+    sentinel = [row for row in grid_rows
+                if row["name"].startswith("BM_DottedGridToSentinelDate/") and "1600 x 1000" in row["label"]]
+    if sentinel:
+        slowest = max(sentinel, key=lambda row: row["ns"])
+        lines += "\n| dotted sentinel grid at 1600x1000 < %.1f s | %.0f ms (slowest: %s) | %s |" % (
+            GRID_SENTINEL_NS_TARGET / 1e9, slowest["ns"] / 1e6, slowest["label"],
+            "yes" if slowest["ns"] < GRID_SENTINEL_NS_TARGET else "**no**")
+    return lines
 
 
 FRAME_MS_TARGET = 16.0
@@ -536,6 +604,8 @@ def main():
     frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
     qt_rows = run_google_bench(build, out, "qj_qt_device_bench", 3) if has_qt else []
     text_rows = run_google_bench(build, out, "qj_text_bench", 5)
+    scale_rows = run_google_bench(build, out, "qj_scale_bench", 3)
+    grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
     print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
@@ -601,9 +671,12 @@ def main():
         *frame_section(frame_rows),
         *qt_device_section(qt_rows),
         *text_section(text_rows),
+        *scale_section(scale_rows),
+        *grid_section(grid_rows),
         "## Targets",
         "",
-        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows),
+        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows)
+        + scale_and_grid_target_lines(scale_rows, grid_rows),
         *csv_targets,
         "",
         *csv_section,
