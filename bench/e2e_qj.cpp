@@ -1,10 +1,10 @@
 // qj_e2e WORKLOAD OUTPUT.png [--aliased] [--cairo-png]: draws one workload with QJ_Chart on a cairo
 // PNG output and prints the time of drawing and writing the PNG (after the data is made) as
 // "QJ_TIME_MS <ms>", and its phases as "QJ_PHASES_MS output=<ms> draw=<ms> png=<ms>": making and
-// clearing the output (the device selects its first font then, so fontconfig starts here),
-// drawing the chart, writing the PNG. Antialiased by default, as the other tools draw; --aliased
-// draws with the pixel-exact renderer; --cairo-png writes the PNG with cairo's own writer instead
-// of ours.
+// clearing the output, drawing the chart (the device loads its font at the first text, so
+// fontconfig and Pango start there), writing the PNG. Antialiased by default, as the other tools
+// draw; --aliased draws with the pixel-exact renderer; --cairo-png writes the PNG with cairo's own
+// writer instead of ours.
 #include <cairo.h>
 
 #include <chrono>

@@ -463,7 +463,7 @@ def machine_description():
 
 
 def phases_table(medians):
-    lines = ["| workload | tool | in-process ms | output (fonts start) ms | draw ms | PNG ms |", "|---|---|---|---|---|---|"]
+    lines = ["| workload | tool | in-process ms | output ms | draw (fonts start) ms | PNG ms |", "|---|---|---|---|---|---|"]
     for workload, _ in WORKLOADS:
         for tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG):
             if not runs_on(tool, workload) or medians[(workload, tool)].phases is None:
@@ -651,8 +651,8 @@ def main():
         "",
         "## Where our in-process time goes",
         "",
-        "Medians of our program's phases: making and clearing the output (the device selects its first font, "
-        "so fontconfig starts here), drawing the chart, writing the PNG.",
+        "Medians of our program's phases: making and clearing the output, drawing the chart (the device loads "
+        "its font at the first text, so fontconfig and Pango start there), writing the PNG.",
         "",
         phases_table(medians),
         "",

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/chart/qj_chart.h"
 
@@ -32,9 +36,37 @@ struct Extent {
 Extent PlainExtentOf(const double *values, int count)
 {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    double lo[4] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    double hi[4] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    alignas(16) double lo[4] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    alignas(16) double hi[4] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
     int i = 0;
+#if defined(__SSE2__)
+    // The same four lanes, two to a register: minpd and maxpd keep the running value when the
+    // new one is NaN or equal, as the comparisons below do. Infinities are let in here and, when
+    // one reached a lane, the plain loop below takes all the values again.
+    {
+        __m128d lo01 = _mm_load_pd(lo);
+        __m128d lo23 = _mm_load_pd(lo + 2);
+        __m128d hi01 = _mm_load_pd(hi);
+        __m128d hi23 = _mm_load_pd(hi + 2);
+        for (; i + 4 <= count; i += 4) {
+            const __m128d v01 = _mm_loadu_pd(values + i);
+            const __m128d v23 = _mm_loadu_pd(values + i + 2);
+            lo01 = _mm_min_pd(v01, lo01);
+            lo23 = _mm_min_pd(v23, lo23);
+            hi01 = _mm_max_pd(v01, hi01);
+            hi23 = _mm_max_pd(v23, hi23);
+        }
+        _mm_store_pd(lo, lo01);
+        _mm_store_pd(lo + 2, lo23);
+        _mm_store_pd(hi, hi01);
+        _mm_store_pd(hi + 2, hi23);
+        if (std::min({lo[0], lo[1], lo[2], lo[3]}) == -HUGE_VAL || std::max({hi[0], hi[1], hi[2], hi[3]}) == HUGE_VAL) {
+            std::fill(lo, lo + 4, HUGE_VAL);
+            std::fill(hi, hi + 4, -HUGE_VAL);
+            i = 0;
+        }
+    }
+#endif
     for (; i + 4 <= count; i += 4) {
         for (int lane = 0; lane < 4; ++lane) {
             // Infinite values become NaN, which no comparison picks.
