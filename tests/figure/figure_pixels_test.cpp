@@ -246,4 +246,63 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FigureBarPixelsTest,
                              return name;
                          });
 
+struct MarkCase {
+    const char *name;
+    QJ_SeriesKind kind;
+};
+
+void PrintTo(const MarkCase &mark, std::ostream *out)
+{
+    *out << mark.name;
+}
+
+class FigureCategoryMarksTest : public ::testing::TestWithParam<MarkCase> {};
+
+// Lines and markers on a category axis: each point at its category's centre within a pixel. The
+// values zig-zag, so that every inner point is the top (or bottom) of the series in its slot, and
+// the columns of that extreme row are centred on the point.
+TEST_P(FigureCategoryMarksTest, PointsLieAtTheirCategoryCentres)
+{
+    const MarkCase &mark = GetParam();
+    const std::vector<double> values = {1, 5, 1, 5, 1};
+    // A line's ends are its caps, not a centred row: lines are checked at the inner points.
+    const bool lineOnly = mark.kind == QJ_SeriesKind::Line;
+    for (const int width : {480, 733, 1111}) {
+        QJ_Figure figure(width, 420);
+        figure.SetCategories({"one", "two", "three", "four", "five"})
+            .SetZeroLines(false)
+            .SetGrid(QJ_Grid::None)
+            .SetLegend(QJ_LegendPlace::None);
+        figure.AddSeries("s", values, mark.kind, {.color = kColors[0], .marker = QJ_MarkerShape::Square});
+        Drawn drawn = DrawAliased(figure);
+        ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+        const QJ_FigureLayout &layout = drawn.result.layout;
+        const QJ_Rect plot = layout.plot;
+        const double slot = layout.PixelOf(QJ_AxisSide::Bottom, 1) - layout.PixelOf(QJ_AxisSide::Bottom, 0);
+        const std::set<unsigned long> color = {kColors[0].Colorref()};
+        for (int category = lineOnly ? 1 : 0; category < (lineOnly ? 4 : 5); ++category) {
+            const std::string where =
+                std::string(mark.name) + ", width " + std::to_string(width) + ", category " + std::to_string(category);
+            const double centre = layout.PixelOf(QJ_AxisSide::Bottom, category);
+            const QJ_Rect area{static_cast<int>(centre - slot / 2) + 1, plot.top, static_cast<int>(centre + slot / 2),
+                               plot.bottom};
+            const auto [top, bottom] = RowsOf(drawn.output, area, color);
+            ASSERT_LE(top, bottom) << where << ": no pixel of the series";
+            const bool peak = values[static_cast<std::size_t>(category)] > 1;
+            const int row = peak ? top : bottom;
+            EXPECT_NEAR(row, layout.PixelOf(QJ_AxisSide::Left, values[static_cast<std::size_t>(category)]), 6.0)
+                << where;
+            const auto [first, last] = ColumnsOf(drawn.output, {area.left, row, area.right, row + 1}, color);
+            ASSERT_LE(first, last) << where;
+            EXPECT_NEAR((first + last + 1) / 2.0, centre, 1.0) << where << ": columns " << first << " to " << last;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FigureCategoryMarksTest,
+                         ::testing::Values(MarkCase{"line", QJ_SeriesKind::Line},
+                                           MarkCase{"points", QJ_SeriesKind::Points},
+                                           MarkCase{"line_and_points", QJ_SeriesKind::LinePoints}),
+                         [](const ::testing::TestParamInfo<MarkCase> &param) { return std::string(param.param.name); });
+
 }  // namespace

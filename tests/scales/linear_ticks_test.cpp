@@ -40,6 +40,38 @@ constexpr int kHighestExponent = 20;
 
 using Case = std::tuple<int /*shape*/, int /*length*/, int /*measure*/, QJ_AxisOrientation>;
 
+// The checks every numeric axis passes: labels fit in one format, mean their values and cover the
+// data. Differences of the bounds are taken half by half: they may exceed the largest double.
+void ExpectLegibleLinearAxis(const QJ_ScaleRequest &request, const QJ_MeasureText &measure)
+{
+    const int lengthPx = request.lengthPx;
+    const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+    ASSERT_TRUE(result.ok) << result.error;
+    const QJ_AxisTicks &ticks = result.ticks;
+    EXPECT_LE(ticks.viewMin, request.dataMin);
+    EXPECT_GE(ticks.viewMax, request.dataMax);
+    // Two labels from 120 px on; an axis of 50 px may hold just one.
+    ASSERT_GE(ticks.major.size(), lengthPx >= 120 ? 2u : 1u);
+    ExpectLabelsFit(QJ_ScaleKind::Linear, ticks, lengthPx, request.orientation, measure);
+
+    std::set<std::string> distinct;
+    const int decimals = DecimalsOf(ticks.major.front().label);
+    const double halfRange = request.dataMax / 2 - request.dataMin / 2;
+    const double step = ticks.major.size() > 1 ? ticks.major[1].value - ticks.major[0].value : 2 * halfRange;
+    for (const QJ_Tick &tick : ticks.major) {
+        EXPECT_TRUE(distinct.insert(tick.label).second) << "repeated label " << tick.label;
+        EXPECT_EQ(DecimalsOf(tick.label), decimals) << tick.label;
+        EXPECT_EQ(tick.label.find('e'), std::string::npos) << tick.label;
+        EXPECT_NEAR(ValueOfLabel(tick.label, ticks.offsetLabel), tick.value, 1e-6 * step)
+            << tick.label << " with " << ticks.offsetLabel;
+    }
+    // The labels reach over most of the data.
+    if (ticks.major.size() > 1) {
+        const double halfLabelled = ticks.major.back().value / 2 - ticks.major.front().value / 2;
+        EXPECT_GE(halfLabelled, 0.5 * halfRange);
+    }
+}
+
 class LinearAcrossMagnitudes : public testing::TestWithParam<Case> {};
 
 TEST_P(LinearAcrossMagnitudes, LabelsFitInOneFormatMeanTheirValuesAndCoverTheData)
@@ -55,38 +87,35 @@ TEST_P(LinearAcrossMagnitudes, LabelsFitInOneFormatMeanTheirValuesAndCoverTheDat
         request.dataMax = shape.high * scale;
         request.lengthPx = lengthPx;
         request.orientation = orientation;
-        const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
-        ASSERT_TRUE(result.ok) << result.error;
-        const QJ_AxisTicks &ticks = result.ticks;
-        EXPECT_LE(ticks.viewMin, request.dataMin);
-        EXPECT_GE(ticks.viewMax, request.dataMax);
-        // Two labels from 120 px on; an axis of 50 px may hold just one.
-        ASSERT_GE(ticks.major.size(), lengthPx >= 120 ? 2u : 1u);
-        ExpectLabelsFit(QJ_ScaleKind::Linear, ticks, lengthPx, orientation, measure);
-
-        std::set<std::string> distinct;
-        const int decimals = DecimalsOf(ticks.major.front().label);
-        const double step =
-            ticks.major.size() > 1 ? ticks.major[1].value - ticks.major[0].value : request.dataMax - request.dataMin;
-        for (const QJ_Tick &tick : ticks.major) {
-            EXPECT_TRUE(distinct.insert(tick.label).second) << "repeated label " << tick.label;
-            EXPECT_EQ(DecimalsOf(tick.label), decimals) << tick.label;
-            EXPECT_EQ(tick.label.find('e'), std::string::npos) << tick.label;
-            EXPECT_NEAR(ValueOfLabel(tick.label, ticks.offsetLabel), tick.value, 1e-6 * step)
-                << tick.label << " with " << ticks.offsetLabel;
-        }
-        // The labels reach over most of the data.
-        const double labelled = ticks.major.back().value - ticks.major.front().value;
-        if (ticks.major.size() > 1) {
-            EXPECT_GE(labelled, 0.5 * (request.dataMax - request.dataMin));
-        }
+        ExpectLegibleLinearAxis(request, measure);
     }
 }
 
+// The widest range of doubles and ranges among the subnormal numbers pass the same checks.
+const RangeShape kExtremeRanges[] = {
+    {"huge", -1.7e308, 1.7e308},           {"largest_positive", 1e308, 1.7e308}, {"tiny_from_zero", 0, 1e-300},
+    {"tiny_around_zero", -4e-301, 6e-301}, {"subnormal", 5e-324, 1e-320},
+};
+
+class LinearExtremeRanges : public testing::TestWithParam<Case> {};
+
+TEST_P(LinearExtremeRanges, LabelsFitInOneFormatMeanTheirValuesAndCoverTheData)
+{
+    const auto [rangeIndex, lengthPx, measureIndex, orientation] = GetParam();
+    QJ_ScaleRequest request;
+    request.dataMin = kExtremeRanges[rangeIndex].low;
+    request.dataMax = kExtremeRanges[rangeIndex].high;
+    request.lengthPx = lengthPx;
+    request.orientation = orientation;
+    ExpectLegibleLinearAxis(request, scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].measure);
+}
+
+// Test names: the range, the axis length, the measurer and the orientation.
+template <const RangeShape *ranges>
 std::string CaseName(const testing::TestParamInfo<Case> &info)
 {
-    const auto [shapeIndex, lengthPx, measureIndex, orientation] = info.param;
-    return std::string(kShapes[shapeIndex].name) + "_" + std::to_string(lengthPx) + "px_" +
+    const auto [rangeIndex, lengthPx, measureIndex, orientation] = info.param;
+    return std::string(ranges[rangeIndex].name) + "_" + std::to_string(lengthPx) + "px_" +
            scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].name +
            (orientation == QJ_AxisOrientation::Horizontal ? "_horizontal" : "_vertical");
 }
@@ -96,7 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LinearAcrossMagnitudes,
                                           testing::ValuesIn(kLengths), testing::Range(0, 2),
                                           testing::Values(QJ_AxisOrientation::Horizontal,
                                                           QJ_AxisOrientation::Vertical)),
-                         CaseName);
+                         CaseName<kShapes>);
+
+INSTANTIATE_TEST_SUITE_P(Ranges, LinearExtremeRanges,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kExtremeRanges))),
+                                          testing::ValuesIn(kLengths), testing::Range(0, 2),
+                                          testing::Values(QJ_AxisOrientation::Horizontal,
+                                                          QJ_AxisOrientation::Vertical)),
+                         CaseName<kExtremeRanges>);
 
 struct FormatCase {
     const char *name;
