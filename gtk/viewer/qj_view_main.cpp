@@ -37,6 +37,9 @@ GtkWidget *StatusLine()
 {
     GtkWidget *status = gtk_label_new("");
     gtk_label_set_xalign(GTK_LABEL(status), 0);
+    // A long message (a save's path and reason) is shortened in the middle, keeping its start and
+    // its reason, rather than widening the window.
+    gtk_label_set_ellipsize(GTK_LABEL(status), PANGO_ELLIPSIZE_MIDDLE);
     gtk_widget_set_margin_start(status, 6);
     gtk_widget_set_margin_end(status, 6);
     gtk_widget_set_margin_top(status, 2);

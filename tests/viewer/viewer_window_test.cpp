@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "x_session.h"
 
@@ -79,6 +80,84 @@ SeriesShape FindSeries(const Picture &picture, int rows)
     return shape;
 }
 
+// The plot area's frame: the dark grey rectangle around the series, found from the series' flat
+// line, which runs inside it.
+struct PlotFrame {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+bool IsFrameGrey(std::uint32_t pixel)
+{
+    const std::uint32_t r = pixel >> 16 & 0xFF;
+    return r == (pixel >> 8 & 0xFF) && r == (pixel & 0xFF) && r < 100;
+}
+
+// Text and lines of the furniture: dark and not the series' blue.
+bool IsInk(std::uint32_t pixel)
+{
+    const std::uint32_t r = pixel >> 16 & 0xFF;
+    const std::uint32_t g = pixel >> 8 & 0xFF;
+    const std::uint32_t b = pixel & 0xFF;
+    return std::max({r, g, b}) < 160 && !IsSeriesBlue(pixel);
+}
+
+PlotFrame FindFrame(const Picture &picture, const SeriesShape &series)
+{
+    PlotFrame frame;
+    // Across a row between the line and the peak's top nothing lies right of the frame; along a
+    // column through the flat line (between the dip and the peak) only grid lines, which are
+    // light, lie between the line and the frame.
+    const int row = (series.lineRow + series.peakTop) / 2;
+    const int column = series.lineLeft + (series.peakLeft - series.lineLeft) * 2 / 3;
+    for (int x = picture.width - 1; x > 0 && frame.right == 0; --x) {
+        frame.right = IsFrameGrey(picture.At(x, row)) ? x : 0;
+    }
+    for (int x = series.lineLeft - 1; x > 0 && frame.left == 0; --x) {
+        frame.left = IsFrameGrey(picture.At(x, row)) ? x : 0;
+    }
+    for (int y = series.lineRow - 3; y > 0 && frame.top == 0; --y) {
+        frame.top = IsFrameGrey(picture.At(column, y)) ? y : 0;
+    }
+    for (int y = series.lineRow + 3; y < picture.height && frame.bottom == 0; ++y) {
+        frame.bottom = IsFrameGrey(picture.At(column, y)) ? y : 0;
+    }
+    return frame;
+}
+
+int InkPixels(const Picture &picture, int left, int top, int right, int bottom)
+{
+    int count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, picture.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(right, picture.width); ++x) {
+            count += IsInk(picture.At(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Whether every pixel of the rectangle has the colour of its first: nothing is drawn there.
+bool Blank(const Picture &picture, int left, int top, int right, int bottom)
+{
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (picture.At(x, y) != picture.At(left, top)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string ReadText(const std::filesystem::path &path)
+{
+    std::string text(std::filesystem::file_size(path), '\0');
+    std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
 // The number of pixels that differ between two pictures within the rectangle.
 int DifferentPixels(const Picture &a, const Picture &b, int left, int top, int right, int bottom)
 {
@@ -105,8 +184,12 @@ protected:
         WriteCsv(csv_);
         firstFrame_ = (directory_ / "first-frame.png").string();
         std::filesystem::remove(firstFrame_);
+        // The viewer runs in an empty folder of its own, where its save dialog opens.
+        saves_ = directory_ / "saves";
+        std::filesystem::remove_all(saves_);
+        std::filesystem::create_directories(saves_);
         viewer_ = ChildProcess({QJ_VIEW_PROGRAM, "--save-on-start", firstFrame_, csv_}, ViewerEnvironment(),
-                               (directory_ / "qj_view.log").string());
+                               (directory_ / "qj_view.log").string(), saves_.string());
         ASSERT_TRUE(viewer_.Started());
         window_ = session_.FindWindow("peak.csv", 10s);
         ASSERT_FALSE(window_.empty()) << "no window titled peak.csv appeared";
@@ -162,9 +245,21 @@ protected:
         return DifferentPixels(picture, first_, 0, 0, saved_.width, saved_.height);
     }
 
+    // Pixels of the x tick labels (below the plot) and of the y tick labels (left of the flat
+    // line's start) that differ between two pictures of the first frame's size.
+    int XLabelsChanged(const Picture &a, const Picture &b) const
+    {
+        return DifferentPixels(a, b, shape_.lineLeft, saved_.height - 45, shape_.lineRight, saved_.height - 25);
+    }
+    int YLabelsChanged(const Picture &a, const Picture &b) const
+    {
+        return DifferentPixels(a, b, 0, 0, shape_.lineLeft - 4, saved_.height - 60);
+    }
+
     const XSession session_;
     ChildProcess viewer_;
     std::filesystem::path directory_;
+    std::filesystem::path saves_;
     std::string csv_;
     std::string firstFrame_;
     std::string window_;
@@ -234,9 +329,8 @@ TEST_F(ViewerWindow, WheelZoomsAboutThePointer)
         EXPECT_NEAR(shape.lineRow, shape_.lineRow, 2);
         // The tick labels of the zoomed axes change: the x labels below the plot, the y labels
         // left of the flat line's start; an x-only zoom leaves the y labels as they were.
-        const int xLabels =
-            DifferentPixels(zoomed, first_, shape_.lineLeft, saved_.height - 45, shape_.lineRight, saved_.height - 25);
-        const int yLabels = DifferentPixels(zoomed, first_, 0, 0, shape_.lineLeft - 4, saved_.height - 60);
+        const int xLabels = XLabelsChanged(zoomed, first_);
+        const int yLabels = YLabelsChanged(zoomed, first_);
         if (c.width != Change::Same) {
             EXPECT_GT(xLabels, 0);
         }
@@ -247,20 +341,39 @@ TEST_F(ViewerWindow, WheelZoomsAboutThePointer)
     }
 }
 
-TEST_F(ViewerWindow, LeftDragMovesTheSeriesWithThePointer)
+TEST_F(ViewerWindow, LeftDragMovesTheSeriesAndTheLabelsWithThePointer)
 {
-    session_.Xdotool({"mousedown", "1"});
-    session_.Xdotool({"mousemove_relative", "--", "60", "0"});
-    session_.Xdotool({"mousemove_relative", "--", "60", "50"});
-    session_.Xdotool({"mouseup", "1"});
-    const Picture panned = After(first_, "panned");
-    const SeriesShape shape = FindSeries(panned, saved_.height);
-    ASSERT_TRUE(shape.found);
-    // Right by 120 pixels and down by 50: the series moves with the pointer, keeping its size.
-    EXPECT_NEAR(shape.PeakCentre(), shape_.PeakCentre() + 120, 2);
-    EXPECT_NEAR(shape.lineRow, shape_.lineRow + 50, 2);
-    EXPECT_NEAR(shape.PeakWidth(), shape_.PeakWidth(), 2);
-    EXPECT_NEAR(shape.PeakHeight(), shape_.PeakHeight(), 2);
+    struct Case {
+        const char *name;
+        int dx;
+        int dy;
+    };
+    // 120 pixels are 17 units of x, more than a tick step of 10; 50 pixels are about one y step
+    // of 0.2. A drag along x alone leaves the y range, and so the y labels, as they were.
+    const Case cases[] = {{"right-down", 120, 50}, {"right", 120, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Pointer(static_cast<int>(shape_.PeakCentre()), shape_.lineRow);
+        session_.Xdotool({"mousedown", "1"});
+        session_.Xdotool({"mousemove_relative", "--", std::to_string(c.dx / 2), "0"});
+        session_.Xdotool({"mousemove_relative", "--", std::to_string(c.dx - c.dx / 2), std::to_string(c.dy)});
+        session_.Xdotool({"mouseup", "1"});
+        const Picture panned = After(first_, std::string("panned-") + c.name);
+        const SeriesShape shape = FindSeries(panned, saved_.height);
+        ASSERT_TRUE(shape.found);
+        // The series moves with the pointer, keeping its size.
+        EXPECT_NEAR(shape.PeakCentre(), shape_.PeakCentre() + c.dx, 2);
+        EXPECT_NEAR(shape.lineRow, shape_.lineRow + c.dy, 2);
+        EXPECT_NEAR(shape.PeakWidth(), shape_.PeakWidth(), 2);
+        EXPECT_NEAR(shape.PeakHeight(), shape_.PeakHeight(), 2);
+        // The tick labels follow the new ranges.
+        EXPECT_GT(XLabelsChanged(panned, first_), 0);
+        const int yLabels = YLabelsChanged(panned, first_);
+        EXPECT_EQ(yLabels > 0, c.dy != 0) << yLabels;
+        session_.Xdotool({"key", "r"});
+        const Picture reset = After(panned, std::string("reset-") + c.name);
+        ASSERT_EQ(ChangedFromFirst(reset), 0);
+    }
 }
 
 TEST_F(ViewerWindow, RightDragZoomsToTheRectangle)
@@ -298,6 +411,127 @@ TEST_F(ViewerWindow, ResetRestoresTheFirstPicture)
         const Picture reset = After(zoomed, std::string("after-") + c.name);
         EXPECT_EQ(ChangedFromFirst(reset), 0);
     }
+}
+
+TEST_F(ViewerWindow, ResizedWindowLaysTheChartOutForItsNewSize)
+{
+    const PlotFrame first = FindFrame(first_, shape_);
+    ASSERT_GT(first.right, shape_.lineRight);
+    ASSERT_GT(first.bottom, shape_.lineRow);
+    const double firstSpan = shape_.lineRight - shape_.lineLeft;
+    const double firstWidth = first.right - first.left;
+    const double firstHeight = first.bottom - first.top;
+    struct Case {
+        const char *name;
+        int dw;  // the change of the window's width and height
+        int dh;
+    };
+    const Case cases[] = {{"smaller", -240, -160}, {"larger", 200, 120}};
+    Picture before = first_;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = first_.width + c.dw;
+        const int height = first_.height + c.dh;
+        session_.Xdotool({"windowsize", window_, std::to_string(width), std::to_string(height)});
+        const Picture resized = After(before, std::string("resized-") + c.name);
+        ASSERT_EQ(resized.width, width);
+        ASSERT_EQ(resized.height, height);
+        // The status line keeps its height; the drawing area takes the rest.
+        const int areaHeight = saved_.height + c.dh;
+        const SeriesShape shape = FindSeries(resized, areaHeight);
+        ASSERT_TRUE(shape.found);
+        const PlotFrame frame = FindFrame(resized, shape);
+        // The plot's right and bottom edges move with the window's; its left and top stay (the
+        // y labels may change width with the ticks chosen for the new height).
+        EXPECT_NEAR(frame.right, first.right + c.dw, 1);
+        EXPECT_NEAR(frame.bottom, first.bottom + c.dh, 1);
+        EXPECT_NEAR(frame.top, first.top, 1);
+        EXPECT_NEAR(frame.left, first.left, 10);
+        // The series fills the new plot as it filled the old one.
+        const double span = shape.lineRight - shape.lineLeft;
+        EXPECT_NEAR(span / (frame.right - frame.left), firstSpan / firstWidth, 0.02);
+        EXPECT_NEAR((shape.PeakCentre() - shape.lineLeft) / span, 0.6, 0.02);
+        // The y range may change with the ticks chosen for the new height, by less than a step.
+        EXPECT_NEAR(shape.PeakHeight() / static_cast<double>(frame.bottom - frame.top),
+                    shape_.PeakHeight() / firstHeight, 0.05);
+        EXPECT_GT(shape.peakTop, frame.top);
+        // The tick labels lie inside the drawing area: the x labels below the plot, the last of
+        // them under the line's right end, and the y labels left of the plot.
+        ASSERT_LT(frame.bottom + 25, areaHeight);
+        EXPECT_GT(InkPixels(resized, shape.lineRight - 12, frame.bottom + 8, shape.lineRight + 12, frame.bottom + 25),
+                  0);
+        EXPECT_GT(InkPixels(resized, shape.lineLeft - 12, frame.bottom + 8, shape.lineLeft + 12, frame.bottom + 25), 0);
+        EXPECT_GT(InkPixels(resized, 0, frame.top, frame.left - 4, frame.bottom), 0);
+        before = resized;
+    }
+}
+
+TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
+{
+    // A zoomed view, so that a file of the first frame would not pass for the view shown. The
+    // pointer then rests on the status line, which it leaves blank, and where the dialog's
+    // answer stays: over the plot the pointer's coordinates would replace it.
+    session_.Xdotool({"click", "4"});
+    const Picture zoomed = After(first_, "zoomed");
+    const int statusTop = saved_.height;
+    const int statusBottom = first_.height;
+    Pointer(saved_.width / 2, (statusTop + statusBottom) / 2);
+    Picture shown = After(zoomed, "shown");
+    ASSERT_TRUE(Blank(shown, 0, statusTop, shown.width, statusBottom)) << "the status line kept a text";
+    ASSERT_GT(ChangedFromFirst(shown), 0);
+
+    struct Case {
+        const char *name;  // typed into the dialog's name field
+        bool written;
+    };
+    // A name without a picture format's extension is refused, with the reason on the status line.
+    const Case cases[] = {{"view.png", true}, {"view.svg", true}, {"view", false}};
+    Picture before = shown;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        session_.Xdotool({"key", "s"});
+        const std::string dialog = session_.FindWindow("Save the view (.png, .svg or .pdf)", 10s);
+        ASSERT_FALSE(dialog.empty()) << "no save dialog appeared";
+        ASSERT_TRUE(session_.Focus(dialog, 5s)) << "the save dialog never had the keyboard focus";
+        // The name field has the focus, holding a proposed name: replace all of it.
+        session_.Xdotool({"key", "ctrl+a"});
+        session_.Xdotool({"type", c.name});
+        session_.Xdotool({"key", "Return"});
+        ASSERT_TRUE(session_.WaitUntilGone("Save the view (.png, .svg or .pdf)", 10s)) << "the dialog stayed open";
+        const Picture answered = After(before, std::string("answered-") + c.name);
+        // However long the message, the window keeps its size.
+        ASSERT_EQ(answered.width, shown.width);
+        ASSERT_EQ(answered.height, shown.height);
+        EXPECT_GT(DifferentPixels(answered, before, 0, statusTop, answered.width, statusBottom), 0)
+            << "the status line did not change";
+        EXPECT_FALSE(Blank(answered, 0, statusTop, answered.width, statusBottom)) << "no message on the status line";
+        const std::filesystem::path file = saves_ / c.name;
+        EXPECT_EQ(std::filesystem::exists(file), c.written);
+        before = answered;
+    }
+    // The PNG is the drawing area as it was on screen, pixel for pixel.
+    const Picture png = ReadPng((saves_ / "view.png").string());
+    ASSERT_EQ(png.width, saved_.width);
+    ASSERT_EQ(png.height, saved_.height);
+    EXPECT_EQ(DifferentPixels(png, shown, 0, 0, png.width, png.height), 0);
+    // The SVG is a whole document of the drawing area's size with the series in its blue, which
+    // is pure blue on screen.
+    const std::string svg = ReadText(saves_ / "view.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("viewBox=\"0 0 " + std::to_string(saved_.width) + " " + std::to_string(saved_.height) + "\""),
+              std::string::npos);
+    const SeriesShape line = FindSeries(shown, saved_.height);
+    ASSERT_TRUE(line.found);
+    EXPECT_EQ(shown.At(line.lineLeft + 2, line.lineRow), 0x0000FFu);
+    EXPECT_NE(svg.find("stroke:rgb(0%,0%,100%)"), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+    // The refused name left nothing behind: the folder holds the two files written.
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(saves_)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"view.png", "view.svg"}));
 }
 
 TEST_F(ViewerWindow, QuitsWithStatusZeroOnQ)

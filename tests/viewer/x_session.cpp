@@ -56,7 +56,7 @@ struct SpawnArguments {
 };
 
 pid_t Spawn(const std::vector<std::string> &arguments, const std::vector<std::string> &environment, int outputFd,
-            int errorFd)
+            int errorFd, const std::string &directory = {})
 {
     SpawnArguments spawn(arguments, environment);
     posix_spawn_file_actions_t actions;
@@ -67,6 +67,9 @@ pid_t Spawn(const std::vector<std::string> &arguments, const std::vector<std::st
     }
     if (errorFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, errorFd, 2);
+    }
+    if (!directory.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     }
     pid_t pid = -1;
     const int failed = posix_spawnp(&pid, spawn.argv[0], &actions, nullptr, spawn.argv.data(), spawn.envp.data());
@@ -94,13 +97,26 @@ std::string ReadUntilClosed(int fd, Clock::time_point deadline)
     return text;
 }
 
+// A regular expression that matches exactly text, as xdotool's --name takes one.
+std::string ExactName(const std::string &text)
+{
+    std::string pattern = "^";
+    for (const char c : text) {
+        if (c != '\0' && std::strchr("\\^$.|?*+()[]{}", c) != nullptr) {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return pattern + "$";
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
-                           const std::string &logFile)
+                           const std::string &logFile, const std::string &directory)
 {
     const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    pid_ = Spawn(argv, environment, log, log);
+    pid_ = Spawn(argv, environment, log, log, directory);
     if (log >= 0) {
         close(log);
     }
@@ -278,13 +294,43 @@ std::string XSession::FindWindow(const std::string &name, std::chrono::milliseco
 {
     const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline) {
-        const CommandResult found = Xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"});
+        const CommandResult found = Xdotool({"search", "--onlyvisible", "--name", ExactName(name)});
         if (found.status == 0 && !found.output.empty()) {
             return found.output.substr(0, found.output.find('\n'));
         }
         std::this_thread::sleep_for(50ms);
     }
     return {};
+}
+
+bool XSession::WaitUntilGone(const std::string &name, std::chrono::milliseconds timeout) const
+{
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        const CommandResult found = Xdotool({"search", "--onlyvisible", "--name", ExactName(name)});
+        // xdotool search exits with 1 when nothing matches.
+        if (found.status == 1 && found.output.empty()) {
+            return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+bool XSession::Focus(const std::string &window, std::chrono::milliseconds timeout) const
+{
+    // Without a window manager nothing hands the focus over: set it, then read it back, until the
+    // window has it (a program may still be mapping the window the first time).
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline) {
+        const CommandResult focused = Xdotool({"getwindowfocus"});
+        if (focused.status == 0 && focused.output.substr(0, focused.output.find('\n')) == window) {
+            return true;
+        }
+        Xdotool({"windowfocus", window});
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
 }
 
 bool XSession::CloseWindow(const std::string &window) const

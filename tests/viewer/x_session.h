@@ -20,10 +20,10 @@ struct CommandResult {
 class ChildProcess {
 public:
     ChildProcess() = default;
-    // Starts argv[0] (found on PATH) with extra environment entries NAME=VALUE added to ours;
-    // its standard output goes to a pipe when capture is set, else both outputs to logFile.
+    // Starts argv[0] (found on PATH) with extra environment entries NAME=VALUE added to ours, in
+    // directory when given (else ours); both its outputs go to logFile.
     ChildProcess(const std::vector<std::string> &argv, const std::vector<std::string> &environment,
-                 const std::string &logFile = "/dev/null");
+                 const std::string &logFile = "/dev/null", const std::string &directory = {});
     ChildProcess(ChildProcess &&other) noexcept;
     ChildProcess &operator=(ChildProcess &&other) noexcept;
     ~ChildProcess();
@@ -70,6 +70,11 @@ public:
     CommandResult Xdotool(const std::vector<std::string> &arguments) const;
     // The id of the first window named exactly name, waiting up to timeout for it to appear.
     std::string FindWindow(const std::string &name, std::chrono::milliseconds timeout) const;
+    // Waits up to timeout until no visible window is named exactly name; false if one still is.
+    bool WaitUntilGone(const std::string &name, std::chrono::milliseconds timeout) const;
+    // Gives the window the keyboard focus, as a click on it under a window manager would, and
+    // waits up to timeout until the server reports it focused; false if it never was.
+    bool Focus(const std::string &window, std::chrono::milliseconds timeout) const;
     // Asks the window to close as a window manager does when its close button is pressed
     // (a WM_DELETE_WINDOW message); false when the message could not be sent.
     bool CloseWindow(const std::string &window) const;

@@ -8,6 +8,7 @@
 
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/figure/qj_figure_files.h"
+#include "qj_divo/gtk/qj_joined_lines_device.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ QJ_SceneFrame FrameOf(const QJ_DrawResult &drawn)
                   static_cast<double>(bottom.endPixel), static_cast<double>(left.startPixel)};
     frame.shown = {RangeOf(bottom), RangeOf(left)};
     return frame;
+}
+
+// A frame of reduced lines: drawn as QJ_DrawFigure draws, but with each wide line stroked as one
+// path (QJ_JoinedLinesDevice), a few thousand segments of a reduced line costing one stroke.
+QJ_DrawResult DrawReduced(const QJ_Figure &figure, cairo_t *context, int width, int height)
+{
+    if (context == nullptr) {
+        return QJ_DrawFigure(figure, context, width, height);
+    }
+    cairo_save(context);
+    QJ_DrawResult result;
+    {
+        QJ_CairoDevice device(context, figure.Antialias() ? QJ_Antialias::Default : QJ_Antialias::None);
+        QJ_JoinedLinesDevice joined(device);
+        result = figure.Draw(joined, width, height);
+    }
+    cairo_restore(context);
+    return result;
 }
 
 }  // namespace
@@ -148,7 +167,7 @@ QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, cons
         return FrameOf(QJ_DrawFigure(figure_, context, width, height));
     }
     if (view != nullptr) {
-        return FrameOf(QJ_DrawFigure(AlignedFrame(context, width, height, view), context, width, height));
+        return FrameOf(DrawReduced(AlignedFrame(context, width, height, view), context, width, height));
     }
     // The whole data is shown first and after every reset: its frame is kept for its size.
     if (wholeFrameWidth_ != width || wholeFrameHeight_ != height) {
@@ -156,5 +175,5 @@ QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, cons
         wholeFrameWidth_ = width;
         wholeFrameHeight_ = height;
     }
-    return FrameOf(QJ_DrawFigure(wholeFrame_, context, width, height));
+    return FrameOf(DrawReduced(wholeFrame_, context, width, height));
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "qj_divo/gtk/qj_coordinate_text.h"
+#include "qj_divo/gtk/qj_figure_area.h"
 
 namespace {
 
@@ -357,7 +358,7 @@ QJ_FigureView::QJ_FigureView(std::unique_ptr<QJ_ViewScene> scene) : core_(std::m
     core_->scene = std::move(scene);
     core_->categories = core_->scene->Categories();
     core_->state = QJ_ViewState({}, core_->scene->XKind(), core_->scene->YKind());
-    widget_ = gtk_drawing_area_new();
+    widget_ = QJ_NewFigureArea();
     g_object_ref_sink(widget_);
     core_->area = widget_;
     gtk_widget_set_hexpand(widget_, TRUE);

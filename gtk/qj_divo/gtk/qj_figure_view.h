@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "qj_divo/gtk/qj_figure_area.h"
 #include "qj_divo/gtk/qj_scene_files.h"
 #include "qj_divo/gtk/qj_view_scene.h"
 #include "qj_divo/gtk/qj_view_state.h"
@@ -17,7 +18,9 @@
 // and this handle is only a way to reach it. The handle holds one reference to the widget, so an
 // application may embed Widget() and drop the handle, or keep the handle to steer the view.
 //
-// Each frame is drawn anew at the widget's size, the axes chosen for the visible ranges.
+// Each frame is drawn anew at the widget's size, the axes chosen for the visible ranges. The
+// drawing area asks for 800 x 600 (gtk_drawing_area_set_content_width and _height change that),
+// but a window may shrink it down to QJ_FigureAreaMinimumWidth x QJ_FigureAreaMinimumHeight.
 class QJ_FigureView {
 public:
     // Zoom factor of one wheel step; a step towards the user zooms out by the same factor.
