@@ -49,8 +49,9 @@ enum class QJ_QtAntialias {
 // rectangles, so they agree with the cairo device pixel for pixel. Dashed lines, wider lines and
 // curves of every pen are outlined as the cairo device's strokes are (QJ_StrokeOutline: the same
 // pen polygon for round ends and joins, the same flattening of curves, dashes stroked one by one)
-// and the outline filled by the same rule, so they agree pixel for pixel too; figures reaching
-// beyond the visible area are cut at its border as cairo cuts them. Antialiased rendering hands
+// and the outline filled by the same rule, so they agree pixel for pixel too (dashed curves with
+// rare exceptions of a single pixel); figures reaching beyond the visible area are cut at its
+// border as cairo cuts them. Antialiased rendering hands
 // lines, figures and curves to QPainter as geometry, except lines of width 1 along rows and
 // columns, which are whole pixels either way.
 //
