@@ -68,13 +68,20 @@ int WriteDecimal(char *out, bool negative, std::uint64_t magnitude, int exponent
         return size + exponent;
     }
     const int decimals = -exponent;
-    const int leadingZeros = std::max(0, decimals + 1 - digitCount);
-    const int total = leadingZeros + digitCount;
-    for (int i = 0; i < total; ++i) {
-        if (i == total - decimals) out[size++] = '.';
-        out[size++] = i < leadingZeros ? '0' : digits[i - leadingZeros];
+    if (digitCount > decimals) {
+        const int integerDigits = digitCount - decimals;
+        std::copy(digits, digits + integerDigits, out + size);
+        size += integerDigits;
+        out[size++] = '.';
+        std::copy(digits + integerDigits, digits + digitCount, out + size);
+        return size + decimals;
     }
-    return size;
+    out[size++] = '0';
+    out[size++] = '.';
+    std::fill(out + size, out + size + (decimals - digitCount), '0');
+    size += decimals - digitCount;
+    std::copy(digits, digits + digitCount, out + size);
+    return size + digitCount;
 }
 
 }  // namespace
@@ -125,13 +132,6 @@ void DecimalFormat::Choose(std::int64_t firstCount, std::int64_t lastCount, int 
     const int top = DigitCount(largest) + exponent_ - 1;  // the exponent of the largest label's first digit
     const bool longLabels = top + 1 > kPlainIntegerDigits || -exponent_ > kPlainDecimals;
     if (longLabels || power == PowerOfTen::Always) scalePower_ = FloorDiv(top, 3) * 3;
-}
-
-LabelKey DecimalFormat::KeyOf(std::int64_t countValue) const
-{
-    std::int64_t shifted = countValue;
-    for (int i = 0; i < shift_; ++i) shifted /= 10;
-    return {shifted - offsetCount_, exponent_ - scalePower_};
 }
 
 LabelText LabelTextOf(LabelKey key)

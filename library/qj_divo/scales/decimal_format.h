@@ -45,7 +45,12 @@ public:
 
     // The label of countValue × 10^exponent (the exponent given to the constructor).
     LabelText Label(std::int64_t countValue) const { return LabelTextOf(KeyOf(countValue)); }
-    LabelKey KeyOf(std::int64_t countValue) const;
+    LabelKey KeyOf(std::int64_t countValue) const
+    {
+        std::int64_t shifted = countValue;
+        for (int i = 0; i < shift_; ++i) shifted /= 10;
+        return {shifted - offsetCount_, exponent_ - scalePower_};
+    }
     // What is shown once at the axis end: "×10⁶", "+1000000", "×10⁻⁶ +1", or empty.
     std::string OffsetLabel() const;
     // 1 for plain decimals, less when a power of ten or an offset has to be read off the axis end.

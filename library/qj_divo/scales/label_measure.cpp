@@ -41,9 +41,9 @@ std::size_t LabelMeasure::Find(std::string_view text, std::size_t hash) const
     return index;
 }
 
-void LabelMeasure::Grow()
+void LabelMeasure::Grow(std::size_t entries)
 {
-    std::vector<Entry> old(entries_.size() * 2);
+    std::vector<Entry> old(entries);
     std::swap(old, entries_);
     for (Entry &entry : old) {
         if (entry.used) entries_[Find(entry.text, entry.hash)] = std::move(entry);
@@ -52,7 +52,9 @@ void LabelMeasure::Grow()
 
 void LabelMeasure::Reserve(int texts)
 {
-    while (entries_.size() < 2 * static_cast<std::size_t>(std::max(texts, 0))) Grow();
+    std::size_t entries = entries_.size();
+    while (entries < 2 * static_cast<std::size_t>(std::max(texts, 0))) entries *= 2;
+    if (entries > entries_.size()) Grow(entries);
 }
 
 QJ_TextSize LabelMeasure::Size(std::string_view text)
@@ -63,7 +65,7 @@ QJ_TextSize LabelMeasure::Size(std::string_view text)
     const QJ_TextSize measured = measure_(text);
     const QJ_TextSize size{Clamped(measured.width), Clamped(measured.height)};
     if (2 * (filled_ + 1) > entries_.size()) {
-        Grow();
+        Grow(2 * entries_.size());
         index = Find(text, hash);
     }
     entries_[index] = {hash, std::string(text), size, true};

@@ -38,7 +38,8 @@ private:
     };
     // The entry holding text, or the free entry where it belongs.
     std::size_t Find(std::string_view text, std::size_t hash) const;
-    void Grow();
+    // Moves the texts into a table of entries (a power of two, more than twice as many).
+    void Grow(std::size_t entries);
 
     const QJ_MeasureText &measure_;
     QJ_AxisOrientation orientation_;
