@@ -148,8 +148,13 @@ private:
     // The best score among a few candidates near the target density that cover the data, all of them
     // candidates the search visits; -inf when none fits.
     double SeedScore();
-    // The search over every candidate, taking those that score above floor.
-    Outcome Explore(double floor);
+    // The search over every candidate, taking those that score above floor; the seed's candidate
+    // scores seedScore.
+    Outcome Explore(double floor, double seedScore);
+    static bool SameLabels(const Candidate &a, const Candidate &b)
+    {
+        return a.start == b.start && a.skip == b.skip && a.qIndex == b.qIndex && a.count == b.count && a.z == b.z;
+    }
     double Simplicity(int qIndex, int skip, std::int64_t start, int count) const
     {
         const bool hasZero =
@@ -210,6 +215,7 @@ private:
     double target_ = 2;
     int maxCount_ = 2;
     double sparseSlack_ = 0;
+    std::optional<Candidate> seed_;  // the best seed candidate, as scored
     std::vector<double> positions_;
     std::vector<double> halfExtents_;
 };
@@ -396,12 +402,16 @@ double Search::SeedScore()
         }
         if (next == nullptr || next->estimate.score < best) return best;
         Candidate candidate{next->start, skip, next->qIndex, next->count, next->z};
-        best = std::max(best, Score(candidate, next->estimate.simplicity, next->estimate.density, best));
+        const double score = Score(candidate, next->estimate.simplicity, next->estimate.density, best);
+        if (score > best) {
+            best = score;
+            seed_ = candidate;
+        }
         *next = probes[--probeCount];
     }
 }
 
-Search::Outcome Search::Explore(double floor)
+Search::Outcome Search::Explore(double floor, double seedScore)
 {
     Outcome outcome;
     double best = floor;
@@ -447,7 +457,11 @@ Search::Outcome Search::Explore(double floor)
                             outcome.unlabelled = candidate;
                         }
                         if (estimate.score < best) continue;
-                        const double score = Score(candidate, estimate.simplicity, estimate.density, best);
+                        // The seed's candidate was scored already, and would score the same again.
+                        const bool isSeed = seed_ && SameLabels(candidate, *seed_);
+                        if (isSeed) candidate = *seed_;
+                        const double score =
+                            isSeed ? seedScore : Score(candidate, estimate.simplicity, estimate.density, best);
                         if (score > best) {
                             best = score;
                             outcome.best = candidate;
@@ -468,9 +482,9 @@ QJ_AxisTicks Search::Run()
     // that would have beaten one another on the way.
     const double seed = SeedScore();
     const bool seeded = seed > kLowestScore;
-    Outcome outcome = Explore(seeded ? std::max(kLowestScore, std::nextafter(seed, kRefused)) : kLowestScore);
+    Outcome outcome = Explore(seeded ? std::max(kLowestScore, std::nextafter(seed, kRefused)) : kLowestScore, seed);
     // Only rounding in the search's bounds could leave it short of the seed's score.
-    if (!outcome.found && seeded) outcome = Explore(kLowestScore);
+    if (!outcome.found && seeded) outcome = Explore(kLowestScore, seed);
     if (outcome.found) return Build(outcome.best, true);
     QJ_AxisTicks single;
     if (SingleLabel(single)) return single;
