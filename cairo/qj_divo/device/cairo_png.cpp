@@ -2,6 +2,7 @@
 // coded (QJ_PngDeflate), in chunks written here.
 #include "qj_divo/device/cairo_png.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
@@ -168,12 +169,25 @@ bool Encode(const Image &image, Sink &sink)
     std::vector<unsigned char> filtered(rowBytes + 1);
     filtered[0] = 2;
     QJ_PngDeflate deflate;
+    const std::size_t sourceBytes = static_cast<std::size_t>(image.width) * 4;
+    bool filteredZero = false;
     for (int y = 0; y < image.height; ++y) {
-        ConvertRow(image, y, current.data());
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
+        const unsigned char *source = image.data + static_cast<std::ptrdiff_t>(y) * image.stride;
+        if (y > 0 && std::memcmp(source, source - image.stride, sourceBytes) == 0) {
+            // A row of the same pixels as the one above: its difference is zeros, and the row
+            // above stays the one the next row is taken against.
+            if (!filteredZero) {
+                std::fill(filtered.begin() + 1, filtered.end(), 0);
+                filteredZero = true;
+            }
+        } else {
+            ConvertRow(image, y, current.data());
+            for (std::size_t i = 0; i < rowBytes; ++i) {
+                filtered[i + 1] = static_cast<unsigned char>(current[i] - previous[i]);
+            }
+            current.swap(previous);
+            filteredZero = false;
         }
-        current.swap(previous);
         deflate.Add(filtered.data(), filtered.size());
         std::vector<unsigned char> &compressed = deflate.Output();
         if (compressed.size() >= idatSize) {
