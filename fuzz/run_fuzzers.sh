@@ -20,6 +20,8 @@ mkdir -p "$findings"
 
 export LSAN_OPTIONS="suppressions=$here/../tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1"
+# GLib checks every block given back to its slice allocator (Pango frees glyph runs there).
+export G_SLICE=debug-blocks
 
 # run_target <name>: writes its summary line to $work/<name>.summary and returns its status.
 run_target() {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "qj_divo/scales/qj_scale.h"
@@ -125,6 +126,30 @@ TEST(LogTicks, SixHundredDecadesAreThinnedToEveryNthDecade)
         EXPECT_NEAR(std::log10(ticks.major[i].value) - std::log10(ticks.major[i - 1].value), step, 1e-6);
     }
     EXPECT_LE(ticks.minor.size(), 480u / 4);
+}
+
+// A range from among the subnormal numbers: the view below the first decade label would be a
+// subnormal number too coarse to hold the fitted logarithm, wider than fitted, and the end labels
+// would leave the axis.
+TEST(LogTicks, ViewsThatSubnormalNumbersCannotHoldAreNotTaken)
+{
+    QJ_ScaleRequest request;
+    request.kind = QJ_ScaleKind::Log10;
+    request.dataMin = 1.3743043328507894e-312;
+    request.dataMax = 1180318.76171875;
+    request.lengthPx = 2650;
+    const QJ_MeasureText measure = [](std::string_view text) {
+        return QJ_TextSize{28 * static_cast<int>(text.size()), 6};
+    };
+    const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_GE(result.ticks.major.size(), 2u);
+    for (const QJ_Tick &tick : result.ticks.major) {
+        const double centre = scale_test::PixelOf(QJ_ScaleKind::Log10, result.ticks, tick.value, request.lengthPx);
+        const double half = 0.5 * measure(tick.label).width;
+        EXPECT_GE(centre - half, 0) << tick.label;
+        EXPECT_LE(centre + half, request.lengthPx) << tick.label;
+    }
 }
 
 TEST(LogTicks, LessThanADecadeLabelsMultiplesOrLinearSteps)

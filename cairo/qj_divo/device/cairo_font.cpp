@@ -194,7 +194,8 @@ bool ShapeRuns(PangoContext *context, PangoAttrList *noAttributes, std::string_v
     GList *visual = pango_reorder_items(items);
     int start = 0;
     for (GList *item = visual; item != nullptr; item = item->next) {
-        auto *run = static_cast<PangoGlyphItem *>(g_malloc0(sizeof(PangoGlyphItem)));
+        // pango_glyph_item_free gives the item back to GLib's slice allocator: it must come from there.
+        auto *run = g_slice_new0(PangoGlyphItem);
         run->item = static_cast<PangoItem *>(item->data);
         run->glyphs = pango_glyph_string_new();
         pango_shape_item(run->item, text.data(), length, nullptr, run->glyphs, PANGO_SHAPE_NONE);

@@ -130,8 +130,10 @@ void LogSearch::Fit(Row &row)
     // not among the subnormal numbers too coarse to stand for it.
     const double viewMin = std::pow(10.0, row.fit.viewMin);
     const double viewMax = std::pow(10.0, row.fit.viewMax);
-    if (!(viewMin > 0) || !std::isfinite(viewMax) || std::log10(viewMin) > row.fit.viewMin + kViewSlackDecades ||
-        std::log10(viewMax) < row.fit.viewMax - kViewSlackDecades) {
+    // Either way off moves every label: a view wider than fitted pushes the end labels off the axis.
+    if (!(viewMin > 0) || !std::isfinite(viewMax) ||
+        std::fabs(std::log10(viewMin) - row.fit.viewMin) > kViewSlackDecades ||
+        std::fabs(std::log10(viewMax) - row.fit.viewMax) > kViewSlackDecades) {
         row.fit.fits = false;
     }
 }
