@@ -1,8 +1,10 @@
 // qj_plot: a CSV table in, a finished chart out (PNG, SVG or PDF). Run qj_plot --help for the options.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "font_warm_up.h"
 #include "plot_figure.h"
 #include "plot_options.h"
 #include "plot_output.h"
@@ -29,6 +31,8 @@ int Run(const std::vector<std::string> &arguments)
         std::printf("qj_plot %s\n", QJ_PLOT_VERSION);
         return 0;
     }
+    // The fonts load while the table is read; reading waits for nothing.
+    std::optional<QJ_FontWarmUp> fonts(std::in_place);
     QJ_CsvOptions reading;
     reading.delimiter = options.delimiter;
     reading.header = options.header;
@@ -45,6 +49,7 @@ int Run(const std::vector<std::string> &arguments)
         std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), plot.error.c_str());
         return kExitData;
     }
+    fonts.reset();
     const std::vector<QJ_PlotOutputFailure> failures = QJ_WritePlotOutputs(plot.figure, options.outputs);
     for (const QJ_PlotOutputFailure &failure : failures) {
         std::fprintf(stderr, "qj_plot: %s: cannot write: %s\n", failure.path.c_str(), failure.reason.c_str());
