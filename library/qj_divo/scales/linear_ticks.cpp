@@ -179,6 +179,12 @@ private:
     // The fewest labels whose coverage and density may reach needed (maxCount_ + 1 when none may).
     int FirstCountReaching(double needed) const;
 
+    // The finest step the search tries for count labels, before rounding up to a power of ten.
+    double FinestStep(int count, int skip, double q) const { return range_ / (count + 1) / skip / q; }
+    // The most labels, from count on, whose finest step still rounds up to 10^z: for fewer than the
+    // count giving FinestStep just above 10^(z - 1), well clear of the rounding of CeilLog10.
+    int LastCountOfFinestPower(int count, int skip, double q, int z) const;
+
     // The legibility-weighted score of a candidate, or -inf when its labels do not fit or it cannot
     // score above best; sets the view.
     double Score(Candidate &candidate, double simplicity, double density, double best);
@@ -250,6 +256,17 @@ int Search::FirstCountReaching(double needed) const
         }
     }
     return low;
+}
+
+int Search::LastCountOfFinestPower(int count, int skip, double q, int z) const
+{
+    if (z - 1 < kPowerTableLow || z > kPowerTableHigh) return count;
+    constexpr double kClearOfPower = 1e-9;
+    const double floorStep = TablePower(z - 1) * (1 + kClearOfPower);
+    const double estimate = range_ / (skip * q * floorStep) - 1;
+    int last = estimate >= maxCount_ ? maxCount_ : std::max(count, static_cast<int>(estimate));
+    while (last > count && FinestStep(last, skip, q) < floorStep) --last;
+    return last;
 }
 
 double Search::Score(Candidate &candidate, double simplicity, double density, double best)
@@ -433,8 +450,8 @@ Search::Outcome Search::Explore(double floor, double seedScore)
                     best) {
                     break;
                 }
-                const double delta = range_ / (count + 1) / skip / q;
-                for (int z = std::max(kPowerTableLow, CeilLog10(delta)); z <= kPowerTableHigh; ++z) {
+                const int firstZ = std::max(kPowerTableLow, CeilLog10(FinestStep(count, skip, q)));
+                for (int z = firstZ; z <= kPowerTableHigh; ++z) {
                     const double step = skip * q * TablePower(z);
                     const double span = step * (count - 1);
                     const double coverageMax =
@@ -442,6 +459,9 @@ Search::Outcome Search::Explore(double floor, double seedScore)
                     if (kWeightSimplicity * simplicityMax + kWeightCoverage * coverageMax +
                             kWeightDensity * densityMax + kWeightLegibility <
                         best) {
+                        // More labels of the same finest step span more and are no denser a match:
+                        // they fail here too, so the counts sharing this step are passed over.
+                        if (z == firstZ) count = LastCountOfFinestPower(count, skip, q, z);
                         break;
                     }
                     // Steps so fine that the label counts would leave the int64 range are no candidates.
