@@ -99,12 +99,7 @@ void OnActivate(GtkApplication *application, gpointer data)
 int LoadScene(Viewer &viewer)
 {
     const QJ_PlotOptions &options = viewer.command.plot;
-    QJ_CsvOptions reading;
-    reading.delimiter = options.delimiter;
-    reading.header = options.header;
-    reading.x = options.x;
-    reading.y = options.y;
-    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, QJ_PlotReading(options));
     if (!data.ok) {
         std::fprintf(stderr, "qj_view: %s\n", data.error.Text().c_str());
         return exitData;

@@ -33,12 +33,7 @@ int Run(const std::vector<std::string> &arguments)
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
-    QJ_CsvOptions reading;
-    reading.delimiter = options.delimiter;
-    reading.header = options.header;
-    reading.x = options.x;
-    reading.y = options.y;
-    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, QJ_PlotReading(options));
     if (!data.ok) {
         std::fprintf(stderr, "qj_plot: %s\n", data.error.Text().c_str());
         return kExitData;

@@ -57,6 +57,16 @@ const char *KindName(QJ_CsvColumnKind kind)
 
 }  // namespace
 
+QJ_CsvOptions QJ_PlotReading(const QJ_PlotOptions &options)
+{
+    QJ_CsvOptions reading;
+    reading.delimiter = options.delimiter;
+    reading.header = options.header;
+    reading.x = options.x;
+    reading.y = options.y;
+    return reading;
+}
+
 QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvTable table, const QJ_PlotOptions &options)
 {
     QJ_PlotFigure result{false, {}, QJ_Figure(options.width, options.height)};

@@ -14,5 +14,8 @@ struct QJ_PlotFigure {
     QJ_Figure figure;
 };
 
+// How the command line's choices read the table: delimiter, header and the x and y columns.
+QJ_CsvOptions QJ_PlotReading(const QJ_PlotOptions &options);
+
 // Moves the table's columns into the figure.
 QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvTable table, const QJ_PlotOptions &options);
