@@ -23,6 +23,11 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 # GLib checks every block given back to its slice allocator (Pango frees glyph runs there).
 export G_SLICE=debug-blocks
 
+# cause_of <log>: the lines of a finding's log that say what broke, indented under its summary line.
+cause_of() {
+    grep -m 4 -E 'invariant broken|ERROR:|SUMMARY:|Test unit written' "$1" | sed 's/^/    /'
+}
+
 # run_target <name>: writes its summary line to $work/<name>.summary and returns its status.
 run_target() {
     local name=$1
@@ -34,8 +39,10 @@ run_target() {
     fi
     if ! "$binary" -timeout=25 "${inputs[@]}" >"$log" 2>&1; then
         cp "$log" "$findings/$name.replay.log"
-        echo "fuzz_$name: FINDING while replaying the seeds and regression inputs (log: $findings/$name.replay.log)" \
-            >"$work/$name.summary"
+        {
+            echo "fuzz_$name: FINDING while replaying the seeds and regression inputs (log: $findings/$name.replay.log)"
+            cause_of "$log"
+        } >"$work/$name.summary"
         return 1
     fi
     if [ "$seconds" -eq 0 ]; then
@@ -50,7 +57,10 @@ run_target() {
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     if [ "$status" -ne 0 ]; then
         cp "$log" "$findings/$name.log"
-        echo "fuzz_$name: FINDING after ${executions:-?} executions (log and input in $findings)" >"$work/$name.summary"
+        {
+            echo "fuzz_$name: FINDING after ${executions:-?} executions (log and input in $findings)"
+            cause_of "$log"
+        } >"$work/$name.summary"
         return 1
     fi
     echo "fuzz_$name: ${executions:-?} executions in ${seconds} s, no finding" >"$work/$name.summary"

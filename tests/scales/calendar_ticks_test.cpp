@@ -157,6 +157,20 @@ TEST(CalendarTicks, MinorTicksFallBetweenTheMajorsAtAFinerStep)
     EXPECT_GE(ticks.minor.size(), ticks.major.size());
 }
 
+TEST(CalendarTicks, ATickWithinRoundingOfTheDataStartLiesInTheView)
+{
+    // The minute ticks of this axis, too short for labels, start at 14:24, which the doubles hold
+    // just below the data's start.
+    const QJ_ScaleRequest request{QJ_ScaleKind::Calendar, 1340.6000000000001, 1340.6014135, 45};
+    const QJ_MeasureText measure = scale_test::FixedWidthMeasure(30);
+    const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_FALSE(result.ticks.major.empty());
+    EXPECT_LT(result.ticks.major.front().value, request.dataMin);
+    EXPECT_TRUE(result.ticks.major.front().label.empty());
+    ExpectLabelsFit(QJ_ScaleKind::Calendar, result.ticks, 45, QJ_AxisOrientation::Horizontal, measure);
+}
+
 TEST(CalendarTicks, EqualBoundsShowTheDayAroundTheValue)
 {
     const double day = Day("2024-03-05");

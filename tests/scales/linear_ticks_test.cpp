@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "qj_divo/scales/qj_scale.h"
@@ -108,6 +109,48 @@ TEST_P(LinearExtremeRanges, LabelsFitInOneFormatMeanTheirValuesAndCoverTheData)
     request.lengthPx = lengthPx;
     request.orientation = orientation;
     ExpectLegibleLinearAxis(request, scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].measure);
+}
+
+// Ranges a few hundred units in the last place wide, far from zero, on long axes: one unit in the
+// last place of a view end is several thousandths of a pixel there, and the end labels are still
+// inside the axis as the caller maps them.
+struct RoundingCase {
+    double low;
+    double high;
+    int lengthPx;
+    QJ_AxisOrientation orientation;
+    int widthPerCharacter;
+    int height;
+};
+
+const RoundingCase kRoundingCases[] = {
+    {1.1568e37, 1.1568000000000129e37, 12341, QJ_AxisOrientation::Vertical, 17, 32},
+    {-4.865e18, -4.8649999999998607e18, 1618, QJ_AxisOrientation::Horizontal, 22, 20},
+    {2147483648, 2147483648.0029554, 2006, QJ_AxisOrientation::Horizontal, 14, 18},
+    {2419224.99609375, 2419224.9960953342, 1083, QJ_AxisOrientation::Vertical, 14, 20},
+    {5.1655888536934687e-63, 5.1655888536936425e-63, 2727, QJ_AxisOrientation::Vertical, 22, 8},
+    {-1157100000000000, -1157099999987454, 16805, QJ_AxisOrientation::Horizontal, 3, 2},
+};
+
+TEST(LinearTicks, EndLabelsOfNarrowRangesFarFromZeroStayInsideAfterRounding)
+{
+    for (const RoundingCase &c : kRoundingCases) {
+        SCOPED_TRACE(testing::Message() << c.low << " to " << c.high << " on " << c.lengthPx << " px");
+        QJ_ScaleRequest request;
+        request.dataMin = c.low;
+        request.dataMax = c.high;
+        request.lengthPx = c.lengthPx;
+        request.orientation = c.orientation;
+        const int width = c.widthPerCharacter;
+        const int height = c.height;
+        const QJ_MeasureText measure = [width, height](std::string_view text) {
+            return QJ_TextSize{width * static_cast<int>(text.size()), height};
+        };
+        const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_GE(result.ticks.major.size(), 2u);
+        ExpectLabelsFit(QJ_ScaleKind::Linear, result.ticks, c.lengthPx, c.orientation, measure);
+    }
 }
 
 // Test names: the range, the axis length, the measurer and the orientation.

@@ -86,6 +86,11 @@ QJ_AxisTicks CalendarSearch::FromRow(const Row &row, bool labelled) const
     QJ_AxisTicks ticks;
     ticks.viewMin = labelled ? std::min(dataMin_, row.fit.viewMin) : dataMin_;
     ticks.viewMax = labelled ? std::max(dataMax_, row.fit.viewMax) : dataMax_;
+    // Ticks are taken within rounding of the data's ends: the view holds them too.
+    if (!row.ticks.empty()) {
+        ticks.viewMin = std::min(ticks.viewMin, row.ticks.front().value);
+        ticks.viewMax = std::max(ticks.viewMax, row.ticks.back().value);
+    }
     if (labelled) ticks.offsetLabel = row.labels.offsetLabel;
     for (std::size_t i = 0; i < row.ticks.size(); ++i) {
         ticks.major.push_back({row.ticks[i].value, labelled ? row.labels.labels[i] : std::string()});

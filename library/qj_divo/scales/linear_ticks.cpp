@@ -13,6 +13,7 @@
 
 #include "qj_divo/scales/decimal_format.h"
 #include "qj_divo/scales/decimal_label_extents.h"
+#include "qj_divo/scales/end_label_room.h"
 #include "qj_divo/scales/label_fit.h"
 #include "qj_divo/scales/power_of_ten.h"
 
@@ -199,6 +200,14 @@ private:
     double AxisCoordinate(double normalised) const
     {
         return mapping_ == AxisMapping::Linear ? normalised : std::log10(normalised) + exponent_;
+    }
+    QJ_ScaleKind Kind() const { return mapping_ == AxisMapping::Linear ? QJ_ScaleKind::Linear : QJ_ScaleKind::Log10; }
+    // The view widened where its conversion to the caller's units left an end label off the axis.
+    void KeepEndLabelsInside(QJ_AxisTicks &ticks) const
+    {
+        if (ticks.major.empty()) return;
+        qj_scales::KeepEndLabelsInside(Kind(), 0.5 * measure_.Extent(ticks.major.front().label),
+                                       0.5 * measure_.Extent(ticks.major.back().label), lengthPx_, ticks);
     }
     double Normalised(double axisCoordinate) const
     {
@@ -537,6 +546,7 @@ bool Search::SingleLabel(QJ_AxisTicks &ticks)
                 ticks.major.push_back(
                     {ScaledByPowerOfTen(static_cast<double>(count), exponent), std::string(label.View())});
                 ticks.offsetLabel = format.OffsetLabel();
+                KeepEndLabelsInside(ticks);
                 return true;
             }
         }
@@ -570,6 +580,7 @@ QJ_AxisTicks Search::Build(const Candidate &best, bool labelled)
         if (value < ticks.viewMin || value > ticks.viewMax) continue;
         ticks.major.push_back({value, labelled ? std::string(format.Label(countValue).View()) : std::string()});
     }
+    if (labelled) KeepEndLabelsInside(ticks);
     AddMinorTicks(best, ticks);
     return ticks;
 }
