@@ -54,6 +54,10 @@ TOOLS = [OURS, OURS_ALIASED, OURS_CAIRO_PNG] + OTHERS
 # without bars) is ours alone; gnuplot takes seconds and gigabytes at ten million points; cairo's
 # PNG writer is compared on the small charts, where the PNG is a large part of the time.
 SMALL_CHARTS = ("bars-3x200", "stacked-3x200", "bars-floor")
+# The small charts are mostly the start of fonts, whose time varies from run to run by more than
+# their bars take: they are run this many times as often, so that their medians, and the ratio to
+# the floor, hold still from one make bench to the next.
+SMALL_CHART_RUN_FACTOR = 4
 LINE_SCALING = ["line-1e3", "line-1e4", "line-1e5", "line-1e6", "line-1e7"]
 
 
@@ -165,9 +169,10 @@ def run_end_to_end(build, out, repetitions):
     # Repetitions go round all workloads and tools, so a passing load on the machine is shared out.
     for _ in range(repetitions):
         for workload, kind in WORKLOADS:
-            for tool in TOOLS:
-                if runs_on(tool, workload):
-                    runs[(workload, tool)].append(measure_once(tool, build, workload, kind, out))
+            for _ in range(SMALL_CHART_RUN_FACTOR if workload in SMALL_CHARTS else 1):
+                for tool in TOOLS:
+                    if runs_on(tool, workload):
+                        runs[(workload, tool)].append(measure_once(tool, build, workload, kind, out))
     return runs
 
 
@@ -371,6 +376,17 @@ def frame_target_lines(frame_rows):
         FRAME_MS_TARGET, frame / 1e6, "yes" if met else "**no**")
 
 
+def first_text_target_lines(text_rows):
+    """The first text of a process through Pango against the same text through cairo's FreeType fonts."""
+    pango = library_value(text_rows, "BM_NewProcessWithFirstText/manual_time", "ns")
+    free_type = library_value(text_rows, "BM_NewProcessWithFirstFreeTypeText/manual_time", "ns")
+    if pango is None or free_type is None:
+        return ""
+    return ("\n| the first text of a process through Pango costs no more than through cairo's FreeType fonts "
+            "(%.2f ms of processor time) | %.2f ms | %s |" % (free_type / 1e6, pango / 1e6,
+                                                              "yes" if pango <= free_type else "**no**"))
+
+
 def frame_section(frame_rows):
     if not frame_rows:
         return []
@@ -554,7 +570,9 @@ def text_section(text_rows):
         "",
         "BM_NewProcess*: a new process (forked) makes a 200 x 100 output and draws a line, with or without one "
         "label; the time is the processor time of that process (user and system, all its threads), which the "
-        "machine's load does not lengthen: the first text of a process, with the start of fontconfig and Pango. "
+        "machine's load does not lengthen: the first text of a process, with the start of fontconfig and Pango; "
+        "BM_NewProcessWithFirstFreeTypeText draws the same label in the same face and size through cairo's own "
+        "FreeType fonts instead, without Pango (the font start-up of text without shaping or fallback faces). "
         "BM_MeasureAndDrawLabels: 400 tick labels measured and drawn on a new output, fonts and texts already "
         "known to the process; BM_MeasureLabels: measuring them alone.",
         "",
@@ -606,7 +624,8 @@ def main():
     text_rows = run_google_bench(build, out, "qj_text_bench", 5)
     scale_rows = run_google_bench(build, out, "qj_scale_bench", 3)
     grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
-    print("End-to-end workloads (%d runs of each tool after a warm-up run) ..." % args.repetitions, flush=True)
+    print("End-to-end workloads (%d runs of each tool after a warm-up run, %d of the small charts) ..."
+          % (args.repetitions, SMALL_CHART_RUN_FACTOR * args.repetitions), flush=True)
     runs = run_end_to_end(build, out, args.repetitions)
     medians = {key: median_run(value) for key, value in runs.items()}
     write_side_by_side(out)
@@ -622,8 +641,9 @@ def main():
     report = "\n".join([
         "# Benchmark results",
         "",
-        "Written by `make bench` (bench/run_bench.py); %d measured runs of each tool and workload, medians."
-        % args.repetitions,
+        "Written by `make bench` (bench/run_bench.py); %d measured runs of each tool and workload (%d of the "
+        "small charts: %s), medians." % (args.repetitions, SMALL_CHART_RUN_FACTOR * args.repetitions,
+                                          ", ".join(SMALL_CHARTS)),
         "",
         "## Machine",
         "",
@@ -675,7 +695,7 @@ def main():
         *grid_section(grid_rows),
         "## Targets",
         "",
-        targets_table(medians, library_rows, svg) + frame_target_lines(frame_rows)
+        targets_table(medians, library_rows, svg) + first_text_target_lines(text_rows) + frame_target_lines(frame_rows)
         + scale_and_grid_target_lines(scale_rows, grid_rows),
         *csv_targets,
         "",

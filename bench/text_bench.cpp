@@ -2,6 +2,7 @@
 // the face, the layout), against a process that draws no text, and then the cost per label of
 // measuring and drawing the tick labels of a chart.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +28,7 @@ void InNewProcess(benchmark::State &state, const Draw &draw)
         if (child == 0) {
             QJ_CairoOutput output = QJ_CairoOutput::Png(200, 100);
             output.Clear(white);
-            draw(output.Device());
+            draw(output);
             output.Device().Flush();
             _exit(output.PixelAt(0, 0) == white ? 0 : 1);
         }
@@ -45,7 +46,8 @@ void InNewProcess(benchmark::State &state, const Draw &draw)
 // Registered first, so that the benchmark process itself has drawn no text when it forks.
 void BM_NewProcessWithoutText(benchmark::State &state)
 {
-    InNewProcess(state, [](QJ_CairoDevice &device) {
+    InNewProcess(state, [](QJ_CairoOutput &output) {
+        QJ_CairoDevice &device = output.Device();
         device.SelectPen({0, QJ_PEN_SOLID, 1});
         device.MoveTo(10, 10);
         device.LineTo(100, 50);
@@ -55,13 +57,33 @@ BENCHMARK(BM_NewProcessWithoutText)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void BM_NewProcessWithFirstText(benchmark::State &state)
 {
-    InNewProcess(state, [](QJ_CairoDevice &device) {
+    InNewProcess(state, [](QJ_CairoOutput &output) {
+        QJ_CairoDevice &device = output.Device();
         device.SelectFont(QJ_Font{});
         device.SelectPen({0, QJ_PEN_SOLID, 1});
         device.TextOut(10, 10, "1995", 4);
     });
 }
 BENCHMARK(BM_NewProcessWithFirstText)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same label in the same face and size through cairo's own FreeType fonts, without Pango: the
+// font start-up of a device that only looks faces up and draws their glyphs.
+void BM_NewProcessWithFirstFreeTypeText(benchmark::State &state)
+{
+    InNewProcess(state, [](QJ_CairoOutput &output) {
+        output.Device().Flush();
+        const QJ_Font font;
+        cairo_t *context = cairo_create(output.Surface());
+        cairo_select_font_face(context, font.face, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(context, font.height);
+        cairo_set_source_rgb(context, 0, 0, 0);
+        cairo_move_to(context, 10, 10 + font.height);
+        cairo_show_text(context, "1995");
+        cairo_destroy(context);
+        cairo_surface_mark_dirty(output.Surface());
+    });
+}
+BENCHMARK(BM_NewProcessWithFirstFreeTypeText)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Tick labels as a numeric and a date axis write them.
 std::vector<std::string> Labels()
