@@ -43,6 +43,13 @@ std::vector<ErrorCase> ErrorCases()
          "t.csv:3:1: x value \"7\" is not an ISO date like the first x value \"2024-01-05\""},
         {"x,y\n2024-01-05,1\n2024-02-30,2\n",
          "t.csv:3:1: x value \"2024-02-30\" is not a date: day 30 does not exist in 2024-02, which has 29 days"},
+        // The first value decides the kind: written as a date the calendar refuses, it is no category.
+        {"x,y\n2023-02-29,1\n2023-03-01,2\n",
+         "t.csv:2:1: x value \"2023-02-29\" is not a date: day 29 does not exist in 2023-02, which has 28 days"},
+        {"x,y\nNA,0\n2024-01-01T24:00Z,1\n",
+         "t.csv:3:1: x value \"2024-01-01T24:00Z\" is not a date: hour 24 does not exist (00 to 23)"},
+        {"x,y\n2024-00-10 06:30:15.25,1\n",
+         "t.csv:2:1: x value \"2024-00-10 06:30:15.25\" is not a date: month 00 does not exist (01 to 12)"},
         {"x,y\n1e999,1\n", "t.csv:2:1: x value \"1e999\" is out of range"},
         {"x,y\n1,2\n-inf,3\n", "t.csv:3:1: x value \"-inf\" is not a finite number"},
         {"x,y\n1,2\n", "t.csv:1:1: no column named \"price\"", {"price"}},

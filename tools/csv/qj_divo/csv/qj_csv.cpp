@@ -43,6 +43,50 @@ bool HasDateLayout(std::string_view text)
     return true;
 }
 
+// Whether the whole text is laid out as an ISO date or date-time, digits where digits go, whatever
+// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, 'Z'.
+bool HasWholeDateLayout(std::string_view text)
+{
+    const auto digitsAt = [text](std::size_t at, std::size_t count) {
+        if (at + count > text.size()) {
+            return false;
+        }
+        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
+                           text.begin() + static_cast<std::ptrdiff_t>(at + count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto isAt = [text](std::size_t at, char c) { return at < text.size() && text[at] == c; };
+    if (!HasDateLayout(text)) {
+        return false;
+    }
+    std::size_t at = 10;
+    if (isAt(at, 'T') || isAt(at, ' ')) {
+        if (!digitsAt(11, 2) || !isAt(13, ':') || !digitsAt(14, 2)) {
+            return false;
+        }
+        at = 16;
+        if (isAt(at, ':')) {
+            if (!digitsAt(17, 2)) {
+                return false;
+            }
+            at = 19;
+            if (isAt(at, '.')) {
+                const std::size_t first = ++at;
+                while (digitsAt(at, 1)) {
+                    ++at;
+                }
+                if (at == first) {
+                    return false;
+                }
+            }
+        }
+    }
+    if (isAt(at, 'Z')) {
+        ++at;
+    }
+    return at == text.size();
+}
+
 class DescriptorSource : public QJ_CsvByteSource {
 public:
     explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
@@ -395,6 +439,11 @@ bool TableReader::FirstX(const QJ_CsvField &field, std::string_view text)
         table.xKind = date.hasTime ? QJ_CsvColumnKind::DateTime : QJ_CsvColumnKind::Date;
         x_.Push(date.day);
         return true;
+    }
+    // A first value written wholly as a date that the calendar refuses (2023-02-29) would make a
+    // date column one of categories: it gets the calendar's reason instead.
+    if (HasWholeDateLayout(text)) {
+        return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a date: " + date.error);
     }
     table.xKind = QJ_CsvColumnKind::Category;
     return AddX(field);
