@@ -297,6 +297,7 @@ def targets_table(medians, library_rows, svg):
 
 
 SCALE_AXIS_NS_TARGET = 20000.0
+SCALE_REPETITIONS = 9
 GRID_SENTINEL_NS_TARGET = 0.5e9
 
 
@@ -317,10 +318,10 @@ def scale_section(scale_rows):
     return [
         "## Tick choice (QJ_ChooseTicks)",
         "",
-        "qj_scale_bench (Google Benchmark, medians): choosing one axis' view, ticks and labels with a measurer "
+        "qj_scale_bench (Google Benchmark, medians of %d repetitions): choosing one axis' view, ticks and labels with a measurer "
         "as cheap as a device's cached text extents (7 px a character). BM_OneLinearAxis is one axis a "
         "benchmark (data range and axis length in its name); BM_LinearAxis, BM_LinearLongAxis, BM_LogAxis and "
-        "BM_CalendarAxis are averages over their sets of axes. Slowest first."
+        "BM_CalendarAxis are averages over their sets of axes. Slowest first." % SCALE_REPETITIONS
         + (" Reading an ISO date-time: %.0f ns." % (1e9 / parse) if parse else ""),
         "",
         "\n".join(lines),
@@ -622,7 +623,9 @@ def main():
     frame_rows = run_google_bench(build, out, "qj_view_frame_bench", 3) if has_viewer else []
     qt_rows = run_google_bench(build, out, "qj_qt_device_bench", 3) if has_qt else []
     text_rows = run_google_bench(build, out, "qj_text_bench", 5)
-    scale_rows = run_google_bench(build, out, "qj_scale_bench", 3)
+    # The slowest axis is the target: the largest of many medians, which one disturbed repetition of
+    # three would raise, so the axes get nine.
+    scale_rows = run_google_bench(build, out, "qj_scale_bench", SCALE_REPETITIONS)
     grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
     print("End-to-end workloads (%d runs of each tool after a warm-up run, %d of the small charts) ..."
           % (args.repetitions, SMALL_CHART_RUN_FACTOR * args.repetitions), flush=True)
