@@ -7,6 +7,29 @@
 
 using namespace qj_stroke;
 
+namespace {
+
+// One axis of a segment starting at start with extent length (made positive here): where along it
+// the segment enters and leaves [low, high], scaled by the extent. False when it never lies there.
+bool WithinOnAxis(std::int64_t start, std::int64_t &length, std::int64_t low, std::int64_t high, std::int64_t &entry,
+                  std::int64_t &exit)
+{
+    if (length == 0) {
+        return start >= low && start <= high;
+    }
+    if (length > 0) {
+        entry = low - start;
+        exit = high - start;
+    } else {
+        entry = start - high;
+        exit = start - low;
+        length = -length;
+    }
+    return (entry >= 0 && entry <= length) || (exit >= 0 && exit <= length);
+}
+
+}  // namespace
+
 void QJ_StrokeOutline::BeginDashed(double width, bool round, QJ_SpanRasterizer &target, const double *dashes, int count,
                                    double offset)
 {
@@ -310,34 +333,8 @@ bool QJ_StrokeOutline::SegmentMeetsBounds(QJ_FixedPoint a, QJ_FixedPoint b) cons
     std::int64_t t2 = 0;
     std::int64_t t3 = 0;
     std::int64_t t4 = 0;
-    if (xLength != 0) {
-        if (xLength > 0) {
-            t1 = bounds_.left - a.x;
-            t2 = bounds_.right - a.x;
-        } else {
-            t1 = a.x - bounds_.right;
-            t2 = a.x - bounds_.left;
-            xLength = -xLength;
-        }
-        if ((t1 < 0 || t1 > xLength) && (t2 < 0 || t2 > xLength)) {
-            return false;
-        }
-    } else if (a.x < bounds_.left || a.x > bounds_.right) {
-        return false;
-    }
-    if (yLength != 0) {
-        if (yLength > 0) {
-            t3 = bounds_.top - a.y;
-            t4 = bounds_.bottom - a.y;
-        } else {
-            t3 = a.y - bounds_.bottom;
-            t4 = a.y - bounds_.top;
-            yLength = -yLength;
-        }
-        if ((t3 < 0 || t3 > yLength) && (t4 < 0 || t4 > yLength)) {
-            return false;
-        }
-    } else if (a.y < bounds_.top || a.y > bounds_.bottom) {
+    if (!WithinOnAxis(a.x, xLength, bounds_.left, bounds_.right, t1, t2) ||
+        !WithinOnAxis(a.y, yLength, bounds_.top, bounds_.bottom, t3, t4)) {
         return false;
     }
     if (a.x == b.x || a.y == b.y) {
