@@ -7,11 +7,12 @@ SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
+PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build check-format demo test test-normal test-sanitize test-tsan bench fuzz-build fuzz fuzz-all test-fuzz clean
+.PHONY: all deps configure build check-format demo install test test-normal test-sanitize test-tsan bench fuzz-build fuzz test-fuzz clean
 
 all: build
 
@@ -29,6 +30,12 @@ build: configure
 demo: configure
 	cmake --build $(BUILD) -j $(JOBS) --target qj_gallery qj_plot
 	$(BUILD)/demo/qj_gallery out/gallery demo/data $(BUILD)/tools/qj_plot/qj_plot
+
+# The libraries, their headers and CMake and pkg-config files, qj_plot and (with GTK 4) qj_view, into
+# PREFIX; builds only what it installs, in the same build folder as make demo and make build.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target qj_installed
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-normal: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -50,8 +57,8 @@ check-format:
 	scripts/check-format.sh
 
 # CI: the formatting check, both builds of the suite, the threaded test under ThreadSanitizer,
-# then every fuzz target for FUZZ_SECONDS, all targets at once.
-test: check-format test-normal test-sanitize test-tsan fuzz-all
+# then every fuzz target for FUZZ_SECONDS, JOBS targets at a time.
+test: check-format test-normal test-sanitize test-tsan fuzz
 
 bench: deps
 	scripts/install-deps.sh libplplot-dev plplot-driver-cairo
@@ -60,8 +67,9 @@ bench: deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run.sh $(BENCH_BUILD)
 
-# The libFuzzer targets, built with clang under ASan and UBSan. make fuzz runs each for FUZZ_SECONDS
-# and prints its number of executions; make test-fuzz only replays the seeds and regression inputs.
+# The libFuzzer targets, built with clang under ASan and UBSan. make fuzz runs each for FUZZ_SECONDS,
+# JOBS of them at a time, and prints its number of executions; make test-fuzz only replays the seeds
+# and regression inputs.
 fuzz-build:
 	scripts/install-deps.sh clang libclang-rt-14-dev
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQJ_WERROR=ON \
@@ -69,10 +77,7 @@ fuzz-build:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target qj_fuzzers
 
 fuzz: fuzz-build
-	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
-
-fuzz-all: fuzz-build
-	FUZZ_JOBS=$(words $(wildcard fuzz/fuzz_*.cpp)) fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	FUZZ_JOBS=$(JOBS) fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 test-fuzz: fuzz-build
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) 0

@@ -70,3 +70,12 @@ foreach(pc ${QJ_PC_FILES})
     configure_file(${PROJECT_SOURCE_DIR}/cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()
+
+# make install builds this target alone: everything installed above and qj_plot, no test or example.
+add_custom_target(qj_installed)
+add_dependencies(qj_installed ${QJ_CORE_TARGETS} qj_cairo qj_figure_files qj_plot)
+foreach(optional qj_qt qj_gtk qj_view)
+    if(TARGET ${optional})
+        add_dependencies(qj_installed ${optional})
+    endif()
+endforeach()

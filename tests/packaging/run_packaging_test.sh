@@ -73,6 +73,31 @@ expect_png "$work_dir/through-pkg-config.png"
 expect_png "$work_dir/figure-through-pkg-config.png"
 expect_svg "$work_dir/figure-through-pkg-config.svg"
 
+# The README's first example, built and run by the README's own command beside it, in a home of its
+# own whose qj folder is the installed prefix. g++ stands for the compiler under test.
+readme=$source_dir/../../README.md
+readme_dir=$work_dir/readme
+mkdir -p "$readme_dir/home"
+ln -s "$prefix" "$readme_dir/home/qj"
+awk '/^```cpp$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' "$readme" \
+    > "$readme_dir/sales.cpp"
+awk '/^```cpp$/ {cpp = 1} cpp && /^```sh$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' \
+    "$readme" > "$readme_dir/command.sh"
+grep -q 'pkg-config' "$readme_dir/command.sh" || { echo "the README has no build command after its example" >&2; exit 1; }
+(
+    cd "$readme_dir"
+    export HOME=$readme_dir/home
+    unset PKG_CONFIG_PATH
+    # shellcheck disable=SC2086
+    g++() { "$cxx" $extra_flags "$@"; }
+    export -f g++
+    export cxx extra_flags
+    bash -euo pipefail command.sh
+)
+expect_png "$readme_dir/sales.png"
+expect_svg "$readme_dir/sales.svg"
+[ "$(head -c 5 "$readme_dir/sales.pdf")" = "%PDF-" ] || { echo "the README's example wrote no PDF" >&2; exit 1; }
+
 # The GTK widget, where it was built: the example application builds against the installed
 # package both ways, and the installed viewer runs.
 if [ -f "$(dirname "$pc_file")/qj_divo-gtk.pc" ]; then
@@ -97,8 +122,11 @@ if [ -f "$(dirname "$pc_file")/qj_divo-qt.pc" ]; then
     cmake --build "$work_dir/qt-build" > "$work_dir/qt-build.log"
     QT_QPA_PLATFORM=offscreen "$work_dir/qt-build/qt_chart" --screenshot "$work_dir/qt-through-cmake.png"
     expect_png "$work_dir/qt-through-cmake.png"
+    QT_QPA_PLATFORM=offscreen "$work_dir/qt-build/qt_chart" --figure --screenshot "$work_dir/qt-figure-through-cmake.png"
+    expect_png "$work_dir/qt-figure-through-cmake.png"
     # shellcheck disable=SC2046,SC2086
     "$cxx" -std=c++20 -fPIC $extra_flags "$example_dir/main.cpp" "$example_dir/chart_widget.cpp" \
+        "$example_dir/figure_widget.cpp" \
         $(pkg-config --cflags --libs qj_divo-qt Qt6Widgets) -Wl,-rpath,"$libdir" -o "$work_dir/qt_chart_pc"
     QT_QPA_PLATFORM=offscreen "$work_dir/qt_chart_pc" --screenshot "$work_dir/qt-through-pkg-config.png"
     expect_png "$work_dir/qt-through-pkg-config.png"

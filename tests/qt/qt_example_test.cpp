@@ -53,4 +53,32 @@ TEST(QtExample, TheWidgetDrawsTheChartAtEverySize)
     }
 }
 
+// The example's figure widget: the figure lays itself out for the widget, so its blue line spans
+// most of the width at every size, with the title's text above it and white in the corners.
+TEST(QtExample, TheFigureWidgetLaysTheFigureOutAtEverySize)
+{
+    for (const auto &[width, height] : {std::pair{720, 480}, std::pair{360, 240}}) {
+        const std::string file =
+            OutputPath("qt_example_figure_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM +
+                                    "' --figure --screenshot '" + file + "' " + std::to_string(width) + " " +
+                                    std::to_string(height);
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        const QImage picture(QString::fromStdString(file));
+        ASSERT_EQ(picture.width(), width);
+        ASSERT_EQ(picture.height(), height);
+        const Extent blue = BlueExtent(picture);
+        EXPECT_GT(blue.right - blue.left, width * 2 / 3) << "at " << width << " x " << height;
+        EXPECT_GT(blue.bottom - blue.top, height / 4);
+        int darkAboveTheLine = 0;
+        for (int y = 0; y < blue.top; ++y) {
+            for (int x = width / 3; x < width * 2 / 3; ++x) {
+                darkAboveTheLine += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(darkAboveTheLine, 20) << "the title above the plot";
+        EXPECT_EQ(picture.pixel(2, height - 3), 0xFFFFFFFF) << "the figure's white background";
+    }
+}
+
 }  // namespace
