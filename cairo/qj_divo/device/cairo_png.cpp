@@ -206,7 +206,7 @@ bool Encode(const Image &image, Sink &sink)
     return WriteChunk(sink, "IDAT", compressed.data(), compressed.size()) && WriteChunk(sink, "IEND", nullptr, 0);
 }
 
-// The first write failure of cairo's own PNG writer, with the system's reason.
+// Where cairo's own PNG encoder writes: through the sink, which keeps the first failure's reason.
 cairo_status_t WriteToSink(void *closure, const unsigned char *data, unsigned int length)
 {
     return Put(*static_cast<Sink *>(closure), data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
