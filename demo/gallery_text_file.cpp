@@ -1,7 +1,6 @@
 // Text written with write(2) so that a failure keeps its errno.
 #include "gallery_text_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,12 +10,8 @@
 
 namespace {
 
-std::string WriteAll(const std::string &path, const std::string &text)
+std::string WriteAll(int fd, const std::string &text)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        return std::strerror(errno);
-    }
     std::string reason;
     for (std::size_t done = 0; done < text.size() && reason.empty();) {
         const ssize_t written = write(fd, text.data() + done, text.size() - done);
@@ -28,9 +23,6 @@ std::string WriteAll(const std::string &path, const std::string &text)
             reason = "the file takes no more bytes";
         }
     }
-    if (close(fd) != 0 && reason.empty()) {
-        reason = std::strerror(errno);
-    }
     return reason;
 }
 
@@ -38,5 +30,5 @@ std::string WriteAll(const std::string &path, const std::string &text)
 
 std::string GalleryWriteText(const std::string &path, const std::string &text)
 {
-    return QJ_WriteAtomically(path, [&](const std::string &temporary) { return WriteAll(temporary, text); });
+    return QJ_WriteAtomically(path, [&](int fd) { return WriteAll(fd, text); });
 }

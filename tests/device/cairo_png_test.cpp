@@ -3,12 +3,16 @@
 #include "qj_divo/device/cairo_png.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -185,6 +189,35 @@ TEST(CairoPng, FailuresGiveTheSystemsReason)
         EXPECT_EQ(output.WritePngFile(OutputPath("reasons_again.png")), "");
     }
     cairo_surface_destroy(surface);
+}
+
+// Written onto a descriptor the caller keeps: the same file as by path, the same reasons, and the
+// descriptor still open afterwards.
+TEST(CairoPng, WritesOntoADescriptorTheCallerKeeps)
+{
+    QJ_CairoOutput output = QJ_CairoOutput::Png(120, 80);
+    output.Clear(0x336699);
+    ASSERT_EQ(output.WritePngFile(OutputPath("by_path.png")), "");
+    const int descriptor =
+        open(OutputPath("by_descriptor.png").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(descriptor, 0);
+    EXPECT_EQ(output.WritePngToDescriptor(descriptor), "");
+    EXPECT_EQ(fcntl(descriptor, F_GETFD), FD_CLOEXEC) << "the caller's descriptor stays open";
+    EXPECT_EQ(close(descriptor), 0);
+    std::ifstream byPath(OutputPath("by_path.png"), std::ios::binary);
+    std::ifstream byDescriptor(OutputPath("by_descriptor.png"), std::ios::binary);
+    std::stringstream pathBytes;
+    std::stringstream descriptorBytes;
+    pathBytes << byPath.rdbuf();
+    descriptorBytes << byDescriptor.rdbuf();
+    EXPECT_GT(pathBytes.str().size(), 8u);
+    EXPECT_EQ(pathBytes.str(), descriptorBytes.str());
+    EXPECT_EQ(output.WritePngToDescriptor(-1), std::strerror(EBADF));
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full >= 0) {
+        EXPECT_EQ(output.WritePngToDescriptor(full), std::strerror(ENOSPC));
+        close(full);
+    }
 }
 
 // The output's WritePng goes through the writer: the drawn chart reads back pixel for pixel.

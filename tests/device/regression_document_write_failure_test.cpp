@@ -58,6 +58,31 @@ TEST(RegressionDocumentWriteFailure, DevFullIsReportedWithItsReason)
     }
 }
 
+// The same through a descriptor the caller keeps: /dev/full reported with the name given, a bad
+// descriptor refused with its reason.
+TEST(RegressionDocumentWriteFailure, DescriptorsReportAsPathsDo)
+{
+    for (const QJ_CairoOutput::Kind kind : documentKinds) {
+        SCOPED_TRACE(KindName(kind));
+        const auto onto = [kind](int descriptor) {
+            return kind == QJ_CairoOutput::Kind::Svg
+                       ? QJ_CairoOutput::SvgToDescriptor(descriptor, "the full one", 200, 150)
+                       : QJ_CairoOutput::PdfToDescriptor(descriptor, "the full one", 200, 150);
+        };
+        const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(full, 0);
+        QJ_CairoOutput output = onto(full);
+        DrawLines(output);
+        EXPECT_FALSE(output.Finish());
+        EXPECT_EQ(output.Error(), std::string("the full one: write failed: ") + std::strerror(ENOSPC));
+        EXPECT_EQ(fcntl(full, F_GETFD), FD_CLOEXEC) << "the caller's descriptor stays open";
+        close(full);
+        QJ_CairoOutput bad = onto(-1);
+        EXPECT_FALSE(bad.Ok());
+        EXPECT_EQ(bad.Reason(), std::strerror(EBADF));
+    }
+}
+
 TEST(RegressionDocumentWriteFailure, WrittenDocumentsHaveNoError)
 {
     for (const QJ_CairoOutput::Kind kind : documentKinds) {

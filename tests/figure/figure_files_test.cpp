@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_output.h"
-#include "qj_divo/figure/atomic_file.h"
 #include "qj_divo/figure/qj_figure_files.h"
 #include "support/small_filesystem.h"
 
@@ -194,25 +193,6 @@ TEST(FigureFilesTest, DrawsOnAnApplicationsCairoContextAndRestoresItsState)
 }  // namespace
 
 namespace {
-
-// A write that fails once its new file was begun leaves the target as it was and nothing beside it.
-TEST(FigureFilesTest, AFailedWriteKeepsTheTargetAndLeavesNothingBehind)
-{
-    const fs::path directory = FreshDirectory("atomic");
-    const fs::path target = directory / "chart.svg";
-    std::ofstream(target) << "previous picture";
-    std::string begun;
-    const std::string reason = QJ_WriteAtomically(target.string(), [&](const std::string &temporary) {
-        begun = temporary;
-        std::ofstream(temporary) << "half a pic";
-        return std::string("the disk is full");
-    });
-    EXPECT_EQ(reason, "the disk is full");
-    EXPECT_EQ(fs::path(begun).parent_path(), directory);
-    EXPECT_EQ(Head(target, 100), "previous picture");
-    EXPECT_EQ(Entries(directory), std::set<std::string>{"chart.svg"});
-    EXPECT_FALSE(QJ_WriteAtomically("", [](const std::string &) { return std::string(); }).empty());
-}
 
 TEST(FigureFilesTest, AFullDiskIsReportedUnderThePathWithTheSystemsReason)
 {

@@ -1,6 +1,9 @@
 // Writing SVG and PDF files through our own stream, so that no failed write goes unnoticed.
 #include "qj_divo/device/cairo_file_stream.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -8,6 +11,20 @@ QJ_CairoFileStream::QJ_CairoFileStream(const std::string &path) : path_(path), f
 {
     if (file_ == nullptr) {
         Fail("cannot be opened", errno);
+    }
+}
+
+QJ_CairoFileStream::QJ_CairoFileStream(int descriptor, const std::string &name) : path_(name)
+{
+    const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (duplicate < 0) {
+        Fail("cannot be opened", errno);
+        return;
+    }
+    file_ = fdopen(duplicate, "wb");
+    if (file_ == nullptr) {
+        Fail("cannot be opened", errno);
+        close(duplicate);
     }
 }
 

@@ -6,14 +6,18 @@
 #include <cstdio>
 #include <string>
 
-// A file opened for writing, written by cairo through Write (cairo_*_surface_create_for_stream)
-// and closed by Close. Every short write, flush or close error is kept: cairo's PDF surface does
-// not always report a failed write in its status, so the stream is where a failure is known.
-// The first failure's reason, with the path, is Error.
+// A file opened for writing (or a descriptor written through), written by cairo through Write
+// (cairo_*_surface_create_for_stream) and closed by Close. Every short write, flush or close
+// error is kept: cairo's PDF surface does not always report a failed write in its status, so the
+// stream is where a failure is known. The first failure's reason, with the path, is Error.
 class QJ_CairoFileStream {
 public:
     // Opens path for writing; not Ok (with the reason) when it cannot be opened.
     explicit QJ_CairoFileStream(const std::string &path);
+    // Writes to descriptor, a file open for writing that stays the caller's: the stream writes
+    // through a duplicate of it, which Close closes, so the caller may still sync it. name stands
+    // for the file in Error. Not Ok (with the reason) when the descriptor cannot be used.
+    QJ_CairoFileStream(int descriptor, const std::string &name);
     QJ_CairoFileStream(const QJ_CairoFileStream &) = delete;
     QJ_CairoFileStream &operator=(const QJ_CairoFileStream &) = delete;
     // Closes the file if Close was not called.

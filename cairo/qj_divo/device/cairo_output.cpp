@@ -116,15 +116,15 @@ QJ_CairoOutput QJ_CairoOutput::Png(int width, int height, QJ_Antialias antialias
     return output;
 }
 
-QJ_CairoOutput QJ_CairoOutput::Document(Kind kind, const std::string &path, int width, int height,
-                                        QJ_Antialias antialias, QJ_CairoRendering rendering)
+QJ_CairoOutput QJ_CairoOutput::Document(Kind kind, const std::function<std::unique_ptr<QJ_CairoFileStream>()> &open,
+                                        int width, int height, QJ_Antialias antialias, QJ_CairoRendering rendering)
 {
     if (!ValidSize(width, height)) {
         QJ_CairoOutput refused(kind, FailedSurface(), width, height, antialias, rendering);
         refused.refusal_ = RefusedSize(width, height);
         return refused;
     }
-    auto stream = std::make_unique<QJ_CairoFileStream>(path);
+    std::unique_ptr<QJ_CairoFileStream> stream = open();
     cairo_surface_t *surface = FailedSurface();
     if (stream->Ok()) {
         cairo_surface_destroy(surface);
@@ -143,13 +143,31 @@ QJ_CairoOutput QJ_CairoOutput::Document(Kind kind, const std::string &path, int 
 QJ_CairoOutput QJ_CairoOutput::Svg(const std::string &path, int width, int height, QJ_Antialias antialias,
                                    QJ_CairoRendering rendering)
 {
-    return Document(Kind::Svg, path, width, height, antialias, rendering);
+    return Document(
+        Kind::Svg, [&] { return std::make_unique<QJ_CairoFileStream>(path); }, width, height, antialias, rendering);
 }
 
 QJ_CairoOutput QJ_CairoOutput::Pdf(const std::string &path, int width, int height, QJ_Antialias antialias,
                                    QJ_CairoRendering rendering)
 {
-    return Document(Kind::Pdf, path, width, height, antialias, rendering);
+    return Document(
+        Kind::Pdf, [&] { return std::make_unique<QJ_CairoFileStream>(path); }, width, height, antialias, rendering);
+}
+
+QJ_CairoOutput QJ_CairoOutput::SvgToDescriptor(int descriptor, const std::string &name, int width, int height,
+                                               QJ_Antialias antialias, QJ_CairoRendering rendering)
+{
+    return Document(
+        Kind::Svg, [&] { return std::make_unique<QJ_CairoFileStream>(descriptor, name); }, width, height, antialias,
+        rendering);
+}
+
+QJ_CairoOutput QJ_CairoOutput::PdfToDescriptor(int descriptor, const std::string &name, int width, int height,
+                                               QJ_Antialias antialias, QJ_CairoRendering rendering)
+{
+    return Document(
+        Kind::Pdf, [&] { return std::make_unique<QJ_CairoFileStream>(descriptor, name); }, width, height, antialias,
+        rendering);
 }
 
 bool QJ_CairoOutput::Ok() const
@@ -202,7 +220,7 @@ void QJ_CairoOutput::Clear(unsigned long color)
     cairo_restore(context);
 }
 
-std::string QJ_CairoOutput::WritePngFile(const std::string &path)
+std::string QJ_CairoOutput::WriteImage(const std::function<std::string(cairo_surface_t *)> &write)
 {
     if (kind_ != Kind::Png) {
         return "only an image output is written as PNG";
@@ -211,8 +229,18 @@ std::string QJ_CairoOutput::WritePngFile(const std::string &path)
         return Reason();
     }
     device_->Flush();
-    const std::string reason = QJ_WritePngFile(surface_.get(), path);
+    const std::string reason = write(surface_.get());
     return reason.empty() ? Reason() : reason;
+}
+
+std::string QJ_CairoOutput::WritePngFile(const std::string &path)
+{
+    return WriteImage([&](cairo_surface_t *surface) { return QJ_WritePngFile(surface, path); });
+}
+
+std::string QJ_CairoOutput::WritePngToDescriptor(int descriptor)
+{
+    return WriteImage([descriptor](cairo_surface_t *surface) { return QJ_WritePngToDescriptor(surface, descriptor); });
 }
 
 bool QJ_CairoOutput::WritePng(const std::string &path)

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,16 @@ public:
                               QJ_Antialias antialias = QJ_Antialias::None,
                               QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
 
+    // Svg and Pdf writing to descriptor, a file open for writing that stays the caller's (the
+    // document is written through a duplicate of it, closed by Finish, so the caller may then sync
+    // and close it); name stands for the file in Error.
+    static QJ_CairoOutput SvgToDescriptor(int descriptor, const std::string &name, int width, int height,
+                                          QJ_Antialias antialias = QJ_Antialias::None,
+                                          QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
+    static QJ_CairoOutput PdfToDescriptor(int descriptor, const std::string &name, int width, int height,
+                                          QJ_Antialias antialias = QJ_Antialias::None,
+                                          QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
+
     QJ_CairoOutput(const QJ_CairoOutput &) = delete;
     QJ_CairoOutput &operator=(const QJ_CairoOutput &) = delete;
     QJ_CairoOutput(QJ_CairoOutput &&other) noexcept;
@@ -73,6 +84,9 @@ public:
     // system's reason for a file that cannot be opened, written or closed; Reason for an output
     // not Ok; a refusal for SVG and PDF outputs).
     std::string WritePngFile(const std::string &path);
+    // WritePngFile onto descriptor, a file open for writing that stays the caller's
+    // (QJ_WritePngToDescriptor).
+    std::string WritePngToDescriptor(int descriptor);
     // WritePngFile, true when the file was written.
     bool WritePng(const std::string &path);
     // Hands everything to the output: for SVG and PDF completes and closes the file, after which
@@ -93,9 +107,11 @@ private:
 
     QJ_CairoOutput(Kind kind, cairo_surface_t *surface, int width, int height, QJ_Antialias antialias,
                    QJ_CairoRendering rendering);
-    // An SVG or PDF output writing to path through a stream of its own.
-    static QJ_CairoOutput Document(Kind kind, const std::string &path, int width, int height, QJ_Antialias antialias,
-                                   QJ_CairoRendering rendering);
+    // An SVG or PDF output writing through stream (made only for a valid size).
+    static QJ_CairoOutput Document(Kind kind, const std::function<std::unique_ptr<QJ_CairoFileStream>()> &stream,
+                                   int width, int height, QJ_Antialias antialias, QJ_CairoRendering rendering);
+    // Writes the image through write (a PNG writer), as WritePngFile does.
+    std::string WriteImage(const std::function<std::string(cairo_surface_t *)> &write);
     void Release();
 
     Kind kind_;

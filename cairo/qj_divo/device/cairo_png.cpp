@@ -2,6 +2,9 @@
 // coded (QJ_PngDeflate), in chunks written here.
 #include "qj_divo/device/cairo_png.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -202,40 +206,78 @@ bool Encode(const Image &image, Sink &sink)
     return WriteChunk(sink, "IDAT", compressed.data(), compressed.size()) && WriteChunk(sink, "IEND", nullptr, 0);
 }
 
-}  // namespace
+// Where cairo's own PNG encoder writes: through the sink, which keeps the first failure's reason.
+cairo_status_t WriteToSink(void *closure, const unsigned char *data, unsigned int length)
+{
+    return Put(*static_cast<Sink *>(closure), data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
 
-std::string QJ_WritePngFile(cairo_surface_t *surface, const std::string &path)
+// Writes the surface to the file open yields (null, with errno set, when it cannot open one), and
+// closes it.
+std::string WritePng(cairo_surface_t *surface, const std::function<std::FILE *()> &open)
 {
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         return std::string("the image is in error: ") + cairo_status_to_string(cairo_surface_status(surface));
     }
-    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
-        errno = 0;
-        const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-        if (status == CAIRO_STATUS_SUCCESS) {
-            return {};
+    const bool ours = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+                      cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32;
+    Image image = {nullptr, 0, 0, 0, true};
+    if (ours) {
+        cairo_surface_flush(surface);
+        image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+                 cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), true};
+        if (image.data == nullptr || image.width <= 0 || image.height <= 0) {
+            return "the image has no pixels";
         }
-        return status == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno) : cairo_status_to_string(status);
+        image.opaque = Opaque(image);
     }
-    cairo_surface_flush(surface);
-    Image image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
-                   cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), true};
-    if (image.data == nullptr || image.width <= 0 || image.height <= 0) {
-        return "the image has no pixels";
-    }
-    image.opaque = Opaque(image);
-    Sink sink = {std::fopen(path.c_str(), "wb"), {}};
+    errno = 0;
+    Sink sink = {open(), {}};
     if (sink.file == nullptr) {
-        return std::strerror(errno);
+        return SystemReason(errno);
     }
-    const bool encoded = Encode(image, sink);
+    bool encoded = true;
+    if (ours) {
+        encoded = Encode(image, sink);
+    } else {
+        // Other formats are encoded by cairo, through the same file so that failures keep their reason.
+        const cairo_status_t status = cairo_surface_write_to_png_stream(surface, &WriteToSink, &sink);
+        if (status != CAIRO_STATUS_SUCCESS && sink.reason.empty()) {
+            sink.reason = cairo_status_to_string(status);
+        }
+        encoded = status == CAIRO_STATUS_SUCCESS;
+    }
     errno = 0;
     // Closing writes what stdio still holds: a full disk often shows first here.
     if (std::fclose(sink.file) != 0 && sink.reason.empty()) {
         sink.reason = SystemReason(errno);
     }
     return encoded && sink.reason.empty() ? std::string() : sink.reason;
+}
+
+}  // namespace
+
+std::string QJ_WritePngFile(cairo_surface_t *surface, const std::string &path)
+{
+    return WritePng(surface, [&] { return std::fopen(path.c_str(), "wb"); });
+}
+
+std::string QJ_WritePngToDescriptor(cairo_surface_t *surface, int descriptor)
+{
+    // A duplicate of the descriptor is written and closed; the caller's stays open.
+    return WritePng(surface, [descriptor]() -> std::FILE * {
+        const int duplicate = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+        if (duplicate < 0) {
+            return nullptr;
+        }
+        std::FILE *file = fdopen(duplicate, "wb");
+        if (file == nullptr) {
+            const int error = errno;
+            close(duplicate);
+            errno = error;
+        }
+        return file;
+    });
 }
 
 bool QJ_WritePng(cairo_surface_t *surface, const std::string &path)

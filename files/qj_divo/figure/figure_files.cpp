@@ -1,43 +1,28 @@
 // Figures written to files by extension, and drawn on a cairo context.
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/device/cairo_output.h"
-#include "qj_divo/figure/atomic_file.h"
 #include "qj_divo/figure/figure_recording.h"
+#include "qj_divo/figure/output_files.h"
 #include "qj_divo/figure/qj_figure_files.h"
 
 namespace {
 
-std::string LowerExtension(const std::string &path)
+// A failure of the writer worded as QJ_WriteFigure words it.
+std::string Reason(const QJ_OutputFailure &failure)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
-
-// Replays the recording on an output of the kind and writes it to temporary.
-std::string WriteOutput(const QJ_CairoMeasuredRecording &recording, QJ_CairoOutput::Kind kind, int width, int height,
-                        QJ_Antialias antialias, const std::string &temporary)
-{
-    QJ_CairoOutput output = kind == QJ_CairoOutput::Kind::Png ? QJ_CairoOutput::Png(width, height, antialias)
-                            : kind == QJ_CairoOutput::Kind::Svg
-                                ? QJ_CairoOutput::Svg(temporary, width, height, antialias)
-                                : QJ_CairoOutput::Pdf(temporary, width, height, antialias);
-    if (!output.Ok()) {
-        return output.Reason();
+    switch (failure.stage) {
+        case QJ_OutputStage::Name:
+            return "unknown file type \"" + QJ_OutputExtension(failure.path) +
+                   "\": the extension must be .png, .svg or .pdf";
+        case QJ_OutputStage::Contents:
+            return std::string("cannot write the ") + QJ_OutputKindName(*QJ_OutputKindOf(failure.path)) +
+                   " file: " + failure.reason;
+        case QJ_OutputStage::Output:
+        case QJ_OutputStage::Drawing:
+        case QJ_OutputStage::File:
+            break;
     }
-    recording.Replay(output.Device());
-    output.Device().Flush();
-    // The reasons leave out the temporary file's name: the failure is reported under the path.
-    const std::string reason = kind == QJ_CairoOutput::Kind::Png ? output.WritePngFile(temporary)
-                               : output.Finish()                 ? std::string()
-                                                                 : output.Reason();
-    const char *name = kind == QJ_CairoOutput::Kind::Png ? "PNG" : kind == QJ_CairoOutput::Kind::Svg ? "SVG" : "PDF";
-    return reason.empty() ? reason : std::string("cannot write the ") + name + " file: " + reason;
+    return failure.reason;
 }
 
 }  // namespace
@@ -57,31 +42,20 @@ QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::span<const std::stri
     QJ_CairoMeasuredRecording recording;
     const QJ_DrawResult drawn = figure.Draw(recording);
     result.layout = drawn.layout;
-    const QJ_Antialias antialias = figure.Antialias() ? QJ_Antialias::Default : QJ_Antialias::None;
-    for (const std::string &path : paths) {
-        if (!drawn.ok) {
+    if (!drawn.ok) {
+        for (const std::string &path : paths) {
             result.failures.push_back({path, "the figure cannot be drawn: " + drawn.error});
-            continue;
         }
-        const std::string extension = LowerExtension(path);
-        QJ_CairoOutput::Kind kind;
-        if (extension == ".png") {
-            kind = QJ_CairoOutput::Kind::Png;
-        } else if (extension == ".svg") {
-            kind = QJ_CairoOutput::Kind::Svg;
-        } else if (extension == ".pdf") {
-            kind = QJ_CairoOutput::Kind::Pdf;
-        } else {
-            result.failures.push_back(
-                {path, "unknown file type \"" + extension + "\": the extension must be .png, .svg or .pdf"});
-            continue;
-        }
-        const std::string reason = QJ_WriteAtomically(path, [&](const std::string &temporary) {
-            return WriteOutput(recording, kind, figure.Width(), figure.Height(), antialias, temporary);
+        return result;
+    }
+    const QJ_Antialias antialias = figure.Antialias() ? QJ_Antialias::Default : QJ_Antialias::None;
+    const std::vector<QJ_OutputFailure> failures =
+        QJ_WriteOutputs(paths, figure.Width(), figure.Height(), antialias, [&](QJ_CairoOutput &output) {
+            recording.Replay(output.Device());
+            return std::string();
         });
-        if (!reason.empty()) {
-            result.failures.push_back({path, reason});
-        }
+    for (const QJ_OutputFailure &failure : failures) {
+        result.failures.push_back({failure.path, Reason(failure)});
     }
     result.ok = result.failures.empty();
     return result;

@@ -31,8 +31,9 @@ struct QJ_WriteResult {
 // Draws the figure once, on a recording device that measures text as the cairo device does, and
 // replays the drawing on each output, the format from the path's extension: ".png", ".svg" or
 // ".pdf" (in any letter case). The figure's antialiasing setting applies to every output. Each file
-// is written atomically: to a new file in the same directory, renamed over the path once complete,
-// so a reader never sees a partial file and a failed write leaves whatever was there before.
+// is written atomically (QJ_WriteOutputs, QJ_WriteAtomically): through the descriptor of a new file
+// in the same directory, renamed over the path once complete, so a reader never sees a partial
+// file, a failed write leaves whatever was there before, and a replaced file keeps its permissions.
 // A path with another extension, or a figure that cannot be drawn, fails with its reason; the
 // other paths are written all the same.
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::span<const std::string> paths);

@@ -13,6 +13,8 @@ struct QJ_SaveResult {
 
 // Draws scene at width x height showing view (the whole data when null) into path. The extension
 // (.png, .svg, .pdf, in any letter case) gives the format; any other is refused. The file is
-// written beside its target and renamed over it, so an existing file is replaced whole or kept.
+// written by QJ_WriteOutputs, atomically: an existing file is replaced whole or kept as it was
+// (keeping its permissions and, where the writer may, its owner), and a failed write (a full
+// disk) answers the system's reason after the path.
 QJ_SaveResult QJ_SaveScene(const QJ_ViewScene &scene, const QJ_ViewBox *view, int width, int height,
                            const std::string &path);
