@@ -11,6 +11,13 @@ build="${1:-$root/build-bench}"
 # Not dependencies of the library: only the comparison needs them. PLplot's program is built with
 # the benchmarks (bench/CMakeLists.txt), so make bench installs libplplot-dev before configuring.
 "$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy libplplot-dev plplot-driver-cairo \
-    valgrind time
+    libqcustomplot-dev libqcustomplot2.1-qt6 valgrind time
+
+# QCustomPlot's program is built where its header and Qt 6 library were found when the build was
+# configured: a build configured before they were installed is configured again to build it.
+if [ -f "$build/CMakeCache.txt" ] && [ ! -x "$build/bench/qj_e2e_qcustomplot" ]; then
+    cmake -S "$root" -B "$build" > /dev/null
+    cmake --build "$build" --target qj_e2e_qcustomplot
+fi
 
 exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"

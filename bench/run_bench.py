@@ -2,9 +2,10 @@
 """Runs every benchmark of `make bench` in one go and prints the results table.
 
 1. The library's own cost: qj_library_bench (Google Benchmark, medians of repetitions).
-2. The end-to-end workloads, each drawn by QJ_divo (antialiased as the other tools draw, aliased,
-   and with cairo's own PNG writer for the small charts), gnuplot (pngcairo), matplotlib (Agg) and
-   PLplot (pngcairo), several times in turn. For every run it takes the time inside the process
+2. The end-to-end workloads, each drawn by QJ_divo (through QJ_Chart antialiased as the other tools
+   draw, aliased, and with cairo's own PNG writer for the small charts; and through QJ_Figure at its
+   default style), gnuplot (pngcairo), matplotlib (Agg), PLplot (pngcairo) and QCustomPlot (Qt 6,
+   offscreen), several times in turn. For every run it takes the time inside the process
    (drawing and writing the PNG, as each program reports it), the time of the whole process and
    its peak resident memory (GNU time's %M: the child's own), and reports the medians; for our program also its phases.
 3. The top entries of a profile of this build for line-1e6 (bench/profile.sh, callgrind), and with
@@ -48,8 +49,13 @@ WORKLOADS = [
 OURS = "qj"
 OURS_ALIASED = "qj-aliased"
 OURS_CAIRO_PNG = "qj-cairo-png"
-OTHERS = ["gnuplot", "matplotlib", "plplot"]
-TOOLS = [OURS, OURS_ALIASED, OURS_CAIRO_PNG] + OTHERS
+OURS_FIGURE = "qj-figure"
+OUR_TOOLS = (OURS, OURS_ALIASED, OURS_CAIRO_PNG, OURS_FIGURE)
+# The targets set before QCustomPlot joined the comparison keep comparing with these three; the
+# figure's targets, the tables and the pictures take every other tool.
+EARLIER_OTHERS = ["gnuplot", "matplotlib", "plplot"]
+OTHERS = EARLIER_OTHERS + ["qcustomplot"]
+TOOLS = list(OUR_TOOLS) + OTHERS
 # Workloads the whole table runs, and where a tool sits out: the floor (the small charts' axes
 # without bars) is ours alone; gnuplot takes seconds and gigabytes at ten million points; cairo's
 # PNG writer is compared on the small charts, where the PNG is a large part of the time.
@@ -63,7 +69,7 @@ LINE_SCALING = ["line-1e3", "line-1e4", "line-1e5", "line-1e6", "line-1e7"]
 
 def runs_on(tool, workload):
     if workload == "bars-floor":
-        return tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG)
+        return tool in OUR_TOOLS
     if tool == OURS_CAIRO_PNG:
         return workload in SMALL_CHARTS
     if tool == "gnuplot":
@@ -71,8 +77,8 @@ def runs_on(tool, workload):
     return True
 
 
-def others_on(workload):
-    return [tool for tool in OTHERS if runs_on(tool, workload)]
+def others_on(workload, others=OTHERS):
+    return [tool for tool in others if runs_on(tool, workload)]
 
 # Speed-up over the fastest other tool that each workload aims at, and the other targets.
 SPEEDUP_TARGETS = {"line-1e6": 8.0, "scatter-100k": 5.0, "bars-3x200": 2.5, "stacked-3x200": 2.5}
@@ -81,6 +87,11 @@ LINE_1E7_PEAK_ABOVE_DATA_MIB = 16.0
 LINE_1E7_DATA_MIB = 2 * 10_000_000 * 8 / 2**20
 FLOOR_RATIO_TARGET = 1.3
 LINE_PEAK_MIB_TARGET = 48.0
+# The figure against the chart on every workload, and against the fastest other tool (QCustomPlot
+# included) where it aims at a speed-up.
+FIGURE_CHART_RATIO_TARGET = 1.25
+FIGURE_SPEEDUP_TARGETS = {"line-1e6": 3.0, "line-1e7": 4.0, "scatter-100k": 4.0, "bars-3x200": 2.0}
+FIGURE_LINE_1E7_PEAK_ABOVE_DATA_MIB = 24.0
 PLOT_LINE_NS_TARGET = 8.0
 PLOT_MARKERS_NS_TARGET = 15.0
 NUMERIC_AXIS_NS_TARGET = 2000.0
@@ -132,8 +143,12 @@ def command_for(tool, build, workload, kind, data_path, png_path):
         return [e2e, workload, png_path, "--aliased"]
     if tool == OURS_CAIRO_PNG:
         return [e2e, workload, png_path, "--cairo-png"]
+    if tool == OURS_FIGURE:
+        return [e2e, workload, png_path, "--figure"]
     if tool == "plplot":
         return [os.path.join(build, "bench", "qj_e2e_plplot"), kind, data_path, png_path]
+    if tool == "qcustomplot":
+        return [os.path.join(build, "bench", "qj_e2e_qcustomplot"), kind, data_path, png_path]
     if tool == "gnuplot":
         return ["gnuplot", "-e", "kind='%s'; datafile='%s'; outfile='%s'" % (kind, data_path, png_path),
                 os.path.join(HERE, "e2e_gnuplot.gp")]
@@ -218,15 +233,65 @@ def end_to_end_table(medians):
                 continue
             m = medians[(workload, tool)]
             speedup = ""
-            if tool in (OURS, OURS_ALIASED, OURS_CAIRO_PNG) and others:
-                fastest = min(others, key=lambda other: medians[(workload, other)].inside_ms)
-                fastest_whole = min(others, key=lambda other: medians[(workload, other)].whole_ms)
-                speedup = "%.2fx (%s), %.2fx (%s)" % (medians[(workload, fastest)].inside_ms / m.inside_ms, fastest,
-                                                      medians[(workload, fastest_whole)].whole_ms / m.whole_ms,
-                                                      fastest_whole)
+            if tool in OUR_TOOLS and others:
+                fastest, fastest_run = fastest_other(medians, workload, lambda run: run.inside_ms)
+                fastest_whole, fastest_whole_run = fastest_other(medians, workload, lambda run: run.whole_ms)
+                speedup = "%.2fx (%s), %.2fx (%s)" % (fastest_run.inside_ms / m.inside_ms, fastest,
+                                                      fastest_whole_run.whole_ms / m.whole_ms, fastest_whole)
             lines.append("| %s | %s | %s | %s | %.1f | %s |" % (workload, tool, format_ms(m.inside_ms),
                                                                 format_ms(m.whole_ms), m.peak_kib / 1024, speedup))
     return "\n".join(lines)
+
+
+def fastest_other(medians, workload, measure):
+    """The other tool (QCustomPlot included) fastest on the workload by measure(run), and its run."""
+    tool = min(others_on(workload), key=lambda other: measure(medians[(workload, other)]))
+    return tool, medians[(workload, tool)]
+
+
+def figure_table(medians):
+    """The figure beside the chart on every workload, and the figure against the fastest other tool."""
+    lines = ["| workload | chart in-process ms | figure in-process ms | figure / chart | chart peak MiB | "
+             "figure peak MiB | figure speed-up over the fastest other (in-process, whole) |",
+             "|---|---|---|---|---|---|---|"]
+    for workload, _ in WORKLOADS:
+        chart = medians[(workload, OURS)]
+        figure = medians[(workload, OURS_FIGURE)]
+        speedup = ""
+        if others_on(workload):
+            fastest, fastest_run = fastest_other(medians, workload, lambda run: run.inside_ms)
+            fastest_whole, fastest_whole_run = fastest_other(medians, workload, lambda run: run.whole_ms)
+            speedup = "%.2fx (%s), %.2fx (%s)" % (fastest_run.inside_ms / figure.inside_ms, fastest,
+                                                  fastest_whole_run.whole_ms / figure.whole_ms, fastest_whole)
+        lines.append("| %s | %s | %s | %.2f | %.1f | %.1f | %s |" % (
+            workload, format_ms(chart.inside_ms), format_ms(figure.inside_ms), figure.inside_ms / chart.inside_ms,
+            chart.peak_kib / 1024, figure.peak_kib / 1024, speedup))
+    return "\n".join(lines)
+
+
+def figure_target_lines(medians):
+    """The figure's targets: within a ratio of the chart on every workload, its speed-ups over the
+    fastest other tool (QCustomPlot included) and its peak memory at ten million points."""
+    lines = ""
+
+    def add(text, measured, met):
+        nonlocal lines
+        lines += "\n| %s | %s | %s |" % (text, measured, "yes" if met else "**no**")
+
+    for workload, _ in WORKLOADS:
+        ratio = medians[(workload, OURS_FIGURE)].inside_ms / medians[(workload, OURS)].inside_ms
+        add("%s: the figure within %.2fx of the chart (in-process)" % (workload, FIGURE_CHART_RATIO_TARGET),
+            "%.2fx" % ratio, ratio <= FIGURE_CHART_RATIO_TARGET)
+    for workload, goal in FIGURE_SPEEDUP_TARGETS.items():
+        fastest, fastest_run = fastest_other(medians, workload, lambda run: run.inside_ms)
+        speedup = fastest_run.inside_ms / medians[(workload, OURS_FIGURE)].inside_ms
+        add("%s: the figure %.0fx faster than the fastest other tool, QCustomPlot included (in-process)"
+            % (workload, goal), "%.2fx (%s)" % (speedup, fastest), speedup >= goal)
+    above = medians[("line-1e7", OURS_FIGURE)].peak_kib / 1024 - LINE_1E7_DATA_MIB
+    add("line-1e7: the figure's peak memory at most the data (%.1f MiB) + %.0f MiB"
+        % (LINE_1E7_DATA_MIB, FIGURE_LINE_1E7_PEAK_ABOVE_DATA_MIB), "data + %.1f MiB" % above,
+        above <= FIGURE_LINE_1E7_PEAK_ABOVE_DATA_MIB)
+    return lines
 
 
 def google_bench_table(rows, per_point_column):
@@ -255,7 +320,7 @@ def targets_table(medians, library_rows, svg):
         lines.append("| %s | %s | %s |" % (text, measured, "yes" if met else "**no**"))
 
     for workload, goal in SPEEDUP_TARGETS.items():
-        fastest = min(medians[(workload, tool)].inside_ms for tool in others_on(workload))
+        fastest = min(medians[(workload, tool)].inside_ms for tool in others_on(workload, EARLIER_OTHERS))
         speedup = fastest / medians[(workload, OURS)].inside_ms
         add("%s: %.1fx faster than the fastest other tool (in-process)" % (workload, goal), "%.2fx" % speedup,
             speedup >= goal)
@@ -467,15 +532,17 @@ def machine_description():
     load = "%.2f %.2f %.2f" % os.getloadavg()
     matplotlib = first_line([SYSTEM_PYTHON, "-c", "import matplotlib, numpy; "
                              "print('matplotlib', matplotlib.__version__, 'numpy', numpy.__version__)"])
+    qcustomplot = first_line(["dpkg-query", "-W", "-f=QCustomPlot ${Version} (Debian libqcustomplot2.1-qt6)",
+                              "libqcustomplot2.1-qt6"])
+    qt = first_line(["pkg-config", "--modversion", "Qt6Widgets"])
     return [
         "- date: %s" % datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z"),
         "- CPU: %s, %d cores; memory %s; %s %s" % (model, os.cpu_count(), memory, platform.system(),
                                                     platform.release()),
         "- load average before the run (1, 5, 15 min): %s" % load,
-        "- tools: %s; %s; PLplot %s; cairo %s; %s" % (first_line(["gnuplot", "--version"]), matplotlib,
-                                                      first_line(["pkg-config", "--modversion", "plplot"]),
-                                                      first_line(["pkg-config", "--modversion", "cairo"]),
-                                                      first_line(["c++", "--version"])),
+        "- tools: %s; %s; PLplot %s; %s with Qt %s; cairo %s; %s" % (
+            first_line(["gnuplot", "--version"]), matplotlib, first_line(["pkg-config", "--modversion", "plplot"]),
+            qcustomplot, qt, first_line(["pkg-config", "--modversion", "cairo"]), first_line(["c++", "--version"])),
     ]
 
 
@@ -498,8 +565,8 @@ def scaling_table(medians):
         points = int(float(workload.split("-")[1]))
         ours = medians[(workload, OURS)]
         draw = ours.phases[1] if ours.phases else float("nan")
-        fastest = min(others_on(workload), key=lambda tool: medians[(workload, tool)].inside_ms)
-        other = medians[(workload, fastest)].inside_ms
+        fastest, fastest_run = fastest_other(medians, workload, lambda run: run.inside_ms)
+        other = fastest_run.inside_ms
         lines.append("| %d | %s | %s | %.1f | %s | %s (%s) | %.2fx |" % (
             points, format_ms(ours.inside_ms), format_ms(draw), draw * 1e6 / points,
             format_ms(medians[(workload, OURS_ALIASED)].inside_ms), format_ms(other), fastest, other / ours.inside_ms))
@@ -586,9 +653,67 @@ def write_side_by_side(out):
     for workload, _ in WORKLOADS:
         if workload == "bars-floor":
             continue
-        pictures = [os.path.join(out, "%s-%s.png" % (workload, tool)) for tool in [OURS] + others_on(workload)]
+        pictures = [os.path.join(out, "%s-%s.png" % (workload, tool))
+                    for tool in [OURS, OURS_FIGURE] + others_on(workload)]
         subprocess.run([SYSTEM_PYTHON, os.path.join(HERE, "side_by_side.py"),
                         os.path.join(out, "side-by-side-%s.png" % workload)] + pictures, check=True)
+
+
+def measure_end_to_end(build, out, repetitions):
+    """Runs the end-to-end workloads, keeps their raw numbers and side-by-side pictures in out, and
+    returns the medians of each workload and tool."""
+    print("End-to-end workloads (%d runs of each tool after a warm-up run, %d of the small charts) ..."
+          % (repetitions, SMALL_CHART_RUN_FACTOR * repetitions), flush=True)
+    runs = run_end_to_end(build, out, repetitions)
+    with open(os.path.join(out, "end_to_end.json"), "w") as raw:
+        json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
+    write_side_by_side(out)
+    return {key: median_run(value) for key, value in runs.items()}
+
+
+def end_to_end_section(medians):
+    """The end-to-end tables of the results: every tool, the figure beside the chart, the lines'
+    scaling and our program's phases."""
+    return [
+        "## End-to-end workloads (800 x 600 PNG)",
+        "",
+        "In-process: drawing and writing the PNG, as each program measures it (QJ_divo: std::chrono from making "
+        "the cairo output, or the figure, to the written PNG; gnuplot: time(0.0) inside the script, from `set "
+        "terminal` to `unset output`, which includes gnuplot reading the binary data file; matplotlib: "
+        "time.perf_counter around figure, plot and savefig, the data read before; PLplot: std::chrono from plinit "
+        "to plend, the data read before; QCustomPlot: std::chrono from making the 800 x 600 widget to the written "
+        "PNG, setData included, the data read and the QApplication made before). Whole: the process from start "
+        "to exit, data generation (QJ_divo) or data reading and imports (matplotlib) included. MiB: peak "
+        "resident memory of the whole process. `qj` is QJ_Chart antialiased like the other tools, `qj-aliased` "
+        "the pixel-exact renderer, `qj-cairo-png` antialiased with cairo's own PNG writer instead of ours (small "
+        "charts), `qj-figure` the workload as a QJ_Figure at its default style (grid, zero lines, its own "
+        "margins, colours and marker size) written by QJ_WriteFigure. bars-floor is the clustered bar chart "
+        "with its axes and labels but without its bars: the fixed cost of the small charts (for the figure, its "
+        "axes over the bars' range without series). gnuplot does not draw line-1e7. Speed-up: time of the "
+        "fastest other tool, QCustomPlot included, divided by ours (above 1: we are faster).",
+        "",
+        end_to_end_table(medians),
+        "",
+        "## The figure beside the chart",
+        "",
+        "The same workloads through QJ_Figure and QJ_WriteFigure against QJ_Chart on the cairo device (`qj`), "
+        "medians of the table above; figure / chart above 1: the figure is slower. Speed-up: time of the fastest "
+        "other tool, QCustomPlot included, divided by the figure's.",
+        "",
+        figure_table(medians),
+        "",
+        "## Lines from a thousand to ten million points",
+        "",
+        scaling_table(medians),
+        "",
+        "## Where our in-process time goes",
+        "",
+        "Medians of our program's phases: making and clearing the output, drawing the chart (the device loads "
+        "its font at the first text, so fontconfig and Pango start there), writing the PNG.",
+        "",
+        phases_table(medians),
+        "",
+    ]
 
 
 def main():
@@ -600,6 +725,9 @@ def main():
     parser.add_argument("--profile-before", help="bench/profile.sh line-1e6 output of an earlier build")
     parser.add_argument("--only-qt-device", action="store_true",
                         help="run only the Qt device against the cairo device and print its section")
+    parser.add_argument("--only-end-to-end", action="store_true",
+                        help="run only the end-to-end workloads and print their tables and targets, "
+                        "with the pictures in --out; RESULTS.md is left as it is")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     out = os.path.abspath(args.out)
@@ -613,6 +741,15 @@ def main():
     if not os.path.exists(os.path.join(build, "bench", "qj_e2e_plplot")):
         sys.exit("%s has no qj_e2e_plplot: configure the build after installing libplplot-dev (bench/run.sh does)"
                  % build)
+    if not os.path.exists(os.path.join(build, "bench", "qj_e2e_qcustomplot")):
+        sys.exit("%s has no qj_e2e_qcustomplot: configure the build after installing libqcustomplot-dev and "
+                 "libqcustomplot2.1-qt6 (bench/run.sh does)" % build)
+    if args.only_end_to_end:
+        medians = measure_end_to_end(build, out, args.repetitions)
+        print("\n".join(end_to_end_section(medians) + [
+            "## Targets of the figure", "", "| target | measured | met |", "|---|---|---|" + figure_target_lines(medians),
+            ""]))
+        return 0
 
     machine = machine_description()
     started = time.perf_counter()
@@ -627,19 +764,13 @@ def main():
     # three would raise, so the axes get nine.
     scale_rows = run_google_bench(build, out, "qj_scale_bench", SCALE_REPETITIONS)
     grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
-    print("End-to-end workloads (%d runs of each tool after a warm-up run, %d of the small charts) ..."
-          % (args.repetitions, SMALL_CHART_RUN_FACTOR * args.repetitions), flush=True)
-    runs = run_end_to_end(build, out, args.repetitions)
-    medians = {key: median_run(value) for key, value in runs.items()}
-    write_side_by_side(out)
+    medians = measure_end_to_end(build, out, args.repetitions)
     print("SVG of many markers ...", flush=True)
     svg = measure_svg(build, out)
     print("Profile of line-1e6 (callgrind) ...", flush=True)
     profile = profile_section(build, args.profile_before)
     print("Command-line tool: CSV files to a line PNG ...", flush=True)
     csv_section, csv_targets = csv_bench.run_csv_benchmark(build, out, args.repetitions, run_measured)
-    with open(os.path.join(out, "end_to_end.json"), "w") as raw:
-        json.dump({"%s %s" % key: [vars(run) for run in value] for key, value in runs.items()}, raw, indent=1)
 
     report = "\n".join([
         "# Benchmark results",
@@ -652,33 +783,7 @@ def main():
         "",
         *machine,
         "",
-        "## End-to-end workloads (800 x 600 PNG)",
-        "",
-        "In-process: drawing and writing the PNG, as each program measures it (QJ_divo: std::chrono from making "
-        "the cairo output to the written PNG; gnuplot: time(0.0) inside the script, from `set terminal` to "
-        "`unset output`, which includes gnuplot reading the binary data file; matplotlib: time.perf_counter "
-        "around figure, plot and savefig, the data read before; PLplot: std::chrono from plinit to plend, the "
-        "data read before). Whole: the process from start to exit, "
-        "data generation (QJ_divo) or data reading and imports (matplotlib) included. MiB: peak resident memory "
-        "of the whole process. `qj` is antialiased like the other tools, `qj-aliased` the pixel-exact "
-        "renderer, `qj-cairo-png` antialiased with cairo's own PNG writer instead of ours (small charts). "
-        "bars-floor is the clustered bar chart with its axes and labels but without its bars: the fixed cost "
-        "of the small charts. gnuplot does not draw line-1e7. Speed-up: time of the fastest other tool "
-        "divided by ours (above 1: we are faster).",
-        "",
-        end_to_end_table(medians),
-        "",
-        "## Lines from a thousand to ten million points",
-        "",
-        scaling_table(medians),
-        "",
-        "## Where our in-process time goes",
-        "",
-        "Medians of our program's phases: making and clearing the output, drawing the chart (the device loads "
-        "its font at the first text, so fontconfig and Pango start there), writing the PNG.",
-        "",
-        phases_table(medians),
-        "",
+        *end_to_end_section(medians),
         "## The library's own cost (null device)",
         "",
         google_bench_table(library_rows, True),
@@ -698,16 +803,19 @@ def main():
         *grid_section(grid_rows),
         "## Targets",
         "",
+        "The targets set before QCustomPlot joined the comparison compare our chart with the fastest of gnuplot, "
+        "matplotlib and PLplot; the figure's targets compare it with the fastest of all four.",
+        "",
         targets_table(medians, library_rows, svg) + first_text_target_lines(text_rows) + frame_target_lines(frame_rows)
-        + scale_and_grid_target_lines(scale_rows, grid_rows),
+        + scale_and_grid_target_lines(scale_rows, grid_rows) + figure_target_lines(medians),
         *csv_targets,
         "",
         *csv_section,
         "## Profile of line-1e6 (bench/profile.sh, instructions)",
         profile,
         "",
-        "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo, gnuplot, matplotlib and PLplot from left "
-        "to right (without gnuplot at line-1e7).",
+        "Pictures: bench/out/side-by-side-WORKLOAD.png shows QJ_divo's chart, QJ_divo's figure, gnuplot, "
+        "matplotlib, PLplot and QCustomPlot from left to right (without gnuplot at line-1e7).",
         "",
     ])
     print()
