@@ -61,7 +61,7 @@ check-format:
 test: check-format test-normal test-sanitize test-tsan fuzz
 
 bench: deps
-	scripts/install-deps.sh libplplot-dev plplot-driver-cairo
+	scripts/install-deps.sh libplplot-dev plplot-driver-cairo libqcustomplot-dev libqcustomplot2.1-qt6
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQJ_BUILD_BENCH=ON -DQJ_BUILD_TESTS=OFF \
 		-DQJ_BUILD_DEMO=OFF -DQJ_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)

@@ -8,16 +8,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-bench}"
 [ $# -gt 0 ] && shift
 
-# Not dependencies of the library: only the comparison needs them. PLplot's program is built with
-# the benchmarks (bench/CMakeLists.txt), so make bench installs libplplot-dev before configuring.
+# Not dependencies of the library: only the comparison needs them. PLplot's and QCustomPlot's
+# programs are built with the benchmarks (bench/CMakeLists.txt), so make bench installs their
+# packages before configuring.
 "$root/scripts/install-deps.sh" gnuplot-nox python3-matplotlib python3-numpy libplplot-dev plplot-driver-cairo \
     libqcustomplot-dev libqcustomplot2.1-qt6 valgrind time
-
-# QCustomPlot's program is built where its header and Qt 6 library were found when the build was
-# configured: a build configured before they were installed is configured again to build it.
-if [ -f "$build/CMakeCache.txt" ] && [ ! -x "$build/bench/qj_e2e_qcustomplot" ]; then
-    cmake -S "$root" -B "$build" > /dev/null
-    cmake --build "$build" --target qj_e2e_qcustomplot
-fi
 
 exec /usr/bin/python3 "$root/bench/run_bench.py" --build "$build" "$@"
