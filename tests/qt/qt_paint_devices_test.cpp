@@ -1,5 +1,6 @@
-// Which paint devices the Qt device draws on through the cairo device and which through QPainter,
-// and charts on those Qt draws itself: a QPicture played back onto an image, and a PDF.
+// Which paint devices the Qt device draws on through the cairo device and which through QPainter;
+// a widget inside a window; and charts on paint devices Qt draws itself: a QPicture played back
+// onto an image, and a PDF.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPicture>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -74,6 +76,45 @@ TEST(QtPaintDevices, ImagesCairoCanDrawOnExactlyGoThroughCairo)
     QPainter onPicture(&picture);
     EXPECT_FALSE(QJ_QtDevice(&onPicture).ThroughCairo());
     EXPECT_FALSE(QJ_QtDevice(nullptr).ThroughCairo());
+}
+
+// A widget inside a window, rendered with the window into one image: the painter is moved to the
+// widget's place and clipped to it by the system clip; the device draws through cairo there and
+// nowhere else.
+TEST(QtPaintDevices, AChildWidgetDrawsAtItsPlaceInTheWindow)
+{
+    class Box : public QWidget {
+    public:
+        bool throughCairo = false;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter painter(this);
+            QJ_QtDevice device(&painter);
+            throughCairo = device.ThroughCairo();
+            device.SelectPen({0, QJ_PEN_NULL, 1});
+            device.SelectBrush({0x0000FF, QJ_BRUSH_SOLID});
+            const loc beyond[4] = {{-50, -50}, {500, -50}, {500, 500}, {-50, 500}};
+            device.Polygon(beyond, 4);
+        }
+    };
+    QWidget window;
+    window.resize(200, 180);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto *box = new Box;
+    box->setParent(&window);
+    box->setGeometry(30, 40, 100, 90);
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(box->throughCairo);
+    ASSERT_EQ(picture.size(), QSize(200, 180));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inside = x >= 30 && x < 130 && y >= 40 && y < 130;
+            ASSERT_EQ(picture.pixel(x, y), inside ? 0xFFFF0000 : 0xFFFFFFFF) << x << "," << y;
+        }
+    }
 }
 
 // The chart drawn through QPainter on a QPicture (as on a printer or any paint device Qt draws on

@@ -67,6 +67,32 @@ TEST(QtPainterState, TranslationMovesAndClipKeepsTheChart)
     }
 }
 
+// Hatches line up with the user's pixel (0, 0), wherever the painter has moved it.
+TEST(QtPainterState, HatchesFollowTheTranslation)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        SCOPED_TRACE(format);
+        QImage image(40, 40, format);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(3, 5);
+        QJ_QtDevice device(&painter);
+        device.SelectPen({0, QJ_PEN_NULL, 1});
+        device.SelectBrush({green, QJ_HATCH_CROSS});
+        const loc box[4] = {{-3, -5}, {37, -5}, {37, 35}, {-3, 35}};
+        device.Polygon(box, 4);
+        device.Flush();
+        painter.end();
+        const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool hatch = (x - 3) % 8 == 0 || (y - 5) % 8 == 0;
+                ASSERT_EQ(picture.pixel(x, y), hatch ? greenPixel : whitePixel) << x << "," << y;
+            }
+        }
+    }
+}
+
 // A red line from the device, a blue box over it from the application, a green line over both
 // from the device: each painted over what was there before, in pixels written by QPainter and by
 // cairo in turn.

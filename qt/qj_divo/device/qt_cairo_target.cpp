@@ -160,10 +160,9 @@ bool QJ_QtCairoTarget::Bind(QPainter *painter)
         bits_ = bits;
     }
 
-    // Where the painter may paint, in image pixels: its device's rectangle (a widget's place in
-    // its window's backing store) within the system clip.
-    QRegion device(transform.mapRect(QRect(0, 0, painter->device()->width(), painter->device()->height())));
-    device &= image->rect();
+    // Where the painter may paint, in image pixels: the image within the system clip (for a
+    // widget, the part of its backing store it paints).
+    QRegion device(image->rect());
     if (!engine->systemClip().isEmpty()) {
         device &= engine->systemClip();
     }

@@ -12,8 +12,7 @@ class QPainter;
 // with the SourceOver composition mode, full opacity, a transformation that moves by whole pixels
 // only, and a clip of whole pixels (any region; a clip path only when its edges all run along
 // pixel rows and columns). The context then draws where the painter would: inside the image,
-// the painter's device, the system clip and the painter's clip, with user coordinates the
-// painter's.
+// the system clip and the painter's clip, with user coordinates the painter's.
 //
 // Qt's raster engine paints straight into the image's memory, as cairo does, so the two keep the
 // order of their drawing as long as each is told when the other has drawn: Flush before the
