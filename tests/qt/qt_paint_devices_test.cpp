@@ -72,6 +72,19 @@ TEST(QtPaintDevices, ImagesCairoCanDrawOnExactlyGoThroughCairo)
     sharp.setDevicePixelRatio(2);
     QPainter onSharp(&sharp);
     EXPECT_FALSE(QJ_QtDevice(&onSharp).ThroughCairo()) << "user pixels of two by two image pixels";
+    // Wider than cairo's images may be: QPainter draws it.
+    QImage wide(40000, 2, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    {
+        QPainter onWide(&wide);
+        QJ_QtDevice device(&onWide);
+        EXPECT_FALSE(device.ThroughCairo());
+        device.SelectPen({0x0000FF, QJ_PEN_SOLID, 1});
+        device.MoveTo(39990, 1);
+        device.LineTo(39999, 1);
+    }
+    EXPECT_EQ(wide.pixel(39995, 1), 0xFFFF0000);
+    EXPECT_EQ(wide.pixel(39995, 0), 0xFFFFFFFF);
     QPicture picture;
     QPainter onPicture(&picture);
     EXPECT_FALSE(QJ_QtDevice(&onPicture).ThroughCairo());

@@ -166,7 +166,10 @@ bool QJ_QtCairoTarget::Bind(QPainter *painter)
     if (!engine->systemClip().isEmpty()) {
         device &= engine->systemClip();
     }
-    ClipTo(context_, device);
+    // The surface ends at the image anyway, and cairo draws faster without a clip.
+    if (device != QRegion(image->rect())) {
+        ClipTo(context_, device);
+    }
     cairo_translate(context_, transform.dx(), transform.dy());
     if (painter->hasClipping()) {
         ClipTo(context_, painter->clipRegion());
