@@ -166,7 +166,7 @@ bool QJ_QtCairoTarget::Bind(QPainter *painter)
     if (!engine->systemClip().isEmpty()) {
         device &= engine->systemClip();
     }
-    // The surface ends at the image anyway, and cairo draws faster without a clip.
+    // The surface ends where the image does: a clip of the whole image is no clip.
     if (device != QRegion(image->rect())) {
         ClipTo(context_, device);
     }
