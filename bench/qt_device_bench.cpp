@@ -1,7 +1,7 @@
 // The Qt device against the cairo device on the same workloads: drawing each workload's chart on
 // an 800 x 600 image (a QImage through a QPainter, a cairo image surface), aliased and antialiased.
-// The Qt device draws on an ARGB32 image, whose pixels it writes itself for boxes of whole pixels,
-// and on an RGB888 one, where it hands its batches of boxes to QPainter.
+// The Qt device draws on an ARGB32 (premultiplied) image, through the cairo device over the image's
+// pixels, and on an RGB888 one, through QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ const Workload &WorkloadOf(const benchmark::State &state)
     return AllWorkloads()[static_cast<std::size_t>(state.range(0))];
 }
 
-// The image the Qt device draws on: ARGB32 (written directly) or RGB888 (through QPainter).
+// The image the Qt device draws on: ARGB32 (through cairo) or RGB888 (through QPainter).
 QImage::Format TargetFormat(const benchmark::State &state)
 {
     return state.range(2) != 0 ? QImage::Format_RGB888 : QImage::Format_ARGB32_Premultiplied;

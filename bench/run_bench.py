@@ -498,10 +498,11 @@ def qt_device_section(qt_rows):
         "qj_qt_device_bench (Google Benchmark, medians): each workload's 800 x 600 chart drawn through QJ_QtDevice "
         "on a QImage (QPainter, offscreen platform) and through the cairo device on a cairo image surface, "
         "without writing a PNG. The dense lines select their pen again for every point (a compare when it is "
-        "unchanged) and become one span per pixel column; the scatter's square markers and the bars are boxes of "
-        "whole pixels: on the ARGB32 image the Qt device writes them into the pixels itself, on the RGB888 image "
-        "it gathers them in batches for QPainter::drawRects. Above 1 in the last column: the Qt device is "
-        "faster.",
+        "unchanged) and become one span per pixel column. On the ARGB32 (premultiplied) image the Qt device "
+        "draws through the cairo device over the image's own pixels, so its time is the cairo device's and "
+        "that of handing it the image; on the RGB888 image it draws through QPainter, the scatter's square "
+        "markers and the bars gathered as boxes of whole pixels in batches for QPainter::drawRects. Above 1 "
+        "in the last column: the Qt device is faster.",
         "",
         "\n".join(lines),
         "",

@@ -19,7 +19,7 @@ if(TARGET qj_qt)
     install(TARGETS qj_qt EXPORT qj_divoQtTargets
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    # Only the device's own header: the rasteriser and the other helpers stay inside the library.
+    # Only the device's own header: the ways of drawing behind it stay inside the library.
     install(FILES ${PROJECT_SOURCE_DIR}/qt/qj_divo/device/qt_device.h
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo/device)
 endif()

@@ -1,8 +1,10 @@
-// The same charts on the Qt device and on the cairo device: aliased, the same pixels outside the
-// text and text ink within 2 pixels; antialiased, nearly the same picture.
+// The same charts on the Qt device and on the cairo device. On the images cairo can draw on
+// (RGB32, ARGB32_Premultiplied, RGB16) the Qt device draws through the cairo device: the same
+// pixels, text included, aliased and antialiased. On other images it draws through QPainter:
+// aliased, all but a few edge pixels the same outside the text, and text ink within 2 pixels;
+// antialiased, nearly the same picture.
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QImage>
 #include <cstdlib>
 #include <string>
@@ -13,28 +15,21 @@
 
 namespace {
 
+struct Format {
+    QImage::Format format;
+    const char *name;
+};
+
+constexpr Format throughCairo[] = {{QImage::Format_RGB32, "RGB32"},
+                                   {QImage::Format_ARGB32_Premultiplied, "ARGB32_Premultiplied"},
+                                   {QImage::Format_RGB16, "RGB16"}};
+constexpr Format throughQPainter[] = {{QImage::Format_RGB888, "RGB888"}, {QImage::Format_ARGB32, "ARGB32"}};
+
 std::string Describe(const Ink &ink)
 {
     return ink.empty() ? "no ink"
                        : "x " + std::to_string(ink.left) + ".." + std::to_string(ink.right) + ", y " +
                              std::to_string(ink.top) + ".." + std::to_string(ink.bottom);
-}
-
-// The pixels in which two pictures differ, and a description of the first few.
-int DifferingPixels(const QImage &qt, const QImage &cairo, std::string &first)
-{
-    int differing = 0;
-    for (int y = 0; y < qt.height(); ++y) {
-        for (int x = 0; x < qt.width(); ++x) {
-            const QRgb a = qt.pixel(x, y) & 0xFFFFFF;
-            const QRgb b = cairo.pixel(x, y) & 0xFFFFFF;
-            if (a != b && differing++ < 10) {
-                first += " (" + std::to_string(x) + "," + std::to_string(y) + ") Qt " + QColor(a).name().toStdString() +
-                         " cairo " + QColor(b).name().toStdString();
-            }
-        }
-    }
-    return differing;
 }
 
 // The pixels whose grey levels differ by more than 32.
@@ -49,66 +44,82 @@ int GreyDifferences(const QImage &qt, const QImage &cairo)
     return differing;
 }
 
-int PaintedPixels(const QImage &image)
+void Save(const QImage &image, const std::string &name)
 {
-    int painted = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            painted += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
-        }
-    }
-    return painted;
+    image.save(QString::fromStdString(OutputPath(name + ".png")));
 }
 
-TEST(QtAgainstCairo, AliasedChartsPaintTheSamePixelsOutsideTheText)
+TEST(QtAgainstCairo, ChartsOnImagesCairoDrawsOnAreTheCairoDevicesPixels)
 {
-    const std::pair<QImage::Format, const char *> formats[] = {{QImage::Format_RGB32, "RGB32"},
-                                                               {QImage::Format_RGB888, "RGB888"}};
-    for (const auto &[format, formatName] : formats) {
+    for (const bool antialiased : {false, true}) {
+        for (const auto &[format, formatName] : throughCairo) {
+            for (const QtScene &scene : qtScenes) {
+                SCOPED_TRACE(std::string(scene.name) + " on " + formatName + (antialiased ? " antialiased" : ""));
+                const QImage qt =
+                    DrawPicture({Renderer::Qt, antialiased, false, format}, sceneWidth, sceneHeight, scene.draw);
+                const QImage cairo =
+                    DrawPicture({Renderer::Cairo, antialiased, false, format}, sceneWidth, sceneHeight, scene.draw);
+                Save(qt, std::string("qt_") + scene.name + "_" + formatName + (antialiased ? "_antialiased" : ""));
+                std::string first;
+                EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
+                EXPECT_GT(PaintedPixels(cairo), 2000) << "the scene draws something";
+            }
+        }
+    }
+}
+
+// Wide pens in every style, curves in pens 1 to 7 wide and every marker at several sizes.
+TEST(QtAgainstCairo, StrokesAndMarkersOnImagesCairoDrawsOnAreTheCairoDevicesPixels)
+{
+    for (const bool antialiased : {false, true}) {
+        for (const QtScene &scene : qtStrokeScenes) {
+            SCOPED_TRACE(std::string(scene.name) + (antialiased ? " antialiased" : ""));
+            const QImage qt = DrawPicture({Renderer::Qt, antialiased, false}, sceneWidth, sceneHeight, scene.draw);
+            const QImage cairo =
+                DrawPicture({Renderer::Cairo, antialiased, false}, sceneWidth, sceneHeight, scene.draw);
+            std::string first;
+            EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
+            EXPECT_GT(PaintedPixels(cairo), 1000) << "the scene draws something";
+        }
+    }
+}
+
+// QPainter's aliased rendering of the same geometry: its sampling breaks ties on the edges of
+// slanted lines and figures otherwise than cairo's, and it dashes curves by its own measure of
+// their length.
+TEST(QtAgainstCairo, AliasedChartsThroughQPainterDifferInFewEdgePixelsOutsideTheText)
+{
+    for (const auto &[format, formatName] : throughQPainter) {
         for (const QtScene &scene : qtScenes) {
             SCOPED_TRACE(std::string(scene.name) + " on " + formatName);
             const QImage qt = DrawPicture({Renderer::Qt, false, true, format}, sceneWidth, sceneHeight, scene.draw);
             const QImage cairo = DrawPicture({Renderer::Cairo, false, true}, sceneWidth, sceneHeight, scene.draw);
-            qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_no_text.png")));
-            cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + "_no_text.png")));
+            Save(qt, std::string("qt_") + scene.name + "_" + formatName + "_no_text");
+            Save(DifferencePicture(qt, cairo), std::string("difference_") + scene.name + "_" + formatName);
             std::string first;
-            EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
-            EXPECT_GT(PaintedPixels(cairo), 2000) << "the scene draws something";
+            const int painted = PaintedPixels(cairo);
+            EXPECT_LE(DifferingPixels(qt, cairo, first), painted / 50) << "first at" << first;
+            EXPECT_GT(painted, 2000) << "the scene draws something";
         }
     }
 }
 
-// Wide pens in every style, curves in pens 1 to 7 wide and every marker at several sizes: the
-// outlines the cairo device strokes, filled alike.
-TEST(QtAgainstCairo, AliasedStrokesAndMarkersPaintTheSamePixels)
+TEST(QtAgainstCairo, StrokesAndMarkersThroughQPainterDifferInFewEdgePixels)
 {
     for (const QtScene &scene : qtStrokeScenes) {
         SCOPED_TRACE(scene.name);
-        const QImage qt = DrawPicture({Renderer::Qt, false, false}, sceneWidth, sceneHeight, scene.draw);
+        const QImage qt =
+            DrawPicture({Renderer::Qt, false, false, QImage::Format_RGB888}, sceneWidth, sceneHeight, scene.draw);
         const QImage cairo = DrawPicture({Renderer::Cairo, false, false}, sceneWidth, sceneHeight, scene.draw);
-        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + ".png")));
-        cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + ".png")));
-        DifferencePicture(qt, cairo).save(
-            QString::fromStdString(OutputPath(std::string("difference_") + scene.name + ".png")));
+        Save(DifferencePicture(qt, cairo), std::string("difference_") + scene.name + "_RGB888");
         std::string first;
-        EXPECT_EQ(DifferingPixels(qt, cairo, first), 0) << "first at" << first;
-        EXPECT_GT(PaintedPixels(cairo), 1000) << "the scene draws something";
+        const int painted = PaintedPixels(cairo);
+        EXPECT_LE(DifferingPixels(qt, cairo, first), painted / 20) << "first at" << first;
+        EXPECT_GT(painted, 1000) << "the scene draws something";
     }
 }
 
-TEST(QtAgainstCairo, AntialiasedStrokesAndMarkersDifferInAtMostOnePercentOfPixels)
-{
-    for (const QtScene &scene : qtStrokeScenes) {
-        SCOPED_TRACE(scene.name);
-        const QImage qt = DrawPicture({Renderer::Qt, true, false}, sceneWidth, sceneHeight, scene.draw);
-        const QImage cairo = DrawPicture({Renderer::Cairo, true, false}, sceneWidth, sceneHeight, scene.draw);
-        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_antialiased.png")));
-        EXPECT_LE(GreyDifferences(qt, cairo), sceneWidth * sceneHeight / 100);
-        EXPECT_GT(PaintedPixels(qt), 1000) << "drawn";
-    }
-}
-
-TEST(QtAgainstCairo, AliasedTextInkAgreesWithinTwoPixels)
+TEST(QtAgainstCairo, AliasedTextThroughQPainterHasItsInkWithinTwoPixels)
 {
     for (const QtScene &scene : qtScenes) {
         SCOPED_TRACE(scene.name);
@@ -117,7 +128,7 @@ TEST(QtAgainstCairo, AliasedTextInkAgreesWithinTwoPixels)
         ASSERT_FALSE(texts.empty());
         for (const TextAside::Text &text : texts) {
             SCOPED_TRACE("\"" + text.text + "\" at " + std::to_string(text.x) + "," + std::to_string(text.y));
-            const Ink qt = InkOf(DrawText(Renderer::Qt, false, sceneWidth, sceneHeight, text));
+            const Ink qt = InkOf(DrawText(Renderer::Qt, false, sceneWidth, sceneHeight, text, QImage::Format_RGB888));
             const Ink cairo = InkOf(DrawText(Renderer::Cairo, false, sceneWidth, sceneHeight, text));
             ASSERT_EQ(qt.empty(), cairo.empty()) << Describe(qt) << " / " << Describe(cairo);
             EXPECT_LE(std::abs(qt.left - cairo.left), 2) << Describe(qt) << " / " << Describe(cairo);
@@ -128,16 +139,21 @@ TEST(QtAgainstCairo, AliasedTextInkAgreesWithinTwoPixels)
     }
 }
 
-TEST(QtAgainstCairo, AntialiasedChartsDifferInAtMostOnePercentOfPixels)
+TEST(QtAgainstCairo, AntialiasedChartsThroughQPainterDifferInAtMostOnePercentOfPixels)
 {
-    for (const QtScene &scene : qtScenes) {
-        SCOPED_TRACE(scene.name);
-        const QImage qt = DrawPicture({Renderer::Qt, true, false}, sceneWidth, sceneHeight, scene.draw);
-        const QImage cairo = DrawPicture({Renderer::Cairo, true, false}, sceneWidth, sceneHeight, scene.draw);
-        qt.save(QString::fromStdString(OutputPath(std::string("qt_") + scene.name + "_antialiased.png")));
-        cairo.save(QString::fromStdString(OutputPath(std::string("cairo_") + scene.name + "_antialiased.png")));
-        EXPECT_LE(GreyDifferences(qt, cairo), sceneWidth * sceneHeight / 100);
-        EXPECT_NE(qt, QImage()) << "drawn";
+    const std::pair<const QtScene *, std::size_t> sets[] = {{qtScenes, std::size(qtScenes)},
+                                                            {qtStrokeScenes, std::size(qtStrokeScenes)}};
+    for (const auto &[scenes, count] : sets) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const QtScene &scene = scenes[i];
+            SCOPED_TRACE(scene.name);
+            const QImage qt =
+                DrawPicture({Renderer::Qt, true, false, QImage::Format_RGB888}, sceneWidth, sceneHeight, scene.draw);
+            const QImage cairo = DrawPicture({Renderer::Cairo, true, false}, sceneWidth, sceneHeight, scene.draw);
+            Save(qt, std::string("qt_") + scene.name + "_RGB888_antialiased");
+            EXPECT_LE(GreyDifferences(qt, cairo), sceneWidth * sceneHeight / 100);
+            EXPECT_GT(PaintedPixels(qt), 1000) << "drawn";
+        }
     }
 }
 

@@ -73,8 +73,9 @@ private:
 };
 
 // Which device draws, aliased or not, whether the texts are left out, and the format of the
-// QImage the Qt device paints on: RGB32, where the device writes boxes of pixels itself, or one
-// such as RGB888, where it hands them to QPainter.
+// QImage the Qt device paints on: RGB32, ARGB32_Premultiplied or RGB16, where it draws through the
+// cairo device, or one such as RGB888, where it draws through QPainter. The cairo device draws on
+// a cairo ARGB32 image, or an RGB16_565 one for RGB16.
 enum class Renderer { Qt, Cairo };
 struct Rendering {
     Renderer renderer;
@@ -88,12 +89,14 @@ struct Rendering {
 QImage DrawPicture(const Rendering &rendering, int width, int height, void (*draw)(QJ_GDI &),
                    std::vector<TextAside::Text> *texts = nullptr);
 
-// A white picture of width x height with draw(device) drawn on the device itself.
+// A white picture of width x height with draw(device) drawn on the device itself; the Qt device
+// paints on a QImage of the format.
 QImage DrawOnDevice(Renderer renderer, bool antialiased, int width, int height,
-                    const std::function<void(QJ_DeviceContext &)> &draw);
+                    const std::function<void(QJ_DeviceContext &)> &draw, QImage::Format format = QImage::Format_RGB32);
 
 // One text drawn alone, in its font, justification and colour, on a white picture.
-QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text);
+QImage DrawText(Renderer renderer, bool antialiased, int width, int height, const TextAside::Text &text,
+                QImage::Format format = QImage::Format_RGB32);
 
 // The inclusive bounding box of the pixels that are not white; empty() when there are none.
 struct Ink {
@@ -108,6 +111,11 @@ QImage DifferencePicture(const QImage &first, const QImage &second);
 
 // The grey level (0 to 255) of an RGB32 pixel.
 int Grey(QRgb pixel);
+
+// The pixels in which two pictures differ (alpha aside), with the first few described.
+int DifferingPixels(const QImage &first, const QImage &second, std::string &described);
+// The pixels that are not white.
+int PaintedPixels(const QImage &image);
 
 // Where to write pictures for people to look at.
 std::string OutputPath(const std::string &name);

@@ -1,5 +1,6 @@
 // Random lines, curves and filled polygons drawn on the Qt device and on the cairo device,
-// aliased: the same pixels, figure by figure.
+// aliased, figure by figure: the same pixels where the Qt device draws through cairo, nearly the
+// same where it draws through QPainter.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -110,6 +111,38 @@ TEST(QtAgainstCairo, RandomLinesCurvesAndPolygonsPaintTheSamePixels)
         painted += InkOf(cairo).empty() ? 0 : 1;
     }
     EXPECT_GT(painted, 2500) << "most strokes reach the picture";
+}
+
+// Through QPainter, the share of the painted pixels that differ from the cairo device's, by kind
+// of figure: a tie broken otherwise on an edge here and there, and on curves the steps of Qt's
+// one-pixel stroker and dashes placed by Qt's measure of the curve's length.
+TEST(QtAgainstCairo, RandomLinesCurvesAndPolygonsThroughQPainterDifferInFewPixels)
+{
+    struct Tally {
+        const char *kind;
+        long long differing = 0;
+        long long painted = 0;
+        int strokes = 0;
+        double bound;  // the largest share of differing pixels allowed
+    };
+    Tally tallies[] = {{"lines", 0, 0, 0, 0.015}, {"curves", 0, 0, 0, 0.08}, {"polygons", 0, 0, 0, 0.005}};
+    for (const Stroke &stroke : RandomStrokes(3000)) {
+        const auto draw = [&](QJ_DeviceContext &device) { Draw(device, stroke); };
+        const QImage qt = DrawOnDevice(Renderer::Qt, false, width, height, draw, QImage::Format_RGB888);
+        const QImage cairo = DrawOnDevice(Renderer::Cairo, false, width, height, draw);
+        Tally &tally = tallies[static_cast<int>(stroke.kind)];
+        std::string first;
+        tally.differing += DifferingPixels(qt, cairo, first);
+        tally.painted += PaintedPixels(cairo);
+        tally.strokes += PaintedPixels(qt) > 0 ? 1 : 0;
+    }
+    for (const Tally &tally : tallies) {
+        SCOPED_TRACE(tally.kind);
+        EXPECT_GT(tally.painted, 100000) << "the strokes reach the picture";
+        EXPECT_GT(tally.strokes, 800) << "the Qt device draws most of them";
+        EXPECT_LE(static_cast<double>(tally.differing), tally.bound * static_cast<double>(tally.painted))
+            << tally.differing << " of " << tally.painted << " pixels differ";
+    }
 }
 
 }  // namespace

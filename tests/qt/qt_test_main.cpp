@@ -1,8 +1,8 @@
-// The Qt tests' main: Qt's fonts need a QGuiApplication, on the offscreen platform unless the
-// environment names another.
+// The Qt tests' main: Qt's fonts and widgets need a QApplication, on the offscreen platform unless
+// the environment names another.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
@@ -10,6 +10,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     testing::InitGoogleTest(&argc, argv);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,29 +1,16 @@
-// The Qt device: painter state, the batch of boxes, pixels and straight lines.
+// The Qt device: the choice between drawing through the cairo device and through QPainter, and
+// the calls handed to the one that draws.
 #include "qj_divo/device/qt_device.h"
 
-#include <QPaintDevice>
 #include <QPainter>
-#include <QPen>
-#include <algorithm>
-#include <cmath>
 
-#include "qj_divo/device/dash_pattern.h"
-#include "qj_divo/device/line_geometry.h"
-#include "qj_divo/device/normal_pen.h"
-#include "qj_divo/device/qt_color.h"
 #include "qj_divo/device/qt_device_parts.h"
 
 namespace {
 
-// Half-size of the square around the origin that geometry may reach.
-constexpr double deviceLimit = 2097152.0;
-// How far beyond the visible area geometry is kept, so that clipped ends and their caps stay
-// out of sight whatever the pen width.
-constexpr double clipMargin = QJ_QtDevice::maxPenWidth + 16.0;
-
-double Fixed(double value)
+QJ_Antialias CairoAntialias(QJ_QtAntialias antialias)
 {
-    return std::nearbyint(value * 256) / 256;
+    return antialias == QJ_QtAntialias::None ? QJ_Antialias::None : QJ_Antialias::Default;
 }
 
 }  // namespace
@@ -33,367 +20,157 @@ QJ_QtDevice::QJ_QtDevice(QPainter *painter, QJ_QtAntialias antialias)
       antialias_(antialias),
       parts_(std::make_unique<QJ_QtDeviceParts>())
 {
-    ReadVisibleArea();
-    ApplyHints();
-    RebuildFont();
+    Bind();
 }
 
-QJ_QtDevice::~QJ_QtDevice()
+QJ_QtDevice::~QJ_QtDevice() = default;
+
+bool QJ_QtDevice::ThroughCairo() const
 {
-    FlushAll();
+    return parts_->cairo.has_value();
 }
 
-void QJ_QtDevice::ReadVisibleArea()
+void QJ_QtDevice::Bind()
 {
-    visible_ = {0, 0, -1, -1};
-    geometry_ = visible_;
-    parts_->raster.Bind(nullptr);
-    visiblePixels_ = {0, 0, -1, -1};
-    if (!Drawing()) {
-        return;
+    const loc position = drawing_ != nullptr ? drawing_->CurrentPosition() : loc();
+    QJ_DeviceContext *previous = drawing_;
+    if (parts_->target.Bind(painter_)) {
+        parts_->painter.reset();
+        if (parts_->cairo && parts_->cairo->Context() == parts_->target.Context()) {
+            parts_->cairo->Resynchronize();
+        } else {
+            parts_->cairo.reset();
+            parts_->cairo.emplace(parts_->target.Context(), CairoAntialias(antialias_));
+        }
+        drawing_ = &*parts_->cairo;
+    } else {
+        parts_->cairo.reset();
+        if (parts_->painter) {
+            parts_->painter->Resynchronize();
+        } else {
+            parts_->painter.emplace(painter_, antialias_);
+        }
+        drawing_ = &*parts_->painter;
     }
-    const QPaintDevice *device = painter_->device();
-    const QRectF deviceRect(0, 0, device->width(), device->height());
-    bool invertible = false;
-    const QTransform inverse = painter_->deviceTransform().inverted(&invertible);
-    if (!invertible) {
-        return;
-    }
-    QRectF user = inverse.mapRect(deviceRect);
-    if (painter_->hasClipping()) {
-        user &= painter_->clipBoundingRect();
-    }
-    if (user.isEmpty()) {
-        return;
-    }
-    visible_ = {std::max(user.left(), -deviceLimit), std::max(user.top(), -deviceLimit),
-                std::min(user.right(), deviceLimit), std::min(user.bottom(), deviceLimit)};
-    geometry_ = {visible_.left - clipMargin, visible_.top - clipMargin, visible_.right + clipMargin,
-                 visible_.bottom + clipMargin};
-    visiblePixels_ = {
-        static_cast<long long>(std::floor(visible_.left)), static_cast<long long>(std::floor(visible_.top)),
-        static_cast<long long>(std::ceil(visible_.right)) - 1, static_cast<long long>(std::ceil(visible_.bottom)) - 1};
-    parts_->raster.Bind(painter_);
-}
-
-void QJ_QtDevice::ApplyHints()
-{
-    if (Drawing()) {
-        painter_->setRenderHint(QPainter::Antialiasing, !Aliased());
-        painter_->setRenderHint(QPainter::TextAntialiasing, !Aliased());
+    if (drawing_ != previous) {
+        // A new device starts from the selections and the position the old one had.
+        drawing_->SelectPen(pen_);
+        drawing_->SelectBrush(brush_);
+        drawing_->SelectFont(font_);
+        drawing_->SetTextJustify(along_, across_);
+        drawing_->MoveTo(position.x, position.y);
     }
 }
 
 void QJ_QtDevice::Flush()
 {
-    FlushAll();
+    drawing_->Flush();
+    if (ThroughCairo()) {
+        parts_->target.Flush();
+    }
 }
 
 void QJ_QtDevice::Resynchronize()
 {
-    FlushAll();
-    ReadVisibleArea();
-    ApplyHints();
+    Flush();
+    Bind();
 }
 
 void QJ_QtDevice::SetAntialias(QJ_QtAntialias antialias)
 {
-    if (antialias == antialias_) {
-        return;
-    }
-    FlushAll();
     antialias_ = antialias;
-    ApplyHints();
-    RebuildFont();
-}
-
-void QJ_QtDevice::FlushAll()
-{
-    EndRun();
-    FlushBoxes();
-}
-
-void QJ_QtDevice::AddBox(const QJ_PixelBox &box, unsigned long color)
-{
-    const long long left = std::max(box.left, visiblePixels_.left);
-    const long long top = std::max(box.top, visiblePixels_.top);
-    const long long right = std::min(box.right, visiblePixels_.right);
-    const long long bottom = std::min(box.bottom, visiblePixels_.bottom);
-    if (left > right || top > bottom) {
-        return;
+    if (ThroughCairo()) {
+        parts_->cairo->SetAntialias(CairoAntialias(antialias));
+    } else {
+        parts_->painter->SetAntialias(antialias);
     }
-    if (parts_->raster.Usable()) {
-        parts_->raster.Fill({left, top, right, bottom}, color);
-        return;
-    }
-    if (boxColor_ != color || parts_->boxes.size() >= static_cast<std::size_t>(boxBatchSize)) {
-        FlushBoxes();
-        boxColor_ = color;
-    }
-    parts_->boxes.emplace_back(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
-                               static_cast<int>(bottom - top + 1));
-}
-
-void QJ_QtDevice::AddSpans(const std::vector<QJ_PixelSpan> &spans, unsigned long color)
-{
-    for (const QJ_PixelSpan &span : spans) {
-        AddBox({span.left, span.y, span.right, span.y}, color);
-    }
-}
-
-void QJ_QtDevice::FlushBoxes()
-{
-    if (parts_->boxes.empty()) {
-        return;
-    }
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(QJ_QtColor(boxColor_));
-    // Boxes of whole pixels cover each pixel fully or not at all, so antialiasing would change
-    // nothing but the cost.
-    if (!Aliased()) {
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-    }
-    painter_->drawRects(parts_->boxes.data(), static_cast<int>(parts_->boxes.size()));
-    if (!Aliased()) {
-        painter_->setRenderHint(QPainter::Antialiasing, true);
-    }
-    parts_->boxes.clear();
 }
 
 void QJ_QtDevice::SetPixel(int x, int y, unsigned long color)
 {
-    const double left = x;
-    const double top = y;
-    if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
-        return;
-    }
-    EndRun();
-    AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
+    drawing_->SetPixel(x, y, color);
 }
 
 void QJ_QtDevice::MoveTo(int x, int y)
 {
-    position_ = loc(x, y);
+    drawing_->MoveTo(x, y);
 }
 
 void QJ_QtDevice::LineTo(int x, int y)
 {
-    const loc from = position_;
-    position_ = loc(x, y);
-    if (fastLines_ && run_.Extend(from, position_)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, position_);
-    }
+    drawing_->LineTo(x, y);
 }
 
 void QJ_QtDevice::Polyline(const loc *points, int count)
 {
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
+    drawing_->Polyline(points, count);
+}
+
+void QJ_QtDevice::PolylineTo(const loc *points, int count)
+{
+    drawing_->PolylineTo(points, count);
+}
+
+void QJ_QtDevice::Polygon(const loc *points, int count)
+{
+    drawing_->Polygon(points, count);
+}
+
+void QJ_QtDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
+{
+    drawing_->PolyPolygon(points, pointCounts, polygonCount);
+}
+
+void QJ_QtDevice::PolyBezier(const loc *points, int count)
+{
+    drawing_->PolyBezier(points, count);
 }
 
 loc QJ_QtDevice::CurrentPosition() const
 {
-    return position_;
+    return drawing_->CurrentPosition();
 }
 
 void QJ_QtDevice::SelectPen(const QJ_Pen &pen)
 {
     if (pen != pen_) {
-        ChangePen(pen);
+        pen_ = pen;
+        drawing_->SelectPen(pen);
     }
-}
-
-void QJ_QtDevice::ChangePen(const QJ_Pen &pen)
-{
-    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
-    if (normal == pen_) {
-        return;
-    }
-    EndRun();
-    pen_ = normal;
-    fastLines_ = pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
 }
 
 void QJ_QtDevice::SelectBrush(const QJ_Brush &brush)
 {
-    if (brush == brush_) {
-        return;
-    }
-    brush_ = QJ_NormalBrush(brush);
-}
-
-void QJ_QtDevice::AddLine(loc from, loc to)
-{
-    if (!fastLines_) {
-        AddSegment(from, to);
-        return;
-    }
-    if (run_.Extend(from, to)) {
-        return;
-    }
-    EndRun();
-    if (!run_.Start(from, to)) {
-        AddSegment(from, to);
+    if (brush != brush_) {
+        brush_ = brush;
+        drawing_->SelectBrush(brush);
     }
 }
 
-void QJ_QtDevice::EndRun()
+void QJ_QtDevice::SelectFont(const QJ_Font &font)
 {
-    if (!run_.Active()) {
-        return;
-    }
-    run_.End();
-    AddBox(run_.Box(), pen_.color);
+    font_ = font;
+    drawing_->SelectFont(font);
 }
 
-void QJ_QtDevice::AddSegment(loc from, loc to)
+void QJ_QtDevice::SetTextJustify(int along, int across)
 {
-    if (!Drawing()) {
-        return;
-    }
-    if (pen_.width == 1 && pen_.style == QJ_PEN_SOLID && (from.x == to.x || from.y == to.y)) {
-        // Whole pixels from one end to the other.
-        AddBox({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)},
-               pen_.color);
-        return;
-    }
-    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
-    // so that they start at the same points.
-    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
-    QJ_PointD start;
-    QJ_PointD end;
-    double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
-        return;
-    }
-    // Aliased dashes are outlined as the cairo device's dashed strokes are, dash by dash.
-    if (pen_.width == 1 && (pen_.style == QJ_PEN_SOLID || !Aliased())) {
-        StrokeThin(start, end, dashOffset);
-    } else {
-        StrokeWide(start, end, dashOffset);
-    }
+    along_ = along;
+    across_ = across;
+    drawing_->SetTextJustify(along, across);
 }
 
-void QJ_QtDevice::StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset)
+void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
 {
-    // The rasteriser sees the ends in 1/256 pixel, and the half-width normal rounded likewise.
-    const QJ_PointD start = {Fixed(a.x), Fixed(a.y)};
-    const QJ_PointD end = {Fixed(b.x), Fixed(b.y)};
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double length = std::hypot(dx, dy);
-    if (length == 0) {
-        return;
-    }
-    const QJ_PointD normal = {Fixed(-0.5 * dy / length), Fixed(0.5 * dx / length)};
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
-    if (painted.count == 0) {
-        StrokePiece(start, end, normal);
-        return;
-    }
-    // Walk the pattern from its phase at the start.
-    int index = 0;
-    double left = painted.lengths[0];
-    double phase = dashOffset;
-    while (phase > 0) {
-        if (phase < left) {
-            left -= phase;
-            break;
-        }
-        phase -= left;
-        index = (index + 1) % painted.count;
-        left = painted.lengths[index];
-    }
-    double s = 0;
-    while (s < length) {
-        const double e = std::min(length, s + left);
-        if (index % 2 == 0) {
-            StrokePiece({start.x + dx * s / length, start.y + dy * s / length},
-                        {start.x + dx * e / length, start.y + dy * e / length}, normal);
-        }
-        s = e;
-        index = (index + 1) % painted.count;
-        left = painted.lengths[index];
-    }
+    drawing_->TextOut(x, y, text, length);
 }
 
-void QJ_QtDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
+int QJ_QtDevice::TextHeight()
 {
-    const QJ_PointD quad[4] = {{a.x + normal.x, a.y + normal.y},
-                               {b.x + normal.x, b.y + normal.y},
-                               {b.x - normal.x, b.y - normal.y},
-                               {a.x - normal.x, a.y - normal.y}};
-    if (Aliased()) {
-        parts_->spans.Begin(visiblePixels_);
-        parts_->spans.AddContour(quad, 4);
-        AddSpans(parts_->spans.Spans(), pen_.color);
-        return;
-    }
-    // Filled rather than stroked: QPainter draws lines of width 1 with its cosmetic stroker,
-    // whose coverage is not the area of the line.
-    FlushAll();
-    const QPointF corners[4] = {
-        {quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[2].x, quad[2].y}, {quad[3].x, quad[3].y}};
-    painter_->setPen(Qt::NoPen);
-    painter_->setBrush(QJ_QtColor(pen_.color));
-    painter_->drawConvexPolygon(corners, 4);
+    return drawing_->TextHeight();
 }
 
-void QJ_QtDevice::ApplyQtPen(double dashOffset)
+int QJ_QtDevice::TextWidth(const char *text, std::size_t length)
 {
-    QPen pen(QJ_QtColor(pen_.color));
-    pen.setWidth(pen_.width);
-    const bool thin = pen_.width == 1;
-    pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
-    pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
-    double lengths[6];
-    const int count = QJ_StrokedDashes(pen_, lengths);
-    if (count > 0) {
-        // QPen measures dashes in pen widths.
-        QList<qreal> dashes;
-        for (int i = 0; i < count; ++i) {
-            dashes.append(lengths[i] / pen_.width);
-        }
-        pen.setDashPattern(dashes);
-        pen.setDashOffset(dashOffset / pen_.width);
-    }
-    painter_->setPen(pen);
-    painter_->setBrush(Qt::NoBrush);
-}
-
-void QJ_QtDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
-{
-    if (!Aliased()) {
-        FlushAll();
-        ApplyQtPen(dashOffset);
-        painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
-        return;
-    }
-    // The outline the cairo device strokes: round ends on the line or on every dash, flat ones
-    // for one-pixel dashes.
-    parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
-    double dashes[6];
-    const int count = QJ_StrokedDashes(pen_, dashes);
-    const bool round = pen_.width > 1;
-    if (count == 0) {
-        parts_->outline.Begin(pen_.width, round, parts_->spans);
-    } else {
-        parts_->outline.BeginDashed(pen_.width, round, parts_->spans, dashes, count, dashOffset);
-    }
-    parts_->outline.MoveTo(a);
-    parts_->outline.LineTo(b);
-    parts_->outline.Finish();
-    AddSpans(parts_->spans.Spans(), pen_.color);
-}
-
-QJ_ClipBox QJ_QtDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, pen_.width);
+    return drawing_->TextWidth(text, length);
 }

@@ -1,12 +1,11 @@
-// The Qt device: Bézier curves, cut to the area around the visible one by subdivision.
+// The Qt device through QPainter: Bézier curves, cut to the area around the visible one by subdivision.
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "qj_divo/device/line_geometry.h"
-#include "qj_divo/device/qt_device.h"
-#include "qj_divo/device/qt_device_parts.h"
+#include "qj_divo/device/qt_painter_device.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ QJ_PointD HalfStep(QJ_PointD a, QJ_PointD b)
 
 }  // namespace
 
-void QJ_QtDevice::PolyBezier(const loc *points, int count)
+void QJ_QtPainterDevice::PolyBezier(const loc *points, int count)
 {
     if (points == nullptr || count < 4 || !PenVisible() || !Drawing()) {
         return;
@@ -48,7 +47,7 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
     const auto at = [&](int i) { return QJ_PointD{points[i].x + offset, points[i].y + offset}; };
 
     FlushAll();
-    parts_->pieces.clear();
+    pieces_.clear();
     bool open = false;
     if (pen_.width == 1) {
         // A lead-in of half a pixel along the starting direction, as lines have.
@@ -56,8 +55,8 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(start, at(firstOther));
         const QJ_PointD lead = {start.x - step.x, start.y - step.y};
         if (geometry_.Contains(lead) && geometry_.Contains(start)) {
-            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {lead}});
-            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {start}});
+            pieces_.push_back({QJ_QtPathPiece::Kind::Move, {lead}});
+            pieces_.push_back({QJ_QtPathPiece::Kind::Line, {start}});
             open = true;
         }
     }
@@ -74,43 +73,16 @@ void QJ_QtDevice::PolyBezier(const loc *points, int count)
         const QJ_PointD step = HalfStep(at(lastOther), end);
         const QJ_PointD lead = {end.x + step.x, end.y + step.y};
         if (geometry_.Contains(lead)) {
-            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {lead}});
+            pieces_.push_back({QJ_QtPathPiece::Kind::Line, {lead}});
         }
     }
     StrokePieces();
 }
 
-void QJ_QtDevice::StrokePieces()
+void QJ_QtPainterDevice::StrokePieces()
 {
-    if (Aliased()) {
-        // The outline the cairo device strokes, filled pixel for pixel alike.
-        parts_->spans.Begin(visiblePixels_, QJ_FillRule::NonZero);
-        double dashes[6];
-        const int count = QJ_StrokedDashes(pen_, dashes);
-        if (count == 0) {
-            parts_->outline.Begin(pen_.width, pen_.width > 1, parts_->spans);
-        } else {
-            parts_->outline.BeginDashed(pen_.width, pen_.width > 1, parts_->spans, dashes, count, 0);
-        }
-        for (const QJ_QtPathPiece &piece : parts_->pieces) {
-            switch (piece.kind) {
-                case QJ_QtPathPiece::Kind::Move:
-                    parts_->outline.MoveTo(piece.p[0]);
-                    break;
-                case QJ_QtPathPiece::Kind::Line:
-                    parts_->outline.LineTo(piece.p[0]);
-                    break;
-                case QJ_QtPathPiece::Kind::Curve:
-                    parts_->outline.CurveTo(piece.p[0], piece.p[1], piece.p[2]);
-                    break;
-            }
-        }
-        parts_->outline.Finish();
-        AddSpans(parts_->spans.Spans(), pen_.color);
-        return;
-    }
     QPainterPath path;
-    for (const QJ_QtPathPiece &piece : parts_->pieces) {
+    for (const QJ_QtPathPiece &piece : pieces_) {
         switch (piece.kind) {
             case QJ_QtPathPiece::Kind::Move:
                 path.moveTo(piece.p[0].x, piece.p[0].y);
@@ -127,7 +99,7 @@ void QJ_QtDevice::StrokePieces()
     painter_->drawPath(path);
 }
 
-void QJ_QtDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
+void QJ_QtPainterDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
 {
     const double left = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
     const double right = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
@@ -139,10 +111,10 @@ void QJ_QtDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
     }
     if (geometry_.Contains({left, top}) && geometry_.Contains({right, bottom})) {
         if (!open) {
-            parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {p[0]}});
+            pieces_.push_back({QJ_QtPathPiece::Kind::Move, {p[0]}});
             open = true;
         }
-        parts_->pieces.push_back({QJ_QtPathPiece::Kind::Curve, {p[1], p[2], p[3]}});
+        pieces_.push_back({QJ_QtPathPiece::Kind::Curve, {p[1], p[2], p[3]}});
         return;
     }
     if (depth >= maxCurveDepth) {
@@ -162,7 +134,7 @@ void QJ_QtDevice::AddCubic(const QJ_PointD (&p)[4], int depth, bool &open)
     AddCubic(second, depth + 1, open);
 }
 
-void QJ_QtDevice::AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open)
+void QJ_QtPainterDevice::AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open)
 {
     double t0 = 0;
     double t1 = 1;
@@ -173,8 +145,8 @@ void QJ_QtDevice::AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open)
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     if (t0 > 0 || !open) {
-        parts_->pieces.push_back({QJ_QtPathPiece::Kind::Move, {{a.x + t0 * dx, a.y + t0 * dy}}});
+        pieces_.push_back({QJ_QtPathPiece::Kind::Move, {{a.x + t0 * dx, a.y + t0 * dy}}});
     }
-    parts_->pieces.push_back({QJ_QtPathPiece::Kind::Line, {{a.x + t1 * dx, a.y + t1 * dy}}});
+    pieces_.push_back({QJ_QtPathPiece::Kind::Line, {{a.x + t1 * dx, a.y + t1 * dy}}});
     open = t1 == 1;
 }

@@ -1,4 +1,4 @@
-// The Qt device: filled and outlined polygons, solid and hatched.
+// The Qt device through QPainter: filled and outlined polygons, solid and hatched.
 #include <QBrush>
 #include <QPainter>
 #include <QPainterPath>
@@ -6,8 +6,7 @@
 
 #include "qj_divo/device/hatch.h"
 #include "qj_divo/device/qt_color.h"
-#include "qj_divo/device/qt_device.h"
-#include "qj_divo/device/qt_device_parts.h"
+#include "qj_divo/device/qt_painter_device.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ QImage HatchTile(int style, unsigned long color)
 
 }  // namespace
 
-void QJ_QtDevice::Polygon(const loc *points, int count)
+void QJ_QtPainterDevice::Polygon(const loc *points, int count)
 {
     if (points == nullptr || count <= 0) {
         return;
@@ -54,22 +53,22 @@ void QJ_QtDevice::Polygon(const loc *points, int count)
         return;
     }
     if (count >= 3) {
-        parts_->figure.clear();
-        parts_->figureCounts.clear();
+        figure_.clear();
+        figureCounts_.clear();
         AddPolygonContour(points, count, PenVisible() ? LineOffset() : 0.0);
         FillFigure();
     }
     OutlinePolygon(points, count);
 }
 
-void QJ_QtDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
+void QJ_QtPainterDevice::PolyPolygon(const loc *points, const int *pointCounts, int polygonCount)
 {
     if (QJ_PolyPolygonPointTotal(points, pointCounts, polygonCount) <= 0) {
         return;
     }
     const double offset = PenVisible() ? LineOffset() : 0.0;
-    parts_->figure.clear();
-    parts_->figureCounts.clear();
+    figure_.clear();
+    figureCounts_.clear();
     const loc *polygon = points;
     for (int i = 0; i < polygonCount; ++i) {
         if (pointCounts[i] >= 3) {
@@ -89,7 +88,7 @@ void QJ_QtDevice::PolyPolygon(const loc *points, const int *pointCounts, int pol
 
 // A rectangle of whole pixels in a solid brush and a one-pixel solid pen (border in the pen
 // colour, inside in the brush colour) or the null pen (the pixels inside the corners): boxes.
-bool QJ_QtDevice::DrawRectangle(const loc *points, int count)
+bool QJ_QtPainterDevice::DrawRectangle(const loc *points, int count)
 {
     const bool outlined = PenVisible();
     QJ_PixelBox box;
@@ -119,7 +118,7 @@ bool QJ_QtDevice::DrawRectangle(const loc *points, int count)
     return true;
 }
 
-void QJ_QtDevice::AddPolygonContour(const loc *points, int count, double offset)
+void QJ_QtPainterDevice::AddPolygonContour(const loc *points, int count, double offset)
 {
     bool inside = true;
     for (int i = 0; i < count && inside; ++i) {
@@ -127,58 +126,29 @@ void QJ_QtDevice::AddPolygonContour(const loc *points, int count, double offset)
     }
     if (inside) {
         for (int i = 0; i < count; ++i) {
-            parts_->figure.push_back({points[i].x + offset, points[i].y + offset});
+            figure_.push_back({points[i].x + offset, points[i].y + offset});
         }
-        parts_->figureCounts.push_back(count);
+        figureCounts_.push_back(count);
         return;
     }
-    QJ_ClipPolygon(geometry_, points, count, offset, parts_->clipped, parts_->clipScratch);
-    if (parts_->clipped.size() < 3) {
+    QJ_ClipPolygon(geometry_, points, count, offset, clipped_, clipScratch_);
+    if (clipped_.size() < 3) {
         return;
     }
-    parts_->figure.insert(parts_->figure.end(), parts_->clipped.begin(), parts_->clipped.end());
-    parts_->figureCounts.push_back(static_cast<int>(parts_->clipped.size()));
+    figure_.insert(figure_.end(), clipped_.begin(), clipped_.end());
+    figureCounts_.push_back(static_cast<int>(clipped_.size()));
 }
 
-void QJ_QtDevice::FillFigure()
+void QJ_QtPainterDevice::FillFigure()
 {
-    if (parts_->figureCounts.empty() || !Drawing()) {
-        return;
-    }
-    EndRun();
-    if (Aliased()) {
-        parts_->spans.Begin(visiblePixels_);
-        const QJ_PointD *contour = parts_->figure.data();
-        for (const int count : parts_->figureCounts) {
-            parts_->spans.AddContour(contour, count);
-            contour += count;
-        }
-        const std::vector<QJ_PixelSpan> &spans = parts_->spans.Spans();
-        if (brush_.style == QJ_BRUSH_SOLID) {
-            AddSpans(spans, brush_.color);
-            return;
-        }
-        // The hatch pixels of each span.
-        for (const QJ_PixelSpan &span : spans) {
-            if (brush_.style == QJ_HATCH_HORIZONTAL) {
-                if (QJ_HatchCovers(brush_.style, span.left, span.y)) {
-                    AddBox({span.left, span.y, span.right, span.y}, brush_.color);
-                }
-                continue;
-            }
-            for (int x = span.left; x <= span.right; ++x) {
-                if (QJ_HatchCovers(brush_.style, x, span.y)) {
-                    AddBox({x, span.y, x, span.y}, brush_.color);
-                }
-            }
-        }
+    if (figureCounts_.empty() || !Drawing()) {
         return;
     }
     FlushAll();
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    const QJ_PointD *contour = parts_->figure.data();
-    for (const int count : parts_->figureCounts) {
+    const QJ_PointD *contour = figure_.data();
+    for (const int count : figureCounts_) {
         path.moveTo(contour[0].x, contour[0].y);
         for (int i = 1; i < count; ++i) {
             path.lineTo(contour[i].x, contour[i].y);
@@ -190,17 +160,17 @@ void QJ_QtDevice::FillFigure()
     if (brush_.style == QJ_BRUSH_SOLID) {
         painter_->setBrush(QJ_QtColor(brush_.color));
     } else {
-        QImage &tile = parts_->hatchTiles[brush_.style];
-        if (tile.isNull() || parts_->hatchColors[brush_.style] != brush_.color) {
+        QImage &tile = hatchTiles_[brush_.style];
+        if (tile.isNull() || hatchColors_[brush_.style] != brush_.color) {
             tile = HatchTile(brush_.style, brush_.color);
-            parts_->hatchColors[brush_.style] = brush_.color;
+            hatchColors_[brush_.style] = brush_.color;
         }
         painter_->setBrush(QBrush(tile));
     }
     painter_->drawPath(path);
 }
 
-void QJ_QtDevice::OutlinePolygon(const loc *points, int count)
+void QJ_QtPainterDevice::OutlinePolygon(const loc *points, int count)
 {
     if (!PenVisible()) {
         return;

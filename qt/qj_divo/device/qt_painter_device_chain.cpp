@@ -1,8 +1,8 @@
-// Chains of lines handed over at once: a dense series reduced to one span per pixel column.
-#include "qj_divo/device/qt_device.h"
-#include "qj_divo/device/qt_device_parts.h"
+// The Qt device through QPainter: chains of lines handed over at once, a dense series reduced to
+// one span per pixel column.
+#include "qj_divo/device/qt_painter_device.h"
 
-void QJ_QtDevice::PolylineTo(const loc *points, int count)
+void QJ_QtPainterDevice::PolylineTo(const loc *points, int count)
 {
     if (points == nullptr || count <= 0) {
         return;

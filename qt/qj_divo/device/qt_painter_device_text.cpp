@@ -1,4 +1,4 @@
-// The Qt device: fonts, text placement and measuring.
+// The Qt device through QPainter: fonts, text placement and measuring.
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -6,8 +6,7 @@
 #include <cstring>
 
 #include "qj_divo/device/qt_color.h"
-#include "qj_divo/device/qt_device.h"
-#include "qj_divo/device/qt_device_parts.h"
+#include "qj_divo/device/qt_painter_device.h"
 #include "qj_divo/device/text_placement.h"
 #include "qj_divo/device/text_utf8.h"
 
@@ -37,7 +36,7 @@ const QPaintDevice &ReferenceDevice()
 
 }  // namespace
 
-void QJ_QtDevice::SelectFont(const QJ_Font &font)
+void QJ_QtPainterDevice::SelectFont(const QJ_Font &font)
 {
     QJ_Font normal;
     const std::size_t faceLength = FaceLength(font.face, QJ_Font::faceCapacity - 1);
@@ -54,10 +53,10 @@ void QJ_QtDevice::SelectFont(const QJ_Font &font)
     }
 }
 
-void QJ_QtDevice::RebuildFont()
+void QJ_QtPainterDevice::RebuildFont()
 {
-    QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), parts_->utf8);
-    QFont font(QString::fromUtf8(parts_->utf8.empty() ? defaultFace : parts_->utf8.c_str()));
+    QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), utf8_);
+    QFont font(QString::fromUtf8(utf8_.empty() ? defaultFace : utf8_.c_str()));
     font.setWeight(IsBold(font_.weight) ? QFont::Bold : QFont::Normal);
     // Outlines hinted vertically only, so that advances scale linearly as the cairo device's do.
     font.setHintingPreference(QFont::PreferVerticalHinting);
@@ -67,38 +66,38 @@ void QJ_QtDevice::RebuildFont()
     // Metrics are measured on a large size, where Qt's rounding of them to whole pixels does not
     // count, and scaled linearly, as the cairo device's unhinted metrics are.
     font.setPointSizeF(probeSize * pointsPerPixel);
-    parts_->metrics.emplace(font, device);
-    const double cell = parts_->metrics->ascent() + parts_->metrics->descent();
+    metrics_.emplace(font, device);
+    const double cell = metrics_->ascent() + metrics_->descent();
     const double em = cell > 0 ? probeSize * font_.height / cell : font_.height;
     metricScale_ = em / probeSize;
-    ascent_ = parts_->metrics->ascent() * metricScale_;
-    descent_ = parts_->metrics->descent() * metricScale_;
+    ascent_ = metrics_->ascent() * metricScale_;
+    descent_ = metrics_->descent() * metricScale_;
     font.setPointSizeF(em * pointsPerPixel);
-    parts_->font = font;
+    qtFont_ = font;
 }
 
-void QJ_QtDevice::SetTextJustify(int along, int across)
+void QJ_QtPainterDevice::SetTextJustify(int along, int across)
 {
     along_ = QJ_NormalAlong(along);
     across_ = QJ_NormalAcross(across);
 }
 
-bool QJ_QtDevice::PrepareText(const char *text, std::size_t length)
+bool QJ_QtPainterDevice::PrepareText(const char *text, std::size_t length)
 {
     if (text == nullptr || length == 0) {
         return false;
     }
-    QJ_ToValidUtf8(text, std::min(length, maxTextLength), parts_->utf8);
-    return !parts_->utf8.empty();
+    QJ_ToValidUtf8(text, std::min(length, maxTextLength), utf8_);
+    return !utf8_.empty();
 }
 
-void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
+void QJ_QtPainterDevice::TextOut(int x, int y, const char *text, std::size_t length)
 {
     if (!Drawing() || !PrepareText(text, length)) {
         return;
     }
-    const QString string = QString::fromUtf8(parts_->utf8.data(), static_cast<qsizetype>(parts_->utf8.size()));
-    const double advance = parts_->metrics->horizontalAdvance(string) * metricScale_;
+    const QString string = QString::fromUtf8(utf8_.data(), static_cast<qsizetype>(utf8_.size()));
+    const double advance = metrics_->horizontalAdvance(string) * metricScale_;
     const double ascent = ascent_;
     const double descent = descent_;
 
@@ -113,7 +112,7 @@ void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
 
     FlushAll();
     painter_->setPen(QJ_QtColor(pen_.color));
-    painter_->setFont(parts_->font);
+    painter_->setFont(qtFont_);
     if (horizontal) {
         painter_->drawText(QPointF(originX, originY), string);
         return;
@@ -126,16 +125,16 @@ void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
     painter_->restore();
 }
 
-int QJ_QtDevice::TextHeight()
+int QJ_QtPainterDevice::TextHeight()
 {
     return static_cast<int>(std::lround(ascent_ + descent_));
 }
 
-int QJ_QtDevice::TextWidth(const char *text, std::size_t length)
+int QJ_QtPainterDevice::TextWidth(const char *text, std::size_t length)
 {
     if (!PrepareText(text, length)) {
         return 0;
     }
-    const QString string = QString::fromUtf8(parts_->utf8.data(), static_cast<qsizetype>(parts_->utf8.size()));
-    return static_cast<int>(std::lround(parts_->metrics->horizontalAdvance(string) * metricScale_));
+    const QString string = QString::fromUtf8(utf8_.data(), static_cast<qsizetype>(utf8_.size()));
+    return static_cast<int>(std::lround(metrics_->horizontalAdvance(string) * metricScale_));
 }

@@ -1,0 +1,142 @@
+// The Qt device's drawing through QPainter's own primitives, for every paint device the cairo
+// device cannot draw on exactly: widgets whose backing store is no such image, printers, PDF
+// writers, pictures and images of other formats.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRect>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qj_divo/device/clip.h"
+#include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_geometry.h"
+#include "qj_divo/device/line_run.h"
+#include "qj_divo/device/pixel_box.h"
+#include "qj_divo/device/qt_device.h"
+
+class QPainter;
+
+// One piece of a path cut to the area around the visible one.
+struct QJ_QtPathPiece {
+    enum class Kind { Move, Line, Curve } kind;
+    QJ_PointD p[3];
+};
+
+// Draws with the painter the geometry the cairo device draws: lines of width 1 as the filled
+// rectangle of the line (half a pixel either side, ends included), wider lines with QPen's round
+// ends and joins, figures filled by the even-odd rule, hatches as an 8 x 8 brush tile, text with
+// Qt's fonts. Boxes of whole pixels in one colour are gathered and handed to drawRects together.
+class QJ_QtPainterDevice : public QJ_DeviceContext {
+public:
+    static constexpr int maxPenWidth = QJ_QtDevice::maxPenWidth;
+    static constexpr int maxFontHeight = QJ_QtDevice::maxFontHeight;
+    static constexpr std::size_t maxTextLength = QJ_QtDevice::maxTextLength;
+    static constexpr int boxBatchSize = QJ_QtDevice::boxBatchSize;
+
+    // A null painter draws nothing and measures text on an image.
+    QJ_QtPainterDevice(QPainter *painter, QJ_QtAntialias antialias);
+    ~QJ_QtPainterDevice() override;
+
+    void SetPixel(int x, int y, unsigned long color) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Polyline(const loc *points, int count) override;
+    void Polygon(const loc *points, int count) override;
+    void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
+    void PolyBezier(const loc *points, int count) override;
+    loc CurrentPosition() const override;
+    void SelectPen(const QJ_Pen &pen) override;
+    void SelectBrush(const QJ_Brush &brush) override;
+    void SelectFont(const QJ_Font &font) override;
+    void SetTextJustify(int along, int across) override;
+    void TextOut(int x, int y, const char *text, std::size_t length) override;
+    int TextHeight() override;
+    int TextWidth(const char *text, std::size_t length) override;
+    void Flush() override;
+    void PolylineTo(const loc *points, int count) override;
+    bool ObservesCalls() const override { return false; }
+
+    void SetAntialias(QJ_QtAntialias antialias);
+    // Draws what is batched, forgets the painter state the device set, and reads the visible
+    // area again.
+    void Resynchronize();
+
+private:
+    bool Drawing() const { return painter_ != nullptr; }
+    bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
+    bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
+    double LineOffset() const { return QJ_LineOffset(pen_); }
+    void ReadVisibleArea();
+    void ApplyHints();
+
+    // Batches of whole-pixel boxes.
+    void AddBox(const QJ_PixelBox &box, unsigned long color);
+    void FlushBoxes();
+    void FlushAll();
+
+    // Lines.
+    void ChangePen(const QJ_Pen &pen);
+    void AddLine(loc from, loc to);
+    void EndRun();
+    void AddSegment(loc from, loc to);
+    void StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset);
+    void StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal);
+    void StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset);
+    void ApplyQtPen(double dashOffset);
+
+    // Figures.
+    bool DrawRectangle(const loc *points, int count);
+    void AddPolygonContour(const loc *points, int count, double offset);
+    void FillFigure();
+    void OutlinePolygon(const loc *points, int count);
+
+    // Curves, as pieces of a path cut to the area around the visible one.
+    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
+    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
+    void StrokePieces();
+    QJ_ClipBox DashGeometry() const;
+
+    // Text.
+    void RebuildFont();
+    bool PrepareText(const char *text, std::size_t length);
+
+    QPainter *painter_;
+    QJ_QtAntialias antialias_;
+    QJ_ClipBox visible_;
+    QJ_ClipBox geometry_;
+    QJ_PixelBox visiblePixels_;
+
+    loc position_;
+    QJ_Pen pen_;
+    QJ_Brush brush_;
+    QJ_Font font_;
+    int along_ = QJ_TEXT_START;
+    int across_ = QJ_TEXT_TOP;
+    double metricScale_ = 1;  // from the metrics' size to the font's
+    double ascent_ = 0;
+    double descent_ = 0;
+
+    bool fastLines_ = true;  // one-pixel solid lines: they make runs
+    QJ_LineRun run_;
+    unsigned long boxColor_ = 0;
+    std::vector<QRect> boxes_;
+
+    QFont qtFont_;
+    std::optional<QFontMetricsF> metrics_;
+
+    // The figure being filled, its contours cut to the area around the visible one.
+    std::vector<QJ_PointD> clipped_;
+    std::vector<QJ_PointD> clipScratch_;
+    std::vector<QJ_PointD> figure_;
+    std::vector<int> figureCounts_;
+    std::vector<QJ_QtPathPiece> pieces_;
+    QImage hatchTiles_[6];
+    unsigned long hatchColors_[6] = {};
+
+    std::string utf8_;
+};
