@@ -39,10 +39,12 @@ TEST(CsvColumns, XKindFollowsTheValues)
         // After a text, numbers and dates are categories too.
         {"x,y\nQ1,1\n2,2\n2024-01-01,3\n", QJ_CsvColumnKind::Category, {0, 1, 2}, {"Q1", "2", "2024-01-01"}},
         // Texts that only begin like a date are categories.
-        {"x,y\n2024-02-30 review,1\n2024-01-01 launch,2\n2024-03-01T09:00 plan,3\n",
+        {"x,y\n2024-02-30 review,1\n2024-01-01 launch,2\n2024-03-01T09:00 plan,3\n2024-03-01T09:00+05 plan,4\n"
+         "2024-03-01+05:00,5\n",
          QJ_CsvColumnKind::Category,
-         {0, 1, 2},
-         {"2024-02-30 review", "2024-01-01 launch", "2024-03-01T09:00 plan"}},
+         {0, 1, 2, 3, 4},
+         {"2024-02-30 review", "2024-01-01 launch", "2024-03-01T09:00 plan", "2024-03-01T09:00+05 plan",
+          "2024-03-01+05:00"}},
         // A leading gap does not decide the kind.
         {"x,y\n,1\nNA,2\n2024-01-01,3\n",
          QJ_CsvColumnKind::Date,

@@ -110,6 +110,12 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "-o", "@OUT@"},
          kData,
          "qj_plot: @IN@:3:1: x value \"2024-13-01\" is not a date: month 13 does not exist (01 to 12)\n"},
+        {"a first x value with an offset from UTC",
+         "when,y\n2024-01-01T10:00+05:30,2\n2024-01-01T11:00+05:30,3\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:1: x value \"2024-01-01T10:00+05:30\" is not a date: time zone offsets are not read; write "
+         "the time in UTC with Z at position 17\n"},
         {"unknown y column",
          good,
          {"@IN@", "-y", "y,price", "-o", "@OUT@"},

@@ -44,7 +44,8 @@ bool HasDateLayout(std::string_view text)
 }
 
 // Whether the whole text is laid out as an ISO date or date-time, digits where digits go, whatever
-// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, 'Z'.
+// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, and
+// after a time 'Z' or an offset from UTC (+hh:mm, +hhmm, +hh, or '-').
 bool HasWholeDateLayout(std::string_view text)
 {
     const auto digitsAt = [text](std::size_t at, std::size_t count) {
@@ -60,7 +61,8 @@ bool HasWholeDateLayout(std::string_view text)
         return false;
     }
     std::size_t at = 10;
-    if (isAt(at, 'T') || isAt(at, ' ')) {
+    const bool hasTime = isAt(at, 'T') || isAt(at, ' ');
+    if (hasTime) {
         if (!digitsAt(11, 2) || !isAt(13, ':') || !digitsAt(14, 2)) {
             return false;
         }
@@ -83,6 +85,13 @@ bool HasWholeDateLayout(std::string_view text)
     }
     if (isAt(at, 'Z')) {
         ++at;
+    } else if (hasTime && (isAt(at, '+') || isAt(at, '-')) && digitsAt(at + 1, 2)) {
+        at += 3;
+        if (isAt(at, ':') && digitsAt(at + 1, 2)) {
+            at += 3;
+        } else if (digitsAt(at, 2)) {
+            at += 2;
+        }
     }
     return at == text.size();
 }

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
-// What the values of the x column are, decided by its first value that is not missing.
+// What the values of the x column are, decided by its first value that is not missing. A first value
+// written wholly as a date or date-time that cannot be read as one (2023-02-29, or an offset from UTC
+// such as +05:30, which is not read) is an error with the reason, not the start of a category column.
 enum class QJ_CsvColumnKind {
     Number,    // numbers (std::from_chars: no sign '+', no spaces, the whole text)
     Date,      // ISO dates YYYY-MM-DD, stored as calendar day numbers
