@@ -196,6 +196,16 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "-o", "@DIR@/chart.gif"},
          kUsage,
          "qj_plot: output @DIR@/chart.gif: the name must end in .png, .svg or .pdf\n" + kUsageLine},
+        {"output named only by its extension",
+         good,
+         {"@IN@", "-o", ".png"},
+         kUsage,
+         "qj_plot: output .png: the file name is only an extension; give a name before it\n" + kUsageLine},
+        {"output in a folder named only by its extension",
+         good,
+         {"@IN@", "-o", "@DIR@/.SVG"},
+         kUsage,
+         "qj_plot: output @DIR@/.SVG: the file name is only an extension; give a name before it\n" + kUsageLine},
         {"unknown kind",
          good,
          {"@IN@", "-k", "pie", "-o", "@OUT@"},
@@ -286,6 +296,18 @@ TEST(PlotErrors, EachFaultHasItsMessageAndStatusAndThePreviousOutputStays)
         }
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{"folder.png", "in.csv", "out.png"})) << "no temporary file is left";
+    }
+}
+
+// Help and version are the program's output: when standard output cannot take them, that is a failure.
+TEST(PlotErrors, HelpOrVersionThatCannotBeWrittenIsAFailure)
+{
+    for (const char *option : {"--help", "-h", "--version"}) {
+        SCOPED_TRACE(option);
+        const QJ_PlotRun run = QJ_RunPlot({option}, QJ_PlotRunSetup{{}, "/dev/full", 0});
+        EXPECT_EQ(run.status, kData);
+        const std::string what = std::string(option) == "--version" ? "version" : "help";
+        EXPECT_EQ(run.err, "qj_plot: cannot write the " + what + ": No space left on device\n");
     }
 }
 

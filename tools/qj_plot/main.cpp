@@ -1,5 +1,7 @@
 // qj_plot: a CSV table in, a finished chart out (PNG, SVG or PDF). Run qj_plot --help for the options.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,20 @@ namespace {
 constexpr int kExitData = 1;
 constexpr int kExitUsage = 2;
 
+// Writes text to standard output and flushes it: 0, or kExitData with the reason on standard error
+// when it cannot be written (a full disk, a closed pipe), so a lost help or version is no success.
+int WriteOut(const std::string &text, const char *what)
+{
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    const int failure = errno;
+    std::fprintf(stderr, "qj_plot: cannot write the %s: %s\n", what,
+                 failure != 0 ? std::strerror(failure) : "write error");
+    return kExitData;
+}
+
 int Run(const std::vector<std::string> &arguments)
 {
     const QJ_PlotCommand command = QJ_ParsePlotCommand(arguments);
@@ -24,12 +40,10 @@ int Run(const std::vector<std::string> &arguments)
     }
     const QJ_PlotOptions &options = command.options;
     if (options.help) {
-        std::fputs(QJ_PLOT_HELP, stdout);
-        return 0;
+        return WriteOut(QJ_PLOT_HELP, "help");
     }
     if (options.version) {
-        std::printf("qj_plot %s\n", QJ_PLOT_VERSION);
-        return 0;
+        return WriteOut(std::string("qj_plot ") + QJ_PLOT_VERSION + "\n", "version");
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);

@@ -46,8 +46,9 @@ Options:
   -h, --help               this help.
       --version            the version.
 
-Exit status: 0 when every output was written; 1 when the data cannot be read or an output cannot be
-written (one line on standard error: qj_plot: FILE:LINE:COLUMN: what is wrong); 2 for a usage error.
+Exit status: 0 when every output was written; 1 when the data cannot be read or an output (or this
+help) cannot be written (one line on standard error: qj_plot: FILE:LINE:COLUMN: what is wrong); 2 for
+a usage error.
 An output is written to a temporary file beside it and renamed when complete: on failure the
 previous file at that path is untouched.
 )";
@@ -92,6 +93,13 @@ bool EndsWithExtension(std::string_view path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return extension == ".png" || extension == ".svg" || extension == ".pdf";
+}
+
+// Whether the path's last component is nothing but its extension (".png", "charts/.svg").
+bool IsOnlyExtension(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return path.rfind('.') == (slash == std::string_view::npos ? 0 : slash + 1);
 }
 
 bool ParseSide(std::string_view text, int &side)
@@ -178,6 +186,9 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         if (!EndsWithExtension(value)) {
             return Fail("output " + value + ": the name must end in .png, .svg or .pdf");
+        }
+        if (IsOnlyExtension(value)) {
+            return Fail("output " + value + ": the file name is only an extension; give a name before it");
         }
         options.outputs.push_back(value);
         return true;
