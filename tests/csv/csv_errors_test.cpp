@@ -38,6 +38,11 @@ std::vector<ErrorCase> ErrorCases()
         {"x,y\n1,inf\n", "t.csv:2:3: \"inf\" is not a finite number (column \"y\")"},
         {"x,y\n1,\"a\"\"b\"\n", "t.csv:2:3: \"a\\\"b\" is not a number (column \"y\")"},
         {"x,y\n1,\"a\nb\"\n", "t.csv:2:3: \"a\\nb\" is not a number (column \"y\")"},
+        // With CR line ends, lines are counted at each CR, outside quotes and inside them.
+        {"x,y\r1,2\r\r3,abc\r", "t.csv:4:3: \"abc\" is not a number (column \"y\")"},
+        {"x,\"y\rz\"\r1,2\r3,\"4\"5\r", "t.csv:4:6: text after the closing quote of a field"},
+        {"x,y\r1,2\r3,4,5\r", "t.csv:3:5: row has 3 fields, the header has 2"},
+        {"x,y\r1,2\r3\n,4\r", "t.csv:3:1: x value \"3\\n\" is not a number like the first x value \"1\""},
         {"x,y\n1,2\n2,3\nday,4\n", "t.csv:4:1: x value \"day\" is not a number like the first x value \"1\""},
         {"x,y\n2024-01-05,1\n7,2\n",
          "t.csv:3:1: x value \"7\" is not an ISO date like the first x value \"2024-01-05\""},

@@ -23,12 +23,12 @@ bool IsMissing(std::string_view text)
 
 // The first delimiter or line end at or after p, or end: eight bytes at a time, each word tested for
 // a byte equal to either (the lowest flagged byte of the zero-byte test is always a true match).
-const char *FieldEnd(const char *p, const char *end, char delimiter)
+const char *FieldEnd(const char *p, const char *end, char delimiter, char lineEnd)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
-    const std::uint64_t lineEnds = kOnes * static_cast<unsigned char>('\n');
+    const std::uint64_t lineEnds = kOnes * static_cast<unsigned char>(lineEnd);
     while (std::endian::native == std::endian::little && end - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
@@ -40,7 +40,7 @@ const char *FieldEnd(const char *p, const char *end, char delimiter)
         }
         p += 8;
     }
-    while (p < end && *p != delimiter && *p != '\n') {
+    while (p < end && *p != delimiter && *p != lineEnd) {
         ++p;
     }
     return p;
@@ -93,6 +93,7 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
     std::vector<const char *> &fields = output.fields;
     fields.resize(plan.width * 2);
     const char delimiter = plan.delimiter;
+    const char lineEnd = plan.lineEnd;
     const char *line = begin;
     while (line < end) {
         // One pass over the line: each field's bounds, up to the line end.
@@ -100,7 +101,7 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
         const char *p = line;
         const char *field = line;
         for (;;) {
-            p = FieldEnd(p, end, delimiter);
+            p = FieldEnd(p, end, delimiter, lineEnd);
             if (count == plan.width) {
                 count = plan.width + 1;  // too many fields
                 break;
@@ -108,7 +109,7 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
             fields[2 * count] = field;
             fields[2 * count + 1] = p;
             ++count;
-            if (p == end || *p == '\n') {
+            if (p == end || *p == lineEnd) {
                 break;
             }
             field = ++p;
@@ -165,7 +166,7 @@ void QJ_CsvParseBlock(const char *begin, const char *end, const QJ_CsvBlockPlan 
     for (std::size_t i = 1; i < pieces; ++i) {
         const char *cut = begin + size * i / pieces;
         cut = std::max(cut, bounds.back());
-        const void *lineEnd = std::memchr(cut, '\n', static_cast<std::size_t>(end - cut));
+        const void *lineEnd = std::memchr(cut, plan.lineEnd, static_cast<std::size_t>(end - cut));
         if (lineEnd == nullptr) {
             break;
         }

@@ -12,6 +12,7 @@
 
 struct QJ_CsvBlockPlan {
     char delimiter = ',';
+    char lineEnd = '\n';    // or '\r' for lines that end with CR alone
     std::size_t width = 0;  // fields in every record
     std::size_t xIndex = 0;
     std::vector<std::size_t> yIndices;

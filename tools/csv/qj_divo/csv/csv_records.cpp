@@ -22,9 +22,9 @@ QJ_CsvRecords::QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::si
 
 void QJ_CsvRecords::SetDelimiter(char delimiter)
 {
-    endsUnquoted_[static_cast<unsigned char>(delimiter_)] = false;
     delimiter_ = delimiter;
-    endsUnquoted_[static_cast<unsigned char>('\n')] = true;
+    std::fill(std::begin(endsUnquoted_), std::end(endsUnquoted_), false);
+    endsUnquoted_[static_cast<unsigned char>(lineEnd_)] = true;
     endsUnquoted_[static_cast<unsigned char>('"')] = true;
     endsUnquoted_[static_cast<unsigned char>(delimiter)] = true;
 }
@@ -95,6 +95,13 @@ bool QJ_CsvRecords::Start(char &delimiter, QJ_CsvError &error)
             } else if (!inQuotes && c == '\n') {
                 lineEnded = true;
                 break;
+            } else if (!inQuotes && c == '\r') {
+                if (scanned + 1 == end_ && !eof_) {
+                    break;  // the byte after the CR decides: read it first
+                }
+                lineEnd_ = scanned + 1 < end_ && buffer_[scanned + 1] == '\n' ? '\n' : '\r';
+                lineEnded = true;
+                break;
             } else if (!inQuotes) {
                 for (int i = 0; i < 3; ++i) {
                     counts[i] += c == kCandidates[i] ? 1 : 0;
@@ -133,7 +140,7 @@ bool QJ_CsvRecords::PlainLines(std::size_t want, const char *&begin, const char 
     begin = buffer_.get() + begin_;
     end = buffer_.get() + end_;
     if (!eof_) {
-        const void *lastLineEnd = memrchr(begin, '\n', end_ - begin_);
+        const void *lastLineEnd = memrchr(begin, lineEnd_, end_ - begin_);
         end = lastLineEnd == nullptr ? begin : static_cast<const char *>(lastLineEnd) + 1;
     }
     return true;
@@ -176,6 +183,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
     const char *const data = buffer_.get();
     const char *const end = data + end_;
     const char delimiter = delimiter_;
+    const char lineEnd = lineEnd_;
     const char *p = data + begin_;
     std::int64_t line = line_;
     const char *lineStart = p;
@@ -195,7 +203,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
             field.begin = p + 1;
             const char *q = p + 1;
             for (;;) {
-                while (q < end && *q != '"' && *q != '\n') {
+                while (q < end && *q != '"' && *q != lineEnd) {
                     ++q;
                 }
                 if (q == end) {
@@ -205,7 +213,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                     error = ErrorAt(field.line, field.lineStart, p, "unterminated quoted field");
                     return Parse::Failed;
                 }
-                if (*q == '\n') {
+                if (*q == lineEnd) {
                     ++line;
                     lineStart = ++q;
                     continue;
@@ -234,11 +242,11 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                 p = q + 1;
                 continue;
             }
-            if (*q == '\n') {
+            if (*q == lineEnd) {
                 fields.push_back(field);
                 return finish(q + 1, true);
             }
-            if (*q == '\r') {
+            if (lineEnd == '\n' && *q == '\r') {
                 if (q + 1 == end && !eof_) {
                     return Parse::NeedMore;
                 }
@@ -267,7 +275,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
         }
         field.begin = p;
         field.end = q;
-        if ((q == end || *q == '\n') && q > p && q[-1] == '\r') {
+        if ((q == end || *q == lineEnd) && q > p && q[-1] == '\r') {
             --field.end;
         }
         field.stop = field.end;
@@ -275,7 +283,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
         if (q == end) {
             return finish(q, false);
         }
-        if (*q == '\n') {
+        if (*q == lineEnd) {
             return finish(q + 1, true);
         }
         p = q + 1;

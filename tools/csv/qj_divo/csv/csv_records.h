@@ -36,9 +36,14 @@ public:
     QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes);
 
     // Skips a UTF-8 byte-order mark and chooses the delimiter from the first line: the most frequent
-    // of ',', ';' and tab outside quotes (',' on a tie or when there is none). False on a read error.
+    // of ',', ';' and tab outside quotes (',' on a tie or when there is none). The first line end
+    // outside quotes also decides how lines end: a CR that no LF follows makes CR the line end (old
+    // Mac files); otherwise lines end with LF, a CR before it belonging to no field. False on a read
+    // error.
     bool Start(char &delimiter, QJ_CsvError &error);
     void SetDelimiter(char delimiter);
+    // '\n', or '\r' for a file whose lines end with CR alone.
+    char LineEnd() const { return lineEnd_; }
 
     // The next record's fields (at least one), End after the last record, or Error.
     QJ_CsvStep Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
@@ -72,6 +77,7 @@ private:
     std::size_t end_ = 0;    // past the last byte read
     bool eof_ = false;
     char delimiter_ = ',';
-    bool endsUnquoted_[256] = {};  // the bytes that end an unquoted stretch: delimiter, LF and quote
+    char lineEnd_ = '\n';
+    bool endsUnquoted_[256] = {};  // the bytes that end an unquoted stretch: delimiter, line end and quote
     std::int64_t line_ = 1;
 };

@@ -195,7 +195,8 @@ TableReader::BlockStep TableReader::ReadBlock()
     // Only the lines before the first quote are plain.
     const void *quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
     if (quote != nullptr) {
-        const void *lineEnd = memrchr(begin, '\n', static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
+        const void *lineEnd =
+            memrchr(begin, records_.LineEnd(), static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
         end = lineEnd == nullptr ? begin : static_cast<const char *>(lineEnd) + 1;
     }
     if (begin == end) {
@@ -203,6 +204,7 @@ TableReader::BlockStep TableReader::ReadBlock()
     }
     QJ_CsvBlockPlan plan;
     plan.delimiter = result_.table.delimiter;
+    plan.lineEnd = records_.LineEnd();
     plan.width = names_.size();
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;

@@ -1,6 +1,7 @@
 // Reads a CSV table (RFC 4180) into the columns a chart needs: one x column and any number of y
-// columns, each value a double. The input is streamed; memory is the values (8 bytes per cell read)
-// plus a constant, and every error names the file, the line and the column where it lies.
+// columns, each value a double. Lines end with LF, CRLF or, when the first line ends so, CR alone. The input is
+// streamed; memory is the values (8 bytes per cell read) plus a constant, and every error names the file, the line and
+// the column where it lies.
 #pragma once
 
 #include <cstddef>
