@@ -130,4 +130,58 @@ TEST(CsvErrors, UnreadableFilesNameThePathAndTheReason)
     EXPECT_EQ(directory.error.Text(), QJ_TEST_OUTPUT_DIR ": cannot read: Is a directory");
 }
 
+// A record longer than the limit (its line end included) is an error at its first byte beyond the
+// limit, whatever the read size and the strategy, and whatever fault lies further on.
+TEST(CsvErrors, RecordsLongerThanTheLimitAreErrorsAtTheirFirstByteBeyondIt)
+{
+    struct LimitCase {
+        std::string text;
+        std::size_t limit;
+        std::string message;  // empty: the table reads
+    };
+    const LimitCase cases[] = {
+        {"abcdefghij,y\n1,2\n", 8, "t.csv:1:9: record longer than 8 bytes"},
+        {std::string(200, 'a'), 16, "t.csv:1:17: record longer than 16 bytes"},  // no line end at all
+        {"x,y\n1,2\n123456,789\n", 8, "t.csv:3:9: record longer than 8 bytes"},
+        {"x,y\n1,2\n\n123,567\n", 8, ""},  // eight bytes with the line end
+        {"x,y\n1,2\n\n1234,678\n", 8, "t.csv:4:9: record longer than 8 bytes"},
+        {"x,y\n1,2\n123,5678", 8, ""},                                   // the last record, without a line end
+        {"x,y\r\n1,2\r\n", 4, "t.csv:1:5: record longer than 4 bytes"},  // a CRLF counts two bytes
+        {"x,y\r1,2\r", 4, ""},
+        // Lines inside quotes: the place is on the line where the limit falls.
+        {"x,\"a\nbcdefghij\"\n1,2\n", 10, "t.csv:2:6: record longer than 10 bytes"},
+        // A fault beyond the limit is not reached; one within it is named.
+        {"x,y\n1,23456789\"\n", 8, "t.csv:2:9: record longer than 8 bytes"},
+        {"x,y\n1,2\"34567890\n", 8, "t.csv:2:4: quote inside an unquoted field"},
+        {"x,y\n1,\"2345678\"\n", 8, "t.csv:2:9: record longer than 8 bytes"},
+        // The column counts characters.
+        {"x,\xC3\xA9\xC3\xA9\xC3\xA9\n1,2\n", 6, "t.csv:1:5: record longer than 6 bytes"},
+        {"x,y\n1," + std::string(2 << 20, '7') + "\n", std::size_t{1} << 20,
+         "t.csv:2:1048577: record longer than 1 MiB"},
+        {"x,y\n1," + std::string(5000, '7') + "\n", 4096, "t.csv:2:4097: record longer than 4 KiB"},
+    };
+    for (const LimitCase &item : cases) {
+        for (QJ_CsvStrategy strategy :
+             {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::OneThread, QJ_CsvStrategy::ByRecord}) {
+            for (std::size_t readBytes : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
+                if (item.text.size() > 100000 && readBytes < 1000) {
+                    continue;  // a long text a byte at a time shows nothing more
+                }
+                SCOPED_TRACE(QJ_CsvShow(item.text) + ", limit " + std::to_string(item.limit) + ", reads of " +
+                             std::to_string(readBytes) + ", strategy " + std::to_string(static_cast<int>(strategy)));
+                QJ_CsvOptions options = CsvOptions(readBytes);
+                options.strategy = strategy;
+                options.maxRecordBytes = item.limit;
+                const QJ_CsvResult result = QJ_ReadCsvText(item.text, "t.csv", options);
+                if (item.message.empty()) {
+                    EXPECT_TRUE(result.ok) << result.error.Text();
+                } else {
+                    ASSERT_FALSE(result.ok);
+                    EXPECT_EQ(result.error.Text(), item.message);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

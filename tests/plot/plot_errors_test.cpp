@@ -311,4 +311,28 @@ TEST(PlotErrors, HelpOrVersionThatCannotBeWrittenIsAFailure)
     }
 }
 
+// /dev/zero never ends a line: the default record limit (64 MiB) ends the run with the place, in
+// memory near the limit (an address-space limit of 512 MiB, beyond what a sanitized build reserves,
+// would stop a reader that kept buffering).
+TEST(PlotErrors, EndlessInputWithoutLineEndsEndsAtTheRecordLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr std::uint64_t kAddressSpace = 0;
+#else
+    constexpr std::uint64_t kAddressSpace = std::uint64_t{512} << 20;
+#endif
+    const auto output = QJ_PlotWorkDir("endless") / "out.png";
+    for (const bool fromStdin : {false, true}) {
+        SCOPED_TRACE(fromStdin ? "standard input" : "file");
+        const QJ_PlotRun run =
+            fromStdin ? QJ_RunPlot({"-o", output.string()}, QJ_PlotRunSetup{"/dev/zero", {}, kAddressSpace})
+                      : QJ_RunPlot({"/dev/zero", "-o", output.string()}, QJ_PlotRunSetup{{}, {}, kAddressSpace});
+        EXPECT_EQ(run.status, kData);
+        EXPECT_EQ(run.err, std::string("qj_plot: ") + (fromStdin ? "<stdin>" : "/dev/zero") +
+                               ":1:67108865: record longer than 64 MiB\n");
+        EXPECT_LT(run.peakKiB, 192 * 1024) << "the limit is 64 MiB";
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ const char *const QJ_PLOT_HELP = R"(usage: qj_plot [OPTIONS] [FILE]
 Draws a chart of a CSV table. FILE is '-' or absent for standard input. The first line names the
 columns (unless --no-header); the x column holds numbers, ISO dates (2024-03-05), ISO date-times
 (2024-03-05T14:30) or anything else (categories, in order of first appearance). Empty cells, NaN,
-nan, NA and - are gaps.
+nan, NA and - are gaps. Lines end with LF, CRLF or CR; one record holds at most 64 MiB.
 
 Options:
   -o, --output PATH        where to write; .png, .svg or .pdf by the extension. Required; give it

@@ -118,6 +118,9 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
             break;
         }
         const char *next = p < end ? p + 1 : end;
+        if (static_cast<std::size_t>(next - line) > plan.maxRecordBytes) {
+            break;  // too long: the record reader names the fault
+        }
         // The final CR of a CRLF line end belongs to no field.
         if (fields[2 * count - 1] > fields[2 * count - 2] && fields[2 * count - 1][-1] == '\r') {
             --fields[2 * count - 1];

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "qj_divo/csv/csv_text.h"
@@ -11,11 +13,31 @@ namespace {
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 constexpr std::size_t kBomSize = 3;
+// A record still unfinished at this many bytes is parsed again only once its bytes have doubled.
+constexpr std::size_t kLongRecordBytes = std::size_t{64} << 10;
+
+// A byte count for a message: "64 MiB", "2 KiB", "100 bytes".
+std::string ShowBytes(std::size_t bytes)
+{
+    constexpr std::size_t kKiB = std::size_t{1} << 10;
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0) {
+        return std::to_string(bytes / kMiB) + " MiB";
+    }
+    if (bytes >= kKiB && bytes % kKiB == 0) {
+        return std::to_string(bytes / kKiB) + " KiB";
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
 
 }  // namespace
 
-QJ_CsvRecords::QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes)
-    : source_(source), name_(std::move(name)), readBytes_(std::max<std::size_t>(readBytes, 1))
+QJ_CsvRecords::QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes,
+                             std::size_t maxRecordBytes)
+    : source_(source),
+      name_(std::move(name)),
+      readBytes_(std::max<std::size_t>(readBytes, 1)),
+      maxRecordBytes_(std::max<std::size_t>(maxRecordBytes, 1))
 {
     SetDelimiter(',');
 }
@@ -34,21 +56,29 @@ QJ_CsvError QJ_CsvRecords::ErrorAt(std::int64_t line, const char *lineStart, con
     return QJ_CsvError{name_, line, QJ_CsvCharacterColumn(lineStart, at), std::move(message)};
 }
 
+void QJ_CsvRecords::Free::operator()(char *buffer) const
+{
+    std::free(buffer);
+}
+
 void QJ_CsvRecords::Reserve(std::size_t capacity)
 {
-    if (capacity > capacity_) {
-        capacity = std::max(capacity, capacity_ * 2);
-        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-        if (end_ > begin_) {
-            std::memcpy(larger.get(), buffer_.get() + begin_, end_ - begin_);
-        }
-        buffer_ = std::move(larger);
-        capacity_ = capacity;
-    } else if (begin_ > 0) {
+    if (begin_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
     }
-    end_ -= begin_;
-    begin_ = 0;
+    if (capacity > capacity_) {
+        // Doubling, but not past what a record of the limit and one read need.
+        capacity = std::max(capacity, std::min(capacity_ * 2, maxRecordBytes_ + 1 + readBytes_));
+        char *larger = static_cast<char *>(std::realloc(buffer_.get(), capacity));
+        if (larger == nullptr) {
+            throw std::bad_alloc();
+        }
+        buffer_.release();
+        buffer_.reset(larger);
+        capacity_ = capacity;
+    }
 }
 
 bool QJ_CsvRecords::Fill(QJ_CsvError &error)
@@ -71,6 +101,32 @@ bool QJ_CsvRecords::Fill(QJ_CsvError &error)
     }
 }
 
+bool QJ_CsvRecords::FillRecord(QJ_CsvError &error)
+{
+    const std::size_t held = end_ - begin_;
+    const std::size_t wanted = held < kLongRecordBytes ? held + 1 : std::min(2 * held, maxRecordBytes_ + 1);
+    do {
+        if (!Fill(error)) {
+            return false;
+        }
+    } while (!eof_ && end_ - begin_ < wanted);
+    return true;
+}
+
+QJ_CsvError QJ_CsvRecords::TooLong() const
+{
+    const char *const start = buffer_.get() + begin_;
+    const char *const at = start + maxRecordBytes_;
+    std::int64_t line = line_;
+    const char *lineStart = start;
+    for (const char *p = start;
+         (p = static_cast<const char *>(std::memchr(p, lineEnd_, static_cast<std::size_t>(at - p)))) != nullptr;) {
+        ++line;
+        lineStart = ++p;
+    }
+    return ErrorAt(line, lineStart, at, "record longer than " + ShowBytes(maxRecordBytes_));
+}
+
 bool QJ_CsvRecords::Start(char &delimiter, QJ_CsvError &error)
 {
     while (!eof_ && end_ - begin_ < kBomSize) {
@@ -89,7 +145,7 @@ bool QJ_CsvRecords::Start(char &delimiter, QJ_CsvError &error)
     for (;;) {
         bool lineEnded = false;
         for (; scanned < end_; ++scanned) {
-            const char c = buffer_[scanned];
+            const char c = buffer_.get()[scanned];
             if (c == '"') {
                 inQuotes = !inQuotes;
             } else if (!inQuotes && c == '\n') {
@@ -99,7 +155,7 @@ bool QJ_CsvRecords::Start(char &delimiter, QJ_CsvError &error)
                 if (scanned + 1 == end_ && !eof_) {
                     break;  // the byte after the CR decides: read it first
                 }
-                lineEnd_ = scanned + 1 < end_ && buffer_[scanned + 1] == '\n' ? '\n' : '\r';
+                lineEnd_ = scanned + 1 < end_ && buffer_.get()[scanned + 1] == '\n' ? '\n' : '\r';
                 lineEnded = true;
                 break;
             } else if (!inQuotes) {
@@ -108,7 +164,8 @@ bool QJ_CsvRecords::Start(char &delimiter, QJ_CsvError &error)
                 }
             }
         }
-        if (lineEnded || eof_) {
+        // A first line beyond the limit is an error when it is read as a record: what was seen decides.
+        if (lineEnded || eof_ || scanned - begin_ > maxRecordBytes_) {
             break;
         }
         const std::size_t offset = scanned - begin_;
@@ -170,7 +227,11 @@ QJ_CsvStep QJ_CsvRecords::Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &er
             case Parse::Failed:
                 return QJ_CsvStep::Error;
             case Parse::NeedMore:
-                if (!Fill(error)) {
+                if (end_ - begin_ > maxRecordBytes_) {
+                    error = TooLong();
+                    return QJ_CsvStep::Error;
+                }
+                if (!FillRecord(error)) {
                     return QJ_CsvStep::Error;
                 }
                 break;
@@ -181,7 +242,11 @@ QJ_CsvStep QJ_CsvRecords::Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &er
 QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields, QJ_CsvError &error)
 {
     const char *const data = buffer_.get();
-    const char *const end = data + end_;
+    // Only the record's first maxRecordBytes_ bytes are parsed: a record that does not end within
+    // them is too long, whatever follows.
+    const bool cut = end_ - begin_ > maxRecordBytes_;
+    const char *const end = data + (cut ? begin_ + maxRecordBytes_ : end_);
+    const bool eof = eof_ && !cut;
     const char delimiter = delimiter_;
     const char lineEnd = lineEnd_;
     const char *p = data + begin_;
@@ -207,7 +272,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                     ++q;
                 }
                 if (q == end) {
-                    if (!eof_) {
+                    if (!eof) {
                         return Parse::NeedMore;
                     }
                     error = ErrorAt(field.line, field.lineStart, p, "unterminated quoted field");
@@ -218,7 +283,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                     lineStart = ++q;
                     continue;
                 }
-                if (q + 1 == end && !eof_) {
+                if (q + 1 == end && !eof) {
                     return Parse::NeedMore;
                 }
                 if (q + 1 < end && q[1] == '"') {
@@ -231,7 +296,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
             field.end = q;
             field.stop = ++q;
             if (q == end) {
-                if (!eof_) {
+                if (!eof) {
                     return Parse::NeedMore;
                 }
                 fields.push_back(field);
@@ -247,7 +312,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                 return finish(q + 1, true);
             }
             if (lineEnd == '\n' && *q == '\r') {
-                if (q + 1 == end && !eof_) {
+                if (q + 1 == end && !eof) {
                     return Parse::NeedMore;
                 }
                 if (q + 1 == end) {
@@ -270,7 +335,7 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
             error = ErrorAt(line, lineStart, q, "quote inside an unquoted field");
             return Parse::Failed;
         }
-        if (q == end && !eof_) {
+        if (q == end && !eof) {
             return Parse::NeedMore;
         }
         field.begin = p;

@@ -33,7 +33,9 @@ enum class QJ_CsvStep { Record, End, Error };
 
 class QJ_CsvRecords {
 public:
-    QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes);
+    // A record longer than maxRecordBytes (its line end included) is an error at its first byte
+    // beyond the limit, whatever follows; the buffer never grows much beyond the limit.
+    QJ_CsvRecords(QJ_CsvByteSource &source, std::string name, std::size_t readBytes, std::size_t maxRecordBytes);
 
     // Skips a UTF-8 byte-order mark and chooses the delimiter from the first line: the most frequent
     // of ',', ';' and tab outside quotes (',' on a tie or when there is none). The first line end
@@ -65,13 +67,23 @@ private:
     Parse ParseRecord(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
     // Moves the unparsed bytes to the front and reads more; false on a read error.
     bool Fill(QJ_CsvError &error);
+    // Reads more for a record that is not yet whole: once it is long, until its bytes have doubled (or
+    // reach the limit), so that a long record is parsed again only a few times.
+    bool FillRecord(QJ_CsvError &error);
+    // The error of a record longer than the limit, at its first byte beyond it.
+    QJ_CsvError TooLong() const;
     // Room for at least capacity bytes, the unparsed ones moved to the front.
     void Reserve(std::size_t capacity);
 
     QJ_CsvByteSource &source_;
     std::string name_;
     std::size_t readBytes_;
-    std::unique_ptr<char[]> buffer_;
+    std::size_t maxRecordBytes_;
+    struct Free {
+        void operator()(char *buffer) const;
+    };
+    // From malloc, so that growing is realloc: a large buffer is remapped, not copied beside itself.
+    std::unique_ptr<char, Free> buffer_;
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0;  // the first unparsed byte
     std::size_t end_ = 0;    // past the last byte read

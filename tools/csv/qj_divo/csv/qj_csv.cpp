@@ -205,6 +205,7 @@ TableReader::BlockStep TableReader::ReadBlock()
     QJ_CsvBlockPlan plan;
     plan.delimiter = result_.table.delimiter;
     plan.lineEnd = records_.LineEnd();
+    plan.maxRecordBytes = options_.maxRecordBytes;
     plan.width = names_.size();
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
@@ -575,14 +576,14 @@ QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_Csv
         }
     }
     DescriptorSource source(descriptor);
-    QJ_CsvRecords records(source, name, options.readBytes);
+    QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), inputBytes).Read();
 }
 
 QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvOptions &options)
 {
     TextSource source(text);
-    QJ_CsvRecords records(source, name, options.readBytes);
+    QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), text.size()).Read();
 }
 

@@ -1,7 +1,7 @@
 // Reads a CSV table (RFC 4180) into the columns a chart needs: one x column and any number of y
-// columns, each value a double. Lines end with LF, CRLF or, when the first line ends so, CR alone. The input is
-// streamed; memory is the values (8 bytes per cell read) plus a constant, and every error names the file, the line and
-// the column where it lies.
+// columns, each value a double. Lines end with LF, CRLF or, when the first line ends so, CR alone.
+// The input is streamed; memory is the values (8 bytes per cell read) plus a constant, and every
+// error names the file, the line and the column where it lies.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +28,11 @@ enum class QJ_CsvStrategy {
     ByRecord,   // every record one by one through the general RFC 4180 path
 };
 
+// The most bytes one record (the header included, and so any field) may hold, its line end
+// included: a longer one is an error at its first byte beyond the limit, so reading a file that is
+// no table (/dev/zero) ends after buffering that much.
+inline constexpr std::size_t QJ_CSV_MAX_RECORD_BYTES = std::size_t{64} << 20;
+
 struct QJ_CsvOptions {
     std::optional<char> delimiter = {};  // ',', ';' or '\t'; absent: the most frequent of them in the first line
     bool header = true;                  // false: the first line is data and columns are named "column N"
@@ -35,6 +40,7 @@ struct QJ_CsvOptions {
     std::vector<std::string> y = {};     // the y columns likewise; empty: every column but x
     std::size_t readBytes = std::size_t{1} << 20;  // bytes asked of the input per read (at least 1)
     QJ_CsvStrategy strategy = QJ_CsvStrategy::Parallel;
+    std::size_t maxRecordBytes = QJ_CSV_MAX_RECORD_BYTES;  // the longest record read (at least 1)
 };
 
 // One y column: its header name and one value per data row; NaN where the cell is missing.
