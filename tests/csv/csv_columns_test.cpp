@@ -118,4 +118,73 @@ TEST(CsvColumns, WithoutHeaderTheFirstLineIsDataAndColumnsAreNumbered)
     EXPECT_EQ(width.error.Text(), "t.csv:2:5: row has 3 fields, the first row has 2");
 }
 
+// A table of 10^5 columns: without y, mostY columns are taken and the others are only counted; asked
+// for by name or by number, a column far along is found; faults in the field count are still found
+// wherever the record lies, and the strategies agree.
+TEST(CsvColumns, WideTablesTakeTheChosenColumnsAndCountTheRest)
+{
+    constexpr std::size_t kColumns = 100000;
+    const std::string text = WideTable(kColumns, 12);
+    struct WideCase {
+        std::string x;
+        std::vector<std::string> y;
+        std::size_t mostY;
+        std::string xName;
+        std::vector<std::string> names;
+        std::size_t left;
+    };
+    const WideCase cases[] = {
+        {"1", {}, 3, "c0", {"c1", "c2", "c3"}, kColumns - 4},
+        {"c2", {}, 3, "c2", {"c0", "c1", "c3"}, kColumns - 4},  // x among the first columns
+        {"c99999", {}, 2, "c99999", {"c0", "c1"}, kColumns - 3},
+        {"1", {"c99998", "100000", "c5"}, 3, "c0", {"c99998", "c99999", "c5"}, 0},
+        {"1", {}, kColumns, "c0", {}, 0},  // every column: the names are checked below by count
+    };
+    for (const WideCase &item : cases) {
+        SCOPED_TRACE(item.x + ", most " + std::to_string(item.mostY));
+        for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
+            QJ_CsvOptions options;
+            options.x = item.x;
+            options.y = item.y;
+            options.mostY = item.mostY;
+            options.strategy = strategy;
+            const QJ_CsvResult result = QJ_ReadCsvText(text, "wide.csv", options);
+            ASSERT_TRUE(result.ok) << result.error.Text();
+            const QJ_CsvTable &table = result.table;
+            EXPECT_EQ(table.xName, item.xName);
+            EXPECT_EQ(table.yColumnsLeft, item.left);
+            const std::size_t xColumn = std::stoul(item.xName.substr(1));
+            ASSERT_EQ(table.x.size(), 12u);
+            EXPECT_EQ(table.x[11], static_cast<double>(110 + xColumn % 10));
+            if (item.names.empty()) {
+                ASSERT_EQ(table.series.size(), kColumns - 1);
+                EXPECT_EQ(table.series.back().name, "c99999");
+                continue;
+            }
+            ASSERT_EQ(table.series.size(), item.names.size());
+            for (std::size_t i = 0; i < item.names.size(); ++i) {
+                const std::size_t column = std::stoul(item.names[i].substr(1));
+                EXPECT_EQ(table.series[i].name, item.names[i]);
+                EXPECT_EQ(table.series[i].y.at(9), static_cast<double>(90 + column % 10));  // a quoted row
+            }
+        }
+    }
+    // A row with a field too few or too many, quoted or not, is named at its place.
+    for (const bool quoted : {false, true}) {
+        const std::string cell = quoted ? "\"7\"" : "7";
+        std::string shorter = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2\n";
+        std::string longer = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2,3,4,5\n";
+        for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
+            QJ_CsvOptions options;
+            options.mostY = 1;
+            options.strategy = strategy;
+            const std::size_t shift = quoted ? 2 : 0;
+            EXPECT_EQ(QJ_ReadCsvText(shorter, "t.csv", options).error.Text(),
+                      "t.csv:3:" + std::to_string(6 + shift) + ": row has 3 fields, the header has 4");
+            EXPECT_EQ(QJ_ReadCsvText(longer, "t.csv", options).error.Text(),
+                      "t.csv:3:" + std::to_string(9 + shift) + ": row has 6 fields, the header has 4");
+        }
+    }
+}
+
 }  // namespace

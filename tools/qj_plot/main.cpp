@@ -47,12 +47,18 @@ int Run(const std::vector<std::string> &arguments)
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
-    QJ_CsvResult data = QJ_ReadCsvFile(options.input, QJ_PlotReading(options));
+    QJ_CsvOptions reading = QJ_PlotReading(options);
+    reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
     if (!data.ok) {
         std::fprintf(stderr, "qj_plot: %s\n", data.error.Text().c_str());
         return kExitData;
     }
     const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
+    if (data.table.yColumnsLeft > 0) {
+        std::fprintf(stderr, "qj_plot: %s: drawing the first %zu of %zu y columns; choose others with -y\n",
+                     source.c_str(), data.table.series.size(), data.table.series.size() + data.table.yColumnsLeft);
+    }
     QJ_PlotFigure plot = QJ_MakePlotFigure(std::move(data.table), options);
     if (!plot.ok) {
         std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), plot.error.c_str());

@@ -24,7 +24,7 @@ Options:
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
-                           but x); each is a series, named by its header.
+                           but x, at most the first 1000); each is a series, named by its header.
                              qj_plot -y open,close prices.csv -o prices.png
       --size WIDTHxHEIGHT  the picture's size in pixels (default 800x600).
                              qj_plot --size 1200x400 data.csv -o wide.png

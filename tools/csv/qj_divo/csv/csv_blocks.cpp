@@ -1,5 +1,6 @@
 #include "qj_divo/csv/csv_blocks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -91,7 +92,9 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
     output.lines = 0;
     output.sawTime = false;
     std::vector<const char *> &fields = output.fields;
-    fields.resize(plan.width * 2);
+    // Bounds only of the fields up to the last one used: the others are counted, not kept.
+    const std::size_t kept = std::clamp<std::size_t>(plan.keptWidth, 1, plan.width);
+    fields.resize(kept * 2);
     const char delimiter = plan.delimiter;
     const char lineEnd = plan.lineEnd;
     const char *line = begin;
@@ -106,8 +109,10 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
                 count = plan.width + 1;  // too many fields
                 break;
             }
-            fields[2 * count] = field;
-            fields[2 * count + 1] = p;
+            if (count < kept) {
+                fields[2 * count] = field;
+                fields[2 * count + 1] = p;
+            }
             ++count;
             if (p == end || *p == lineEnd) {
                 break;
@@ -122,7 +127,7 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
             break;  // too long: the record reader names the fault
         }
         // The final CR of a CRLF line end belongs to no field.
-        if (fields[2 * count - 1] > fields[2 * count - 2] && fields[2 * count - 1][-1] == '\r') {
+        if (count <= kept && fields[2 * count - 1] > fields[2 * count - 2] && fields[2 * count - 1][-1] == '\r') {
             --fields[2 * count - 1];
         }
         if (count == 1 && fields[1] == line && plan.width > 1) {

@@ -209,7 +209,7 @@ void QJ_CsvRecords::Advance(const char *to, std::int64_t lines)
     line_ += lines;
 }
 
-QJ_CsvStep QJ_CsvRecords::Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &error)
+QJ_CsvStep QJ_CsvRecords::Next(QJ_CsvRecord &record, QJ_CsvError &error)
 {
     for (;;) {
         if (begin_ == end_) {
@@ -221,7 +221,9 @@ QJ_CsvStep QJ_CsvRecords::Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &er
             }
             continue;
         }
-        switch (ParseRecord(fields, error)) {
+        const Parse parse =
+            record.visitor != nullptr ? ParseRecord<true>(record, error) : ParseRecord<false>(record, error);
+        switch (parse) {
             case Parse::Done:
                 return QJ_CsvStep::Record;
             case Parse::Failed:
@@ -239,7 +241,8 @@ QJ_CsvStep QJ_CsvRecords::Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &er
     }
 }
 
-QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields, QJ_CsvError &error)
+template <bool kVisit>
+QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(QJ_CsvRecord &record, QJ_CsvError &error)
 {
     const char *const data = buffer_.get();
     // Only the record's first maxRecordBytes_ bytes are parsed: a record that does not end within
@@ -252,17 +255,20 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
     const char *p = data + begin_;
     std::int64_t line = line_;
     const char *lineStart = p;
-    fields.clear();
-    // Ends the record with its last field; next is the first byte after the record.
-    const auto finish = [&](const char *next, bool newline) {
-        begin_ = static_cast<std::size_t>(next - data);
-        line_ = line + (newline ? 1 : 0);
-        return Parse::Done;
-    };
+    std::vector<QJ_CsvField> &kept = record.kept;
+    kept.clear();
+    if constexpr (kVisit) {
+        record.visitor->Restart();
+    }
+    const std::size_t *nextKept = record.keep.data();
+    const std::size_t *const lastKept = nextKept + record.keep.size();
+    std::size_t count = 0;
     for (;;) {
         QJ_CsvField field;
         field.line = line;
         field.lineStart = lineStart;
+        const char *next = nullptr;  // past the record, when this field is its last
+        bool newline = false;        // the record ended with a line end
         if (p < end && *p == '"') {
             field.quoted = true;
             field.begin = p + 1;
@@ -299,58 +305,66 @@ QJ_CsvRecords::Parse QJ_CsvRecords::ParseRecord(std::vector<QJ_CsvField> &fields
                 if (!eof) {
                     return Parse::NeedMore;
                 }
-                fields.push_back(field);
-                return finish(q, false);
-            }
-            if (*q == delimiter) {
-                fields.push_back(field);
+                next = q;
+            } else if (*q == delimiter) {
                 p = q + 1;
-                continue;
+            } else if (*q == lineEnd) {
+                next = q + 1;
+                newline = true;
+            } else if (lineEnd == '\n' && *q == '\r' && q + 1 == end && !eof) {
+                return Parse::NeedMore;
+            } else if (lineEnd == '\n' && *q == '\r' && q + 1 == end) {
+                next = q + 1;
+            } else if (lineEnd == '\n' && *q == '\r' && q[1] == '\n') {
+                next = q + 2;
+                newline = true;
+            } else {
+                error = ErrorAt(line, lineStart, q, "text after the closing quote of a field");
+                return Parse::Failed;
             }
-            if (*q == lineEnd) {
-                fields.push_back(field);
-                return finish(q + 1, true);
+        } else {
+            const char *q = p;
+            while (q < end && !endsUnquoted_[static_cast<unsigned char>(*q)]) {
+                ++q;
             }
-            if (lineEnd == '\n' && *q == '\r') {
-                if (q + 1 == end && !eof) {
-                    return Parse::NeedMore;
-                }
-                if (q + 1 == end) {
-                    fields.push_back(field);
-                    return finish(q + 1, false);
-                }
-                if (q[1] == '\n') {
-                    fields.push_back(field);
-                    return finish(q + 2, true);
-                }
+            if (q < end && *q == '"') {
+                error = ErrorAt(line, lineStart, q, "quote inside an unquoted field");
+                return Parse::Failed;
             }
-            error = ErrorAt(line, lineStart, q, "text after the closing quote of a field");
-            return Parse::Failed;
+            if (q == end && !eof) {
+                return Parse::NeedMore;
+            }
+            field.begin = p;
+            field.end = q;
+            if ((q == end || *q == lineEnd) && q > p && q[-1] == '\r') {
+                --field.end;
+            }
+            field.stop = field.end;
+            if (q == end) {
+                next = q;
+            } else if (*q == lineEnd) {
+                next = q + 1;
+                newline = true;
+            } else {
+                p = q + 1;
+            }
         }
-        const char *q = p;
-        while (q < end && !endsUnquoted_[static_cast<unsigned char>(*q)]) {
-            ++q;
+        // The field is whole: shown, kept when chosen, counted.
+        if constexpr (kVisit) {
+            record.visitor->Visit(count, field);
         }
-        if (q < end && *q == '"') {
-            error = ErrorAt(line, lineStart, q, "quote inside an unquoted field");
-            return Parse::Failed;
+        const bool keep = nextKept != lastKept && *nextKept == count;
+        nextKept += keep ? 1 : 0;
+        ++count;
+        // The last field is kept too, after the chosen ones when it is not one of them.
+        if (keep || next != nullptr) {
+            kept.push_back(field);
         }
-        if (q == end && !eof) {
-            return Parse::NeedMore;
+        if (next != nullptr) {
+            record.count = count;
+            begin_ = static_cast<std::size_t>(next - data);
+            line_ = line + (newline ? 1 : 0);
+            return Parse::Done;
         }
-        field.begin = p;
-        field.end = q;
-        if ((q == end || *q == lineEnd) && q > p && q[-1] == '\r') {
-            --field.end;
-        }
-        field.stop = field.end;
-        fields.push_back(field);
-        if (q == end) {
-            return finish(q, false);
-        }
-        if (*q == lineEnd) {
-            return finish(q + 1, true);
-        }
-        p = q + 1;
     }
 }

@@ -29,6 +29,29 @@ struct QJ_CsvField {
     bool doubledQuotes = false;  // holds "" pairs, each standing for one quote
 };
 
+// Sees every field of a record as it is parsed, without the reader keeping them all.
+class QJ_CsvFieldVisitor {
+public:
+    virtual ~QJ_CsvFieldVisitor() = default;
+    // The record is parsed again from its start (more input was needed): forget what was seen.
+    virtual void Restart() = 0;
+    // The field at 0-based index of the record, whole (it stays valid until the next record).
+    virtual void Visit(std::size_t index, const QJ_CsvField &field) = 0;
+};
+
+// One record as the reader hands it over: only the fields at the chosen indices are kept, so a wide
+// table costs memory for the columns used, not for every column.
+struct QJ_CsvRecord {
+    std::vector<std::size_t> keep;          // the indices of the fields to keep, ascending (set by the caller)
+    QJ_CsvFieldVisitor *visitor = nullptr;  // when set, shown every field
+    // The fields at keep's indices that the record has, in order, then its last field when that is
+    // not one of them: the last field is always kept.back().
+    std::vector<QJ_CsvField> kept;
+    std::size_t count = 0;  // the record's fields (at least one)
+
+    const QJ_CsvField &Last() const { return kept.back(); }
+};
+
 enum class QJ_CsvStep { Record, End, Error };
 
 class QJ_CsvRecords {
@@ -47,8 +70,8 @@ public:
     // '\n', or '\r' for a file whose lines end with CR alone.
     char LineEnd() const { return lineEnd_; }
 
-    // The next record's fields (at least one), End after the last record, or Error.
-    QJ_CsvStep Next(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
+    // The next record (at least one field) into record, End after the last record, or Error.
+    QJ_CsvStep Next(QJ_CsvRecord &record, QJ_CsvError &error);
 
     // The unparsed input from the next record on, up to a line end: at least want / 2 bytes unless the
     // input ends sooner or one line is longer (then the range may be empty). False on a read error.
@@ -64,7 +87,9 @@ public:
 
 private:
     enum class Parse { Done, NeedMore, Failed };
-    Parse ParseRecord(std::vector<QJ_CsvField> &fields, QJ_CsvError &error);
+    // kVisit: the record has a visitor (the header); records without one are parsed without the calls.
+    template <bool kVisit>
+    Parse ParseRecord(QJ_CsvRecord &record, QJ_CsvError &error);
     // Moves the unparsed bytes to the front and reads more; false on a read error.
     bool Fill(QJ_CsvError &error);
     // Reads more for a record that is not yet whole: once it is long, until its bytes have doubled (or

@@ -37,7 +37,10 @@ struct QJ_CsvOptions {
     std::optional<char> delimiter = {};  // ',', ';' or '\t'; absent: the most frequent of them in the first line
     bool header = true;                  // false: the first line is data and columns are named "column N"
     std::string x = "1";                 // the x column: a header name, else a 1-based index
-    std::vector<std::string> y = {};     // the y columns likewise; empty: every column but x
+    std::vector<std::string> y = {};     // the y columns likewise; empty: every column but x, up to mostY
+    // With y empty, the most y columns taken: the first ones but x. The others cost nothing: no
+    // memory and no parsing of their values (a table of millions of columns costs what is taken).
+    std::size_t mostY = static_cast<std::size_t>(-1);
     std::size_t readBytes = std::size_t{1} << 20;  // bytes asked of the input per read (at least 1)
     QJ_CsvStrategy strategy = QJ_CsvStrategy::Parallel;
     std::size_t maxRecordBytes = QJ_CSV_MAX_RECORD_BYTES;  // the longest record read (at least 1)
@@ -56,6 +59,7 @@ struct QJ_CsvTable {
     std::vector<std::string> categories;  // Category: the texts, x holding their indices
     std::vector<double> x;                // one per data row; NaN where the cell is missing
     std::vector<QJ_CsvSeries> series;
+    std::size_t yColumnsLeft = 0;  // with y empty, the columns but x beyond mostY, not read
 };
 
 // Where and why reading failed. line and column are 1-based (column counts UTF-8 characters of the
