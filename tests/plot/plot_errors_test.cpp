@@ -312,14 +312,17 @@ TEST(PlotErrors, HelpOrVersionThatCannotBeWrittenIsAFailure)
 }
 
 // /dev/zero never ends a line: the default record limit (64 MiB) ends the run with the place, in
-// memory near the limit (an address-space limit of 512 MiB, beyond what a sanitized build reserves,
-// would stop a reader that kept buffering).
+// memory near the limit (an address-space limit of 512 MiB would stop a reader that kept buffering).
+// A sanitized build reserves more address space than that, and keeps the buffers it outgrew in its
+// quarantine: there only the peak is bounded, more loosely.
 TEST(PlotErrors, EndlessInputWithoutLineEndsEndsAtTheRecordLimit)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     constexpr std::uint64_t kAddressSpace = 0;
+    constexpr long kPeakKiB = 640 * 1024;
 #else
     constexpr std::uint64_t kAddressSpace = std::uint64_t{512} << 20;
+    constexpr long kPeakKiB = 192 * 1024;
 #endif
     const auto output = QJ_PlotWorkDir("endless") / "out.png";
     for (const bool fromStdin : {false, true}) {
@@ -330,7 +333,7 @@ TEST(PlotErrors, EndlessInputWithoutLineEndsEndsAtTheRecordLimit)
         EXPECT_EQ(run.status, kData);
         EXPECT_EQ(run.err, std::string("qj_plot: ") + (fromStdin ? "<stdin>" : "/dev/zero") +
                                ":1:67108865: record longer than 64 MiB\n");
-        EXPECT_LT(run.peakKiB, 192 * 1024) << "the limit is 64 MiB";
+        EXPECT_LT(run.peakKiB, kPeakKiB) << "the limit is 64 MiB";
         EXPECT_FALSE(std::filesystem::exists(output));
     }
 }

@@ -139,6 +139,8 @@ public:
     QJ_CsvResult Read();
 
 private:
+    // Reads the first record and chooses the columns; without a header it is also the first row.
+    bool ReadFirstRecord();
     bool ReadHeader(QJ_CsvHeaderScan &scan);
     bool ChooseColumns(const QJ_CsvHeaderScan &scan);
     bool FindColumn(const QJ_CsvHeaderScan &scan, const std::string &wanted, std::size_t &index);
@@ -281,47 +283,7 @@ QJ_CsvResult TableReader::Read()
         records_.SetDelimiter(delimiter);
     }
     result_.table.delimiter = delimiter;
-    {
-        // Only the fields the choice may take are kept of the first record.
-        std::vector<std::size_t> numbered;
-        std::vector<std::string> names;
-        const auto wanted = [&](const std::string &column) {
-            std::size_t number = 0;
-            const auto [end, status] = std::from_chars(column.data(), column.data() + column.size(), number);
-            if (status == std::errc{} && end == column.data() + column.size() && number > 0) {
-                numbered.push_back(number - 1);
-            }
-            if (options_.header) {
-                names.push_back(column);
-            }
-        };
-        wanted(options_.x);
-        std::for_each(options_.y.begin(), options_.y.end(), wanted);
-        // With y empty: the first mostY columns but x, which may lie among them.
-        const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
-        const std::size_t keepBelow = !options_.y.empty()                     ? 0
-                                      : mostY == static_cast<std::size_t>(-1) ? mostY
-                                                                              : mostY + 1;
-        QJ_CsvHeaderScan scan(keepBelow, std::move(numbered), names);
-        if (!ReadHeader(scan) || !ChooseColumns(scan)) {
-            return std::move(result_);
-        }
-        ChooseKeptFields();
-        if (!options_.header) {
-            // The first record is data: its chosen fields are in the scan, its last one in the record.
-            const QJ_CsvField last = record_.Last();
-            record_.kept.clear();
-            for (std::size_t index : record_.keep) {
-                if (const QJ_CsvField *field = scan.Field(index)) {
-                    record_.kept.push_back(*field);
-                }
-            }
-            if (keptWidth_ != width_) {
-                record_.kept.push_back(last);
-            }
-        }
-    }
-    if (!options_.header && !AddRow()) {
+    if (!ReadFirstRecord()) {
         return std::move(result_);
     }
     for (;;) {
@@ -358,6 +320,48 @@ QJ_CsvResult TableReader::Read()
     table.xName = std::move(xName_);
     result_.ok = true;
     return std::move(result_);
+}
+
+bool TableReader::ReadFirstRecord()
+{
+    // Only the fields the choice may take are kept of the first record.
+    std::vector<std::size_t> numbered;
+    std::vector<std::string> names;
+    const auto wanted = [&](const std::string &column) {
+        std::size_t number = 0;
+        const auto [end, status] = std::from_chars(column.data(), column.data() + column.size(), number);
+        if (status == std::errc{} && end == column.data() + column.size() && number > 0) {
+            numbered.push_back(number - 1);
+        }
+        if (options_.header) {
+            names.push_back(column);
+        }
+    };
+    wanted(options_.x);
+    std::for_each(options_.y.begin(), options_.y.end(), wanted);
+    // With y empty: the first mostY columns but x, which may lie among them.
+    const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
+    const std::size_t keepBelow = !options_.y.empty() ? 0 : mostY == static_cast<std::size_t>(-1) ? mostY : mostY + 1;
+    QJ_CsvHeaderScan scan(keepBelow, std::move(numbered), names);
+    if (!ReadHeader(scan) || !ChooseColumns(scan)) {
+        return false;
+    }
+    ChooseKeptFields();
+    if (options_.header) {
+        return true;
+    }
+    // The first record is data: its chosen fields are in the scan, its last one in the record.
+    const QJ_CsvField last = record_.Last();
+    record_.kept.clear();
+    for (std::size_t index : record_.keep) {
+        if (const QJ_CsvField *field = scan.Field(index)) {
+            record_.kept.push_back(*field);
+        }
+    }
+    if (keptWidth_ != width_) {
+        record_.kept.push_back(last);
+    }
+    return AddRow();
 }
 
 bool TableReader::ReadHeader(QJ_CsvHeaderScan &scan)
