@@ -1,6 +1,7 @@
 // Splits a byte stream into RFC 4180 records and fields, reading the input in large blocks and
-// carrying a record that spans two blocks over to the next. Fields point into the reader's buffer and
-// stay valid until the next call.
+// carrying a record that spans two blocks over to the next, up to a limit on a record's length. Of
+// each record only the fields asked for are kept; they point into the reader's buffer and stay valid
+// until the next call.
 #pragma once
 
 #include <cstddef>
