@@ -36,4 +36,30 @@ TEST(CsvAllocation, AllocationsDoNotGrowWithTheRows)
     }
 }
 
+// Columns that are not taken cost nothing: the bytes allocated while reading a table of 10^5 columns
+// are those of 2 * 10^4 columns, and little (the values and a constant), whatever the strategy.
+TEST(CsvAllocation, ColumnsNotTakenCostNoMemory)
+{
+    const std::string narrower = WideTable(20000, 20);
+    const std::string wider = WideTable(100000, 20);
+    for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
+        SCOPED_TRACE(static_cast<int>(strategy));
+        const auto bytesFor = [strategy](const std::string &text) {
+            QJ_CsvOptions options;
+            options.mostY = 8;
+            options.strategy = strategy;
+            QJ_CsvResult result;
+            const qj_test::AllocationCount used =
+                qj_test::AllocationsDuring([&] { result = QJ_ReadCsvText(text, "wide.csv", options); });
+            EXPECT_TRUE(result.ok) << result.error.Text();
+            EXPECT_EQ(result.table.series.size(), 8u);
+            return used.bytes;
+        };
+        const std::size_t fewer = bytesFor(narrower);
+        const std::size_t more = bytesFor(wider);
+        EXPECT_LT(more, 256u << 10) << "10^5 columns: " << more << " bytes";
+        EXPECT_LT(more, fewer + (16u << 10)) << "2 * 10^4 columns: " << fewer << " bytes, 10^5 columns: " << more;
+    }
+}
+
 }  // namespace

@@ -39,10 +39,12 @@ TEST(CsvColumns, XKindFollowsTheValues)
         // After a text, numbers and dates are categories too.
         {"x,y\nQ1,1\n2,2\n2024-01-01,3\n", QJ_CsvColumnKind::Category, {0, 1, 2}, {"Q1", "2", "2024-01-01"}},
         // Texts that only begin like a date are categories.
-        {"x,y\n2024-02-30 review,1\n2024-01-01 launch,2\n2024-03-01T09:00 plan,3\n",
+        {"x,y\n2024-02-30 review,1\n2024-01-01 launch,2\n2024-03-01T09:00 plan,3\n2024-03-01T09:00+05 plan,4\n"
+         "2024-03-01+05:00,5\n",
          QJ_CsvColumnKind::Category,
-         {0, 1, 2},
-         {"2024-02-30 review", "2024-01-01 launch", "2024-03-01T09:00 plan"}},
+         {0, 1, 2, 3, 4},
+         {"2024-02-30 review", "2024-01-01 launch", "2024-03-01T09:00 plan", "2024-03-01T09:00+05 plan",
+          "2024-03-01+05:00"}},
         // A leading gap does not decide the kind.
         {"x,y\n,1\nNA,2\n2024-01-01,3\n",
          QJ_CsvColumnKind::Date,
@@ -114,6 +116,75 @@ TEST(CsvColumns, WithoutHeaderTheFirstLineIsDataAndColumnsAreNumbered)
     const QJ_CsvResult width = QJ_ReadCsvText("1,2\n2,6,7\n", "t.csv", plain);
     ASSERT_FALSE(width.ok);
     EXPECT_EQ(width.error.Text(), "t.csv:2:5: row has 3 fields, the first row has 2");
+}
+
+// A table of 10^5 columns: without y, mostY columns are taken and the others are only counted; asked
+// for by name or by number, a column far along is found; faults in the field count are still found
+// wherever the record lies, and the strategies agree.
+TEST(CsvColumns, WideTablesTakeTheChosenColumnsAndCountTheRest)
+{
+    constexpr std::size_t kColumns = 100000;
+    const std::string text = WideTable(kColumns, 12);
+    struct WideCase {
+        std::string x;
+        std::vector<std::string> y;
+        std::size_t mostY;
+        std::string xName;
+        std::vector<std::string> names;
+        std::size_t left;
+    };
+    const WideCase cases[] = {
+        {"1", {}, 3, "c0", {"c1", "c2", "c3"}, kColumns - 4},
+        {"c2", {}, 3, "c2", {"c0", "c1", "c3"}, kColumns - 4},  // x among the first columns
+        {"c99999", {}, 2, "c99999", {"c0", "c1"}, kColumns - 3},
+        {"1", {"c99998", "100000", "c5"}, 3, "c0", {"c99998", "c99999", "c5"}, 0},
+        {"1", {}, kColumns, "c0", {}, 0},  // every column: the names are checked below by count
+    };
+    for (const WideCase &item : cases) {
+        SCOPED_TRACE(item.x + ", most " + std::to_string(item.mostY));
+        for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
+            QJ_CsvOptions options;
+            options.x = item.x;
+            options.y = item.y;
+            options.mostY = item.mostY;
+            options.strategy = strategy;
+            const QJ_CsvResult result = QJ_ReadCsvText(text, "wide.csv", options);
+            ASSERT_TRUE(result.ok) << result.error.Text();
+            const QJ_CsvTable &table = result.table;
+            EXPECT_EQ(table.xName, item.xName);
+            EXPECT_EQ(table.yColumnsLeft, item.left);
+            const std::size_t xColumn = std::stoul(item.xName.substr(1));
+            ASSERT_EQ(table.x.size(), 12u);
+            EXPECT_EQ(table.x[11], static_cast<double>(110 + xColumn % 10));
+            if (item.names.empty()) {
+                ASSERT_EQ(table.series.size(), kColumns - 1);
+                EXPECT_EQ(table.series.back().name, "c99999");
+                continue;
+            }
+            ASSERT_EQ(table.series.size(), item.names.size());
+            for (std::size_t i = 0; i < item.names.size(); ++i) {
+                const std::size_t column = std::stoul(item.names[i].substr(1));
+                EXPECT_EQ(table.series[i].name, item.names[i]);
+                EXPECT_EQ(table.series[i].y.at(9), static_cast<double>(90 + column % 10));  // a quoted row
+            }
+        }
+    }
+    // A row with a field too few or too many, quoted or not, is named at its place.
+    for (const bool quoted : {false, true}) {
+        const std::string cell = quoted ? "\"7\"" : "7";
+        std::string shorter = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2\n";
+        std::string longer = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2,3,4,5\n";
+        for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
+            QJ_CsvOptions options;
+            options.mostY = 1;
+            options.strategy = strategy;
+            const std::size_t shift = quoted ? 2 : 0;
+            EXPECT_EQ(QJ_ReadCsvText(shorter, "t.csv", options).error.Text(),
+                      "t.csv:3:" + std::to_string(6 + shift) + ": row has 3 fields, the header has 4");
+            EXPECT_EQ(QJ_ReadCsvText(longer, "t.csv", options).error.Text(),
+                      "t.csv:3:" + std::to_string(9 + shift) + ": row has 6 fields, the header has 4");
+        }
+    }
 }
 
 }  // namespace

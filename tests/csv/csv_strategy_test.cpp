@@ -49,6 +49,19 @@ std::string LongTable(const std::string &kind, std::size_t rows, std::size_t fau
     return text;
 }
 
+// The table with every line ending in CR alone (it holds no line break inside quotes).
+std::string WithCrLineEnds(const std::string &text)
+{
+    std::string converted;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        converted += text[i] == '\n' ? '\r' : text[i];
+    }
+    return converted;
+}
+
 void ExpectSameResult(const QJ_CsvResult &actual, const QJ_CsvResult &expected)
 {
     ASSERT_EQ(actual.ok, expected.ok) << actual.error.Text() << " / " << expected.error.Text();
@@ -87,6 +100,9 @@ TEST(CsvStrategies, LongTablesReadAlikeByBlocksAndByRecords)
         const QJ_CsvResult result = QJ_ReadCsvText(text, "long.csv");
         ASSERT_TRUE(result.ok) << result.error.Text();
         EXPECT_GT(result.table.x.size(), 59000u);
+        const std::string crText = WithCrLineEnds(text);
+        ExpectStrategiesAgree(crText);
+        ExpectSameResult(QJ_ReadCsvText(crText, "long.csv"), result);
     }
 }
 
@@ -116,6 +132,9 @@ TEST(CsvStrategies, FaultsDeepInALongTableAreFoundAtTheirPlace)
         const QJ_CsvResult result = QJ_ReadCsvText(text, "long.csv");
         ASSERT_FALSE(result.ok);
         EXPECT_EQ(result.error.Text(), item.message);
+        const std::string crText = WithCrLineEnds(text);
+        ExpectStrategiesAgree(crText);
+        EXPECT_EQ(QJ_ReadCsvText(crText, "long.csv").error.Text(), item.message);
     }
 }
 

@@ -65,3 +65,24 @@ inline Walk RandomWalk(std::size_t rows)
     }
     return walk;
 }
+
+// A table of columns columns named c0, c1, ... and rows rows; the cell of row r and column c holds
+// r * 10 + c % 10, quoted in every tenth row so that those rows take the record path.
+inline std::string WideTable(std::size_t columns, std::size_t rows)
+{
+    std::string text;
+    for (std::size_t c = 0; c < columns; ++c) {
+        text += (c == 0 ? "c" : ",c") + std::to_string(c);
+    }
+    text += '\n';
+    for (std::size_t r = 0; r < rows; ++r) {
+        const bool quoted = r % 10 == 9;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::string value = std::to_string(r * 10 + c % 10);
+            text += c == 0 ? "" : ",";
+            text += quoted ? "\"" + value + "\"" : value;
+        }
+        text += '\n';
+    }
+    return text;
+}

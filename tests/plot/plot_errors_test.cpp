@@ -110,6 +110,12 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "-o", "@OUT@"},
          kData,
          "qj_plot: @IN@:3:1: x value \"2024-13-01\" is not a date: month 13 does not exist (01 to 12)\n"},
+        {"a first x value with an offset from UTC",
+         "when,y\n2024-01-01T10:00+05:30,2\n2024-01-01T11:00+05:30,3\n",
+         {"@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@:2:1: x value \"2024-01-01T10:00+05:30\" is not a date: time zone offsets are not read; write "
+         "the time in UTC with Z at position 17\n"},
         {"unknown y column",
          good,
          {"@IN@", "-y", "y,price", "-o", "@OUT@"},
@@ -190,6 +196,16 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "-o", "@DIR@/chart.gif"},
          kUsage,
          "qj_plot: output @DIR@/chart.gif: the name must end in .png, .svg or .pdf\n" + kUsageLine},
+        {"output named only by its extension",
+         good,
+         {"@IN@", "-o", ".png"},
+         kUsage,
+         "qj_plot: output .png: the file name is only an extension; give a name before it\n" + kUsageLine},
+        {"output in a folder named only by its extension",
+         good,
+         {"@IN@", "-o", "@DIR@/.SVG"},
+         kUsage,
+         "qj_plot: output @DIR@/.SVG: the file name is only an extension; give a name before it\n" + kUsageLine},
         {"unknown kind",
          good,
          {"@IN@", "-k", "pie", "-o", "@OUT@"},
@@ -280,6 +296,45 @@ TEST(PlotErrors, EachFaultHasItsMessageAndStatusAndThePreviousOutputStays)
         }
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{"folder.png", "in.csv", "out.png"})) << "no temporary file is left";
+    }
+}
+
+// Help and version are the program's output: when standard output cannot take them, that is a failure.
+TEST(PlotErrors, HelpOrVersionThatCannotBeWrittenIsAFailure)
+{
+    for (const char *option : {"--help", "-h", "--version"}) {
+        SCOPED_TRACE(option);
+        const QJ_PlotRun run = QJ_RunPlot({option}, QJ_PlotRunSetup{{}, "/dev/full", 0});
+        EXPECT_EQ(run.status, kData);
+        const std::string what = std::string(option) == "--version" ? "version" : "help";
+        EXPECT_EQ(run.err, "qj_plot: cannot write the " + what + ": No space left on device\n");
+    }
+}
+
+// /dev/zero never ends a line: the default record limit (64 MiB) ends the run with the place, in
+// memory near the limit (an address-space limit of 512 MiB would stop a reader that kept buffering).
+// A sanitized build reserves more address space than that, and keeps the buffers it outgrew in its
+// quarantine: there only the peak is bounded, more loosely.
+TEST(PlotErrors, EndlessInputWithoutLineEndsEndsAtTheRecordLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr std::uint64_t kAddressSpace = 0;
+    constexpr long kPeakKiB = 640 * 1024;
+#else
+    constexpr std::uint64_t kAddressSpace = std::uint64_t{512} << 20;
+    constexpr long kPeakKiB = 192 * 1024;
+#endif
+    const auto output = QJ_PlotWorkDir("endless") / "out.png";
+    for (const bool fromStdin : {false, true}) {
+        SCOPED_TRACE(fromStdin ? "standard input" : "file");
+        const QJ_PlotRun run =
+            fromStdin ? QJ_RunPlot({"-o", output.string()}, QJ_PlotRunSetup{"/dev/zero", {}, kAddressSpace})
+                      : QJ_RunPlot({"/dev/zero", "-o", output.string()}, QJ_PlotRunSetup{{}, {}, kAddressSpace});
+        EXPECT_EQ(run.status, kData);
+        EXPECT_EQ(run.err, std::string("qj_plot: ") + (fromStdin ? "<stdin>" : "/dev/zero") +
+                               ":1:67108865: record longer than 64 MiB\n");
+        EXPECT_LT(run.peakKiB, kPeakKiB) << "the limit is 64 MiB";
+        EXPECT_FALSE(std::filesystem::exists(output));
     }
 }
 

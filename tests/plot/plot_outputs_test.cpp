@@ -55,6 +55,31 @@ TEST(PlotOutputs, StandardInputDrawsAsTheFileDoes)
     EXPECT_EQ(QJ_ReadText(directory / "absent.png"), fromFile);
 }
 
+// Old Mac files end their lines with CR alone: they draw as the same table with LF or CRLF does, a CR
+// inside quotes staying data (the y label is given: a CR in a title would be drawn as a glyph).
+TEST(PlotOutputs, EveryLineEndDrawsTheSameChart)
+{
+    const auto directory = QJ_PlotWorkDir("line-ends");
+    const std::string table = "day,\"price\rEUR\"\n2024-01-01,3\n2024-01-02,5\n2024-01-03,4\n";
+    std::string pictures[3];
+    const char *const lineEnds[3] = {"\n", "\r\n", "\r"};
+    for (int i = 0; i < 3; ++i) {
+        std::string text;
+        for (char c : table) {
+            text += c == '\n' ? std::string(lineEnds[i]) : std::string(1, c);
+        }
+        const auto input = directory / ("table" + std::to_string(i) + ".csv");
+        const auto output = directory / ("chart" + std::to_string(i) + ".png");
+        QJ_WriteText(input, text);
+        const QJ_PlotRun run = QJ_RunPlot({input, "--ylabel", "price", "-o", output});
+        ASSERT_EQ(run.status, 0) << run.err;
+        pictures[i] = QJ_ReadText(output);
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
+}
+
 TEST(PlotOutputs, SizeAndAntialiasing)
 {
     const auto directory = QJ_PlotWorkDir("size");
@@ -127,7 +152,8 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
     for (const char *option : {"-o, --output PATH", "-k, --kind KIND", "-x, --x COLUMN", "-y, --y COLUMNS",
                                "--size WIDTHxHEIGHT", "--title TEXT", "--xlabel TEXT", "--ylabel TEXT", "--logx",
                                "--logy", "--legend WHERE", "--delimiter CHAR", "--no-header", "--aliased", "-h, --help",
-                               "--version", "line (default), points, linepoints, bars, stacked, bars3d, stacked3d"}) {
+                               "--version", "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
+                               "at most the first 1000", "one record holds at most 64 MiB"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char *example :

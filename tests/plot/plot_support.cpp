@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,42 +73,62 @@ std::vector<std::string> ChildEnvironment()
 
 QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const std::string &stdinPath)
 {
+    return QJ_RunPlot(arguments, QJ_PlotRunSetup{stdinPath, {}, 0});
+}
+
+QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const QJ_PlotRunSetup &setup)
+{
     const std::string program = QJ_InstalledPlot();
     const std::filesystem::path capture =
         std::filesystem::temp_directory_path() / ("qj_plot_run." + std::to_string(getpid()));
-    const std::string outPath = capture.string() + ".out";
+    const std::string outPath = setup.stdoutPath.empty() ? capture.string() + ".out" : setup.stdoutPath;
     const std::string errPath = capture.string() + ".err";
+    const std::string inPath = setup.stdinPath.empty() ? "/dev/null" : setup.stdinPath;
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(program.c_str()));
     for (const std::string &argument : arguments) {
         argv.push_back(const_cast<char *>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QJ_PlotRun run;
-    pid_t child = 0;
     std::vector<std::string> environment = ChildEnvironment();
     std::vector<char *> envp;
     for (std::string &entry : environment) {
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
-    if (spawned != 0) {
+    QJ_PlotRun run;
+    // Between fork and exec the child calls only async-signal-safe functions.
+    const pid_t child = fork();
+    EXPECT_GE(child, 0) << "cannot start " << program;
+    if (child < 0) {
         return run;
     }
+    if (child == 0) {
+        const int in = open(inPath.c_str(), O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) {
+            _exit(127);
+        }
+        if (setup.addressSpaceBytes != 0) {
+            const rlimit limit{setup.addressSpaceBytes, setup.addressSpaceBytes};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) {
+                _exit(127);
+            }
+        }
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = QJ_ReadText(outPath);
+    run.peakKiB = usage.ru_maxrss;
+    if (setup.stdoutPath.empty()) {
+        run.out = QJ_ReadText(outPath);
+        std::filesystem::remove(outPath);
+    }
     run.err = QJ_ReadText(errPath);
-    std::filesystem::remove(outPath);
     std::filesystem::remove(errPath);
     return run;
 }

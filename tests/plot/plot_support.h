@@ -13,8 +13,16 @@
 
 struct QJ_PlotRun {
     int status = -1;  // the exit status; -1 when it did not exit normally
-    std::string out;
+    std::string out;  // empty when standard output went elsewhere
     std::string err;
+    long peakKiB = 0;  // the most resident memory the program held
+};
+
+// Where a run's standard streams go and what it may use.
+struct QJ_PlotRunSetup {
+    std::string stdinPath;                // empty: /dev/null
+    std::string stdoutPath;               // empty: captured into QJ_PlotRun::out
+    std::uint64_t addressSpaceBytes = 0;  // the program's address-space limit (RLIMIT_AS); 0: none
 };
 
 // The installed program, or a failed assertion naming how to install it.
@@ -22,6 +30,7 @@ std::string QJ_InstalledPlot();
 
 // Runs qj_plot with the arguments; standard input reads stdinPath (or /dev/null when empty).
 QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const std::string &stdinPath = {});
+QJ_PlotRun QJ_RunPlot(const std::vector<std::string> &arguments, const QJ_PlotRunSetup &setup);
 
 // A fresh, empty directory for one test under the test output directory.
 std::filesystem::path QJ_PlotWorkDir(const std::string &name);

@@ -1,5 +1,7 @@
 // qj_plot: a CSV table in, a finished chart out (PNG, SVG or PDF). Run qj_plot --help for the options.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,20 @@ namespace {
 constexpr int kExitData = 1;
 constexpr int kExitUsage = 2;
 
+// Writes text to standard output and flushes it: 0, or kExitData with the reason on standard error
+// when it cannot be written (a full disk, a closed pipe), so a lost help or version is no success.
+int WriteOut(const std::string &text, const char *what)
+{
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    const int failure = errno;
+    std::fprintf(stderr, "qj_plot: cannot write the %s: %s\n", what,
+                 failure != 0 ? std::strerror(failure) : "write error");
+    return kExitData;
+}
+
 int Run(const std::vector<std::string> &arguments)
 {
     const QJ_PlotCommand command = QJ_ParsePlotCommand(arguments);
@@ -24,21 +40,25 @@ int Run(const std::vector<std::string> &arguments)
     }
     const QJ_PlotOptions &options = command.options;
     if (options.help) {
-        std::fputs(QJ_PLOT_HELP, stdout);
-        return 0;
+        return WriteOut(QJ_PLOT_HELP, "help");
     }
     if (options.version) {
-        std::printf("qj_plot %s\n", QJ_PLOT_VERSION);
-        return 0;
+        return WriteOut(std::string("qj_plot ") + QJ_PLOT_VERSION + "\n", "version");
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
-    QJ_CsvResult data = QJ_ReadCsvFile(options.input, QJ_PlotReading(options));
+    QJ_CsvOptions reading = QJ_PlotReading(options);
+    reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
+    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
     if (!data.ok) {
         std::fprintf(stderr, "qj_plot: %s\n", data.error.Text().c_str());
         return kExitData;
     }
     const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
+    if (data.table.yColumnsLeft > 0) {
+        std::fprintf(stderr, "qj_plot: %s: drawing the first %zu of %zu y columns; choose others with -y\n",
+                     source.c_str(), data.table.series.size(), data.table.series.size() + data.table.yColumnsLeft);
+    }
     QJ_PlotFigure plot = QJ_MakePlotFigure(std::move(data.table), options);
     if (!plot.ok) {
         std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), plot.error.c_str());

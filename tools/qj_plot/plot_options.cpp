@@ -13,7 +13,7 @@ const char *const QJ_PLOT_HELP = R"(usage: qj_plot [OPTIONS] [FILE]
 Draws a chart of a CSV table. FILE is '-' or absent for standard input. The first line names the
 columns (unless --no-header); the x column holds numbers, ISO dates (2024-03-05), ISO date-times
 (2024-03-05T14:30) or anything else (categories, in order of first appearance). Empty cells, NaN,
-nan, NA and - are gaps.
+nan, NA and - are gaps. Lines end with LF, CRLF or CR; one record holds at most 64 MiB.
 
 Options:
   -o, --output PATH        where to write; .png, .svg or .pdf by the extension. Required; give it
@@ -24,7 +24,7 @@ Options:
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
-                           but x); each is a series, named by its header.
+                           but x, at most the first 1000); each is a series, named by its header.
                              qj_plot -y open,close prices.csv -o prices.png
       --size WIDTHxHEIGHT  the picture's size in pixels (default 800x600).
                              qj_plot --size 1200x400 data.csv -o wide.png
@@ -46,8 +46,9 @@ Options:
   -h, --help               this help.
       --version            the version.
 
-Exit status: 0 when every output was written; 1 when the data cannot be read or an output cannot be
-written (one line on standard error: qj_plot: FILE:LINE:COLUMN: what is wrong); 2 for a usage error.
+Exit status: 0 when every output was written; 1 when the data cannot be read or an output (or this
+help) cannot be written (one line on standard error: qj_plot: FILE:LINE:COLUMN: what is wrong); 2 for
+a usage error.
 An output is written to a temporary file beside it and renamed when complete: on failure the
 previous file at that path is untouched.
 )";
@@ -92,6 +93,13 @@ bool EndsWithExtension(std::string_view path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return extension == ".png" || extension == ".svg" || extension == ".pdf";
+}
+
+// Whether the path's last component is nothing but its extension (".png", "charts/.svg").
+bool IsOnlyExtension(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return path.rfind('.') == (slash == std::string_view::npos ? 0 : slash + 1);
 }
 
 bool ParseSide(std::string_view text, int &side)
@@ -178,6 +186,9 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         if (!EndsWithExtension(value)) {
             return Fail("output " + value + ": the name must end in .png, .svg or .pdf");
+        }
+        if (IsOnlyExtension(value)) {
+            return Fail("output " + value + ": the file name is only an extension; give a name before it");
         }
         options.outputs.push_back(value);
         return true;

@@ -1,6 +1,7 @@
 // The command line of qj_plot: what to read, which columns, what to draw and where to write it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ QJ_PlotCommand QJ_ParsePlotCommand(const std::vector<std::string> &arguments);
 
 // The largest width and height accepted, in pixels.
 inline constexpr int QJ_PLOT_MAX_SIDE = 10000;
+
+// Without -y, the most y columns drawn: the first ones but x. A wider table draws these with a note
+// on standard error naming how many were left out, and its other columns cost nothing.
+inline constexpr std::size_t QJ_PLOT_MOST_DEFAULT_Y = 1000;
 
 // The one-line usage and the full help text.
 extern const char *const QJ_PLOT_USAGE;

@@ -1,5 +1,6 @@
 #include "qj_divo/csv/csv_blocks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -23,12 +24,12 @@ bool IsMissing(std::string_view text)
 
 // The first delimiter or line end at or after p, or end: eight bytes at a time, each word tested for
 // a byte equal to either (the lowest flagged byte of the zero-byte test is always a true match).
-const char *FieldEnd(const char *p, const char *end, char delimiter)
+const char *FieldEnd(const char *p, const char *end, char delimiter, char lineEnd)
 {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
-    const std::uint64_t lineEnds = kOnes * static_cast<unsigned char>('\n');
+    const std::uint64_t lineEnds = kOnes * static_cast<unsigned char>(lineEnd);
     while (std::endian::native == std::endian::little && end - p >= 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
@@ -40,7 +41,7 @@ const char *FieldEnd(const char *p, const char *end, char delimiter)
         }
         p += 8;
     }
-    while (p < end && *p != delimiter && *p != '\n') {
+    while (p < end && *p != delimiter && *p != lineEnd) {
         ++p;
     }
     return p;
@@ -91,8 +92,11 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
     output.lines = 0;
     output.sawTime = false;
     std::vector<const char *> &fields = output.fields;
-    fields.resize(plan.width * 2);
+    // Bounds only of the fields up to the last one used: the others are counted, not kept.
+    const std::size_t kept = std::clamp<std::size_t>(plan.keptWidth, 1, plan.width);
+    fields.resize(kept * 2);
     const char delimiter = plan.delimiter;
+    const char lineEnd = plan.lineEnd;
     const char *line = begin;
     while (line < end) {
         // One pass over the line: each field's bounds, up to the line end.
@@ -100,15 +104,17 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
         const char *p = line;
         const char *field = line;
         for (;;) {
-            p = FieldEnd(p, end, delimiter);
+            p = FieldEnd(p, end, delimiter, lineEnd);
             if (count == plan.width) {
                 count = plan.width + 1;  // too many fields
                 break;
             }
-            fields[2 * count] = field;
-            fields[2 * count + 1] = p;
+            if (count < kept) {
+                fields[2 * count] = field;
+                fields[2 * count + 1] = p;
+            }
             ++count;
-            if (p == end || *p == '\n') {
+            if (p == end || *p == lineEnd) {
                 break;
             }
             field = ++p;
@@ -117,8 +123,11 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
             break;
         }
         const char *next = p < end ? p + 1 : end;
+        if (static_cast<std::size_t>(next - line) > plan.maxRecordBytes) {
+            break;  // too long: the record reader names the fault
+        }
         // The final CR of a CRLF line end belongs to no field.
-        if (fields[2 * count - 1] > fields[2 * count - 2] && fields[2 * count - 1][-1] == '\r') {
+        if (count <= kept && fields[2 * count - 1] > fields[2 * count - 2] && fields[2 * count - 1][-1] == '\r') {
             --fields[2 * count - 1];
         }
         if (count == 1 && fields[1] == line && plan.width > 1) {
@@ -165,7 +174,7 @@ void QJ_CsvParseBlock(const char *begin, const char *end, const QJ_CsvBlockPlan 
     for (std::size_t i = 1; i < pieces; ++i) {
         const char *cut = begin + size * i / pieces;
         cut = std::max(cut, bounds.back());
-        const void *lineEnd = std::memchr(cut, '\n', static_cast<std::size_t>(end - cut));
+        const void *lineEnd = std::memchr(cut, plan.lineEnd, static_cast<std::size_t>(end - cut));
         if (lineEnd == nullptr) {
             break;
         }

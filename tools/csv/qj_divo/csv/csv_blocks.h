@@ -12,7 +12,10 @@
 
 struct QJ_CsvBlockPlan {
     char delimiter = ',';
-    std::size_t width = 0;  // fields in every record
+    char lineEnd = '\n';                                   // or '\r' for lines that end with CR alone
+    std::size_t width = 0;                                 // fields in every record
+    std::size_t keptWidth = 0;                             // the fields before this index are used (xIndex, yIndices)
+    std::size_t maxRecordBytes = QJ_CSV_MAX_RECORD_BYTES;  // a longer line stops the stretch
     std::size_t xIndex = 0;
     std::vector<std::size_t> yIndices;
     QJ_CsvColumnKind xKind = QJ_CsvColumnKind::Number;  // Number, Date or DateTime

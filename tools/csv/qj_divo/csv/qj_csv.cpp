@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "qj_divo/csv/csv_blocks.h"
+#include "qj_divo/csv/csv_header.h"
 #include "qj_divo/csv/csv_number.h"
 #include "qj_divo/csv/csv_records.h"
 #include "qj_divo/csv/csv_text.h"
@@ -44,7 +45,8 @@ bool HasDateLayout(std::string_view text)
 }
 
 // Whether the whole text is laid out as an ISO date or date-time, digits where digits go, whatever
-// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, 'Z'.
+// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, and
+// after a time 'Z' or an offset from UTC (+hh:mm, +hhmm, +hh, or '-').
 bool HasWholeDateLayout(std::string_view text)
 {
     const auto digitsAt = [text](std::size_t at, std::size_t count) {
@@ -60,7 +62,8 @@ bool HasWholeDateLayout(std::string_view text)
         return false;
     }
     std::size_t at = 10;
-    if (isAt(at, 'T') || isAt(at, ' ')) {
+    const bool hasTime = isAt(at, 'T') || isAt(at, ' ');
+    if (hasTime) {
         if (!digitsAt(11, 2) || !isAt(13, ':') || !digitsAt(14, 2)) {
             return false;
         }
@@ -83,6 +86,13 @@ bool HasWholeDateLayout(std::string_view text)
     }
     if (isAt(at, 'Z')) {
         ++at;
+    } else if (hasTime && (isAt(at, '+') || isAt(at, '-')) && digitsAt(at + 1, 2)) {
+        at += 3;
+        if (isAt(at, ':') && digitsAt(at + 1, 2)) {
+            at += 3;
+        } else if (digitsAt(at, 2)) {
+            at += 2;
+        }
     }
     return at == text.size();
 }
@@ -129,9 +139,15 @@ public:
     QJ_CsvResult Read();
 
 private:
-    bool ReadHeader();
-    bool ChooseColumns();
-    bool FindColumn(const std::string &wanted, std::size_t &index);
+    // Reads the first record and chooses the columns; without a header it is also the first row.
+    bool ReadFirstRecord();
+    bool ReadHeader(QJ_CsvHeaderScan &scan);
+    bool ChooseColumns(const QJ_CsvHeaderScan &scan);
+    bool FindColumn(const QJ_CsvHeaderScan &scan, const std::string &wanted, std::size_t &index);
+    // The name of the chosen column at index.
+    std::string ColumnName(const QJ_CsvHeaderScan &scan, std::size_t index);
+    // Which fields each record keeps: x, the y columns and the first one too many.
+    void ChooseKeptFields();
     bool AddRow();
     enum class BlockStep { Again, OneRecord, Failed };
     bool UseBlocks() const;
@@ -150,11 +166,16 @@ private:
     std::string name_;
     std::optional<std::size_t> inputBytes_;
     QJ_CsvResult result_;
-    std::vector<QJ_CsvField> fields_;
+    QJ_CsvRecord record_;
     std::string scratch_;
-    std::vector<std::string> names_;
+    std::size_t width_ = 0;  // fields in every record
     std::size_t xIndex_ = 0;
     std::vector<std::size_t> yIndices_;
+    std::string xName_;
+    std::vector<std::string> yNames_;
+    std::size_t xKept_ = 0;  // where x and each y lie among the kept fields of a record
+    std::vector<std::size_t> yKept_;
+    std::size_t keptWidth_ = 0;  // one past the last column used
     bool xKindKnown_ = false;
     std::string firstX_;
     QJ_DoubleChunks x_;
@@ -186,7 +207,8 @@ TableReader::BlockStep TableReader::ReadBlock()
     // Only the lines before the first quote are plain.
     const void *quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
     if (quote != nullptr) {
-        const void *lineEnd = memrchr(begin, '\n', static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
+        const void *lineEnd =
+            memrchr(begin, records_.LineEnd(), static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
         end = lineEnd == nullptr ? begin : static_cast<const char *>(lineEnd) + 1;
     }
     if (begin == end) {
@@ -194,7 +216,10 @@ TableReader::BlockStep TableReader::ReadBlock()
     }
     QJ_CsvBlockPlan plan;
     plan.delimiter = result_.table.delimiter;
-    plan.width = names_.size();
+    plan.lineEnd = records_.LineEnd();
+    plan.maxRecordBytes = options_.maxRecordBytes;
+    plan.width = width_;
+    plan.keptWidth = keptWidth_;
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
     plan.xKind = result_.table.xKind;
@@ -258,10 +283,7 @@ QJ_CsvResult TableReader::Read()
         records_.SetDelimiter(delimiter);
     }
     result_.table.delimiter = delimiter;
-    if (!ReadHeader() || !ChooseColumns()) {
-        return std::move(result_);
-    }
-    if (!options_.header && !AddRow()) {
+    if (!ReadFirstRecord()) {
         return std::move(result_);
     }
     for (;;) {
@@ -274,7 +296,7 @@ QJ_CsvResult TableReader::Read()
                 continue;
             }
         }
-        const QJ_CsvStep step = records_.Next(fields_, error);
+        const QJ_CsvStep step = records_.Next(record_, error);
         if (step == QJ_CsvStep::Error) {
             Fail(std::move(error));
             return std::move(result_);
@@ -293,45 +315,80 @@ QJ_CsvResult TableReader::Read()
     QJ_CsvTable &table = result_.table;
     table.x = x_.Release();
     for (std::size_t i = 0; i < y_.size(); ++i) {
-        table.series.push_back(QJ_CsvSeries{names_[yIndices_[i]], y_[i].Release()});
+        table.series.push_back(QJ_CsvSeries{std::move(yNames_[i]), y_[i].Release()});
     }
-    table.xName = names_[xIndex_];
+    table.xName = std::move(xName_);
     result_.ok = true;
     return std::move(result_);
 }
 
-bool TableReader::ReadHeader()
+bool TableReader::ReadFirstRecord()
+{
+    // Only the fields the choice may take are kept of the first record.
+    std::vector<std::size_t> numbered;
+    std::vector<std::string> names;
+    const auto wanted = [&](const std::string &column) {
+        std::size_t number = 0;
+        const auto [end, status] = std::from_chars(column.data(), column.data() + column.size(), number);
+        if (status == std::errc{} && end == column.data() + column.size() && number > 0) {
+            numbered.push_back(number - 1);
+        }
+        if (options_.header) {
+            names.push_back(column);
+        }
+    };
+    wanted(options_.x);
+    std::for_each(options_.y.begin(), options_.y.end(), wanted);
+    // With y empty: the first mostY columns but x, which may lie among them.
+    const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
+    const std::size_t keepBelow = !options_.y.empty() ? 0 : mostY == static_cast<std::size_t>(-1) ? mostY : mostY + 1;
+    QJ_CsvHeaderScan scan(keepBelow, std::move(numbered), names);
+    if (!ReadHeader(scan) || !ChooseColumns(scan)) {
+        return false;
+    }
+    ChooseKeptFields();
+    if (options_.header) {
+        return true;
+    }
+    // The first record is data: its chosen fields are in the scan, its last one in the record.
+    const QJ_CsvField last = record_.Last();
+    record_.kept.clear();
+    for (std::size_t index : record_.keep) {
+        if (const QJ_CsvField *field = scan.Field(index)) {
+            record_.kept.push_back(*field);
+        }
+    }
+    if (keptWidth_ != width_) {
+        record_.kept.push_back(last);
+    }
+    return AddRow();
+}
+
+bool TableReader::ReadHeader(QJ_CsvHeaderScan &scan)
 {
     QJ_CsvError error;
-    const QJ_CsvStep step = records_.Next(fields_, error);
+    record_.visitor = &scan;
+    const QJ_CsvStep step = records_.Next(record_, error);
+    record_.visitor = nullptr;
     if (step == QJ_CsvStep::Error) {
         return Fail(std::move(error));
     }
     if (step == QJ_CsvStep::End) {
         return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
     }
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const QJ_CsvField &field = fields_[i];
-        if (!options_.header) {
-            names_.push_back("column " + std::to_string(i + 1));
-            continue;
-        }
-        const char *invalid = QJ_CsvInvalidUtf8(field.begin, field.end);
-        if (invalid != field.end) {
-            return FailAt(field, invalid, "column name is not valid UTF-8");
-        }
-        names_.emplace_back(Text(field));
+    if (options_.header && scan.InvalidField() != nullptr) {
+        return FailAt(*scan.InvalidField(), scan.InvalidAt(), "column name is not valid UTF-8");
     }
+    width_ = record_.count;
     return true;
 }
 
-bool TableReader::FindColumn(const std::string &wanted, std::size_t &index)
+bool TableReader::FindColumn(const QJ_CsvHeaderScan &scan, const std::string &wanted, std::size_t &index)
 {
     const QJ_CsvError place{name_, 1, 1, {}};
     if (options_.header) {
-        const auto named = std::find(names_.begin(), names_.end(), wanted);
-        if (named != names_.end()) {
-            index = static_cast<std::size_t>(named - names_.begin());
+        if (const std::optional<std::size_t> named = scan.IndexOf(wanted)) {
+            index = *named;
             return true;
         }
     }
@@ -347,42 +404,58 @@ bool TableReader::FindColumn(const std::string &wanted, std::size_t &index)
     }
     std::size_t number = 0;
     const auto [end, status] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
-    if (status != std::errc{} || end != wanted.data() + wanted.size() || number == 0 || number > names_.size()) {
+    if (status != std::errc{} || end != wanted.data() + wanted.size() || number == 0 || number > width_) {
         QJ_CsvError error = place;
-        error.message = "no column " + wanted + ": the table has " + std::to_string(names_.size()) +
-                        (names_.size() == 1 ? " column" : " columns");
+        error.message = "no column " + wanted + ": the table has " + std::to_string(width_) +
+                        (width_ == 1 ? " column" : " columns");
         return Fail(std::move(error));
     }
     index = number - 1;
     return true;
 }
 
-bool TableReader::ChooseColumns()
+std::string TableReader::ColumnName(const QJ_CsvHeaderScan &scan, std::size_t index)
 {
-    if (!FindColumn(options_.x, xIndex_)) {
+    if (!options_.header) {
+        return "column " + std::to_string(index + 1);
+    }
+    // Every column the choice can take was kept by the scan.
+    const QJ_CsvField *field = scan.Field(index);
+    return field != nullptr ? std::string(Text(*field)) : std::string();
+}
+
+bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
+{
+    if (!FindColumn(scan, options_.x, xIndex_)) {
         return false;
     }
     if (options_.y.empty()) {
-        for (std::size_t i = 0; i < names_.size(); ++i) {
+        const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
+        for (std::size_t i = 0; i < width_ && yIndices_.size() < mostY; ++i) {
             if (i != xIndex_) {
                 yIndices_.push_back(i);
             }
         }
-        if (yIndices_.empty()) {
+        if (width_ == 1) {
             return Fail(QJ_CsvError{name_, 1, 1, "no y column: the table has only the x column"});
         }
+        result_.table.yColumnsLeft = width_ - 1 - yIndices_.size();
     }
     for (const std::string &wanted : options_.y) {
         std::size_t index = 0;
-        if (!FindColumn(wanted, index)) {
+        if (!FindColumn(scan, wanted, index)) {
             return false;
         }
         yIndices_.push_back(index);
     }
+    xName_ = ColumnName(scan, xIndex_);
+    for (std::size_t index : yIndices_) {
+        yNames_.push_back(ColumnName(scan, index));
+    }
     y_.resize(yIndices_.size());
     if (inputBytes_) {
         // Every row takes at least a byte per field (its delimiters and line end).
-        const std::size_t mostRows = *inputBytes_ / names_.size() + 1;
+        const std::size_t mostRows = *inputBytes_ / width_ + 1;
         x_.Reserve(mostRows);
         for (QJ_DoubleChunks &column : y_) {
             column.Reserve(mostRows);
@@ -391,25 +464,44 @@ bool TableReader::ChooseColumns()
     return true;
 }
 
+void TableReader::ChooseKeptFields()
+{
+    std::vector<std::size_t> &keep = record_.keep;
+    keep = yIndices_;
+    keep.push_back(xIndex_);
+    std::sort(keep.begin(), keep.end());
+    keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
+    const auto position = [&keep](std::size_t index) {
+        return static_cast<std::size_t>(std::lower_bound(keep.begin(), keep.end(), index) - keep.begin());
+    };
+    xKept_ = position(xIndex_);
+    for (std::size_t index : yIndices_) {
+        yKept_.push_back(position(index));
+    }
+    keptWidth_ = keep.back() + 1;
+    keep.push_back(width_);  // a record with too many fields is named at its first one too many
+}
+
 bool TableReader::AddRow()
 {
-    const std::size_t width = names_.size();
-    if (fields_.size() == 1 && !fields_[0].quoted && fields_[0].begin == fields_[0].end && width > 1) {
+    const QJ_CsvRecord &record = record_;
+    const std::size_t width = width_;
+    if (record.count == 1 && width > 1 && !record.Last().quoted && record.Last().begin == record.Last().end) {
         return true;  // a blank line
     }
-    if (fields_.size() != width) {
-        const bool tooMany = fields_.size() > width;
-        const QJ_CsvField &field = tooMany ? fields_[width] : fields_.back();
-        std::string message = "row has " + std::to_string(fields_.size()) + " field" +
-                              (fields_.size() == 1 ? "" : "s") + ", the " + (options_.header ? "header" : "first row") +
-                              " has " + std::to_string(width);
+    if (record.count != width) {
+        const bool tooMany = record.count > width;
+        // With too many fields, the one at index width is kept, last of the chosen ones.
+        const QJ_CsvField &field = tooMany ? record.kept[record.keep.size() - 1] : record.Last();
+        std::string message = "row has " + std::to_string(record.count) + " field" + (record.count == 1 ? "" : "s") +
+                              ", the " + (options_.header ? "header" : "first row") + " has " + std::to_string(width);
         return tooMany ? FailAtField(field, std::move(message)) : FailAt(field, field.stop, std::move(message));
     }
-    if (!AddX(fields_[xIndex_])) {
+    if (!AddX(record.kept[xKept_])) {
         return false;
     }
-    for (std::size_t i = 0; i < yIndices_.size(); ++i) {
-        if (!AddY(fields_[yIndices_[i]], i)) {
+    for (std::size_t i = 0; i < yKept_.size(); ++i) {
+        if (!AddY(record.kept[yKept_[i]], i)) {
             return false;
         }
     }
@@ -523,7 +615,7 @@ bool TableReader::AddY(const QJ_CsvField &field, std::size_t series)
         return true;
     }
     double number = 0;
-    const std::string &column = names_[yIndices_[series]];
+    const std::string &column = yNames_[series];
     switch (QJ_CsvParseNumber(text, number)) {
         case QJ_CsvNumber::Ok:
             y_[series].Push(number);
@@ -564,14 +656,14 @@ QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_Csv
         }
     }
     DescriptorSource source(descriptor);
-    QJ_CsvRecords records(source, name, options.readBytes);
+    QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), inputBytes).Read();
 }
 
 QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvOptions &options)
 {
     TextSource source(text);
-    QJ_CsvRecords records(source, name, options.readBytes);
+    QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), text.size()).Read();
 }
 
