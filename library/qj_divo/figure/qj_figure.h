@@ -68,7 +68,10 @@ struct QJ_Series {
 // Drawing: the whole output is painted in the background colour first; then the grid at the major
 // ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
 // ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
-// are not drawn: lines are cut at the plot edge.
+// are not drawn: lines are cut at the plot edge. On a device that only draws (ObservesCalls false),
+// a line with more than QJ_ReducedPointsPerColumn points per pixel column is reduced to the points
+// its columns show (QJ_ReduceLine) before it is drawn: the same pixels, at a cost that follows the
+// plot's width; a line in per-point colours is drawn whole.
 //
 // Errors are answers: Draw and Check name the first problem (a size outside 1 to maxSize, a series
 // whose x and y counts differ, a reversed or non-finite view) and Draw then draws nothing.

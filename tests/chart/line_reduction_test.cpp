@@ -1,4 +1,5 @@
-// Line reduction and the visible index range: what is kept is what the pixel columns can show.
+// Line reduction and the visible index range: what is kept is what the pixel columns can show, on
+// the columns the chart's mapping rounds to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "qj_divo/gtk/qj_line_reduction.h"
+#include "qj_divo/chart/qj_line_reduction.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(LineReduction, KeepsEveryColumnsExtentAndOrder)
     NoisyLine(100000, xs, ys);
     constexpr int columns = 250;
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0, 1, columns, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0, 1, columns), out);
     ASSERT_EQ(out.x.size(), out.y.size());
     EXPECT_LE(out.x.size(), 4u * columns);
     EXPECT_TRUE(std::is_sorted(out.x.begin(), out.x.end()));
@@ -97,7 +98,7 @@ TEST(LineReduction, GapsStayGaps)
     ys[5000] = nan;
     ys[5001] = nan;
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0, 1, 10, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0, 1, 10), out);
     // Both missing points are kept in place, between the points on their two sides.
     const auto gap = std::find_if(out.y.begin(), out.y.end(), [](double y) { return std::isnan(y); });
     ASSERT_NE(gap, out.y.end());
@@ -114,19 +115,19 @@ TEST(LineReduction, PointsOutsideTheViewAreKeptAndShortLinesCopied)
     std::vector<double> xs, ys;
     NoisyLine(10000, xs, ys);
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0.25, 0.75, 20, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0.25, 0.75, 20), out);
     // Every point outside the view is its own column: a quarter of the points on each side.
     EXPECT_GT(out.x.size(), 5000u);
     EXPECT_LE(out.x.size(), 5000u + 4 * 20 + 2);
     const std::vector<double> shortX = {0, 0.1, 0.2}, shortY = {1, nan, 3};
-    QJ_ReduceLine(shortX, shortY, 0, 1, 1, out);
+    QJ_ReduceLine(shortX, shortY, QJ_ColumnMapping(0, 1, 1), out);
     EXPECT_EQ(out.x, shortX);
     ASSERT_EQ(out.y.size(), 3u);
     EXPECT_TRUE(std::isnan(out.y[1]));
     // A view without width, or no columns: the line unchanged.
     for (const auto &[min, max, columns] :
          {std::tuple{0.5, 0.5, 100}, std::tuple{0.0, 1.0, 0}, std::tuple{0.0, nan, 100}}) {
-        QJ_ReduceLine(xs, ys, min, max, columns, out);
+        QJ_ReduceLine(xs, ys, QJ_ColumnMapping(min, max, columns), out);
         EXPECT_EQ(out.x.size(), xs.size());
     }
 }
