@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "device/cairo_fast_support.h"
+#include "figure/figure_test_support.h"
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/device/null_device.h"
 #include "qj_divo/figure/qj_figure.h"
@@ -21,36 +22,6 @@ namespace {
 
 constexpr int figureWidth = 480;
 constexpr int figureHeight = 320;
-
-// Passes every call on to the target and says it observes them: the figure and the chart then
-// make every call of every point, which the reference rendering draws segment by segment.
-class Observed : public QJ_DeviceContext {
-public:
-    explicit Observed(QJ_DeviceContext &target) : target_(target) {}
-    void SetPixel(int x, int y, unsigned long color) override { target_.SetPixel(x, y, color); }
-    void MoveTo(int x, int y) override { target_.MoveTo(x, y); }
-    void LineTo(int x, int y) override { target_.LineTo(x, y); }
-    void Polyline(const loc *points, int count) override { target_.Polyline(points, count); }
-    void Polygon(const loc *points, int count) override { target_.Polygon(points, count); }
-    void PolyPolygon(const loc *points, const int *counts, int polygons) override
-    {
-        target_.PolyPolygon(points, counts, polygons);
-    }
-    void PolyBezier(const loc *points, int count) override { target_.PolyBezier(points, count); }
-    loc CurrentPosition() const override { return target_.CurrentPosition(); }
-    void SelectPen(const QJ_Pen &pen) override { target_.SelectPen(pen); }
-    void SelectBrush(const QJ_Brush &brush) override { target_.SelectBrush(brush); }
-    void SelectFont(const QJ_Font &font) override { target_.SelectFont(font); }
-    void SetTextJustify(int along, int across) override { target_.SetTextJustify(along, across); }
-    void TextOut(int x, int y, const char *text, std::size_t length) override { target_.TextOut(x, y, text, length); }
-    int TextHeight() override { return target_.TextHeight(); }
-    int TextWidth(const char *text, std::size_t length) override { return target_.TextWidth(text, length); }
-    void Flush() override { target_.Flush(); }
-    bool ObservesCalls() const override { return true; }
-
-private:
-    QJ_DeviceContext &target_;
-};
 
 // Counts the line points that reach it; it only draws (nothing).
 class PointCounter : public QJ_NullDevice {
@@ -110,7 +81,7 @@ std::vector<std::uint32_t> Pixels(const QJ_Figure &figure, bool reference, const
     Canvas canvas(cairo_fast_test::Target::Image, figureWidth, figureHeight, antialias,
                   reference ? QJ_CairoRendering::Reference : QJ_CairoRendering::Fast);
     if (reference) {
-        Observed observed(canvas.Device());
+        figure_test::Observed observed(canvas.Device());
         EXPECT_TRUE(figure.Draw(observed).ok);
     } else {
         EXPECT_TRUE(figure.Draw(canvas.Device()).ok);

@@ -496,16 +496,24 @@ QJ_LegendPlace BestCorner(const QJ_Figure &figure, const Attempt &inside, const 
 {
     QJ_LegendPlace best = QJ_LegendPlace::None;
     coverage = -1;
+    std::vector<QJ_LegendPlace> corners;
+    std::vector<QJ_Rect> boxes;
     for (const QJ_LegendPlace corner : {QJ_LegendPlace::UpperRight, QJ_LegendPlace::UpperLeft,
                                         QJ_LegendPlace::LowerLeft, QJ_LegendPlace::LowerRight}) {
         const QJ_Rect box = CornerBox(corner, inside.plan.layout.plot, inside.legend, metrics);
-        if (!inside.plan.layout.plot.Contains(box)) {
-            continue;
+        if (inside.plan.layout.plot.Contains(box)) {
+            corners.push_back(corner);
+            boxes.push_back(box);
         }
-        const long long covered = Coverage(figure, inside.plan, box);
-        if (coverage < 0 || covered < coverage) {
-            coverage = covered;
-            best = corner;
+    }
+    if (boxes.empty()) {
+        return best;
+    }
+    const std::vector<long long> covered = Coverage(figure, inside.plan, boxes);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (coverage < 0 || covered[i] < coverage) {
+            coverage = covered[i];
+            best = corners[i];
         }
     }
     return best;

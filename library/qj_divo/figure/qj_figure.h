@@ -58,6 +58,9 @@ struct QJ_Series {
 // negative ones downwards, in series order. A figure with both has the stack after the grouped bars.
 // Bars rise from zero on linear axes and from the bottom of the plot on Log10 axes; the y view always
 // includes zero for bars on a linear axis. 3-D bars take the same footprint, front face and depth.
+// On a device that only draws, a bar that the later bars in its columns cover whole is left out
+// (flat bars always, 3-D bars when aliased): the same pixels, at a cost that follows what the plot
+// shows rather than the number of rows.
 //
 // Legend: one entry per named series, in series order, each with a swatch drawn as the series is
 // (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some
