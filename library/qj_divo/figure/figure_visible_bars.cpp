@@ -48,8 +48,7 @@ void VisibleBars::Add(const BarRect &bar, const BarOrder &order)
 {
     const Entry entry{order, arrivals_++, bar};
     if (!leaveOutHidden_ || (antialiased_ && bar.depth > 0)) {
-        // Bars kept whatever covers them, apart from the places where bars hide others.
-        places_[Place{bar.face.left, bar.face.right, -1}].push_back(entry);
+        always_.push_back(entry);
         return;
     }
     // Bars in a row mostly share their place.
@@ -86,12 +85,15 @@ void VisibleBars::Add(const BarRect &bar, const BarOrder &order)
     }
 }
 
-std::vector<BarRect> VisibleBars::InDrawingOrder() const
+std::vector<BarRect> VisibleBars::InDrawingOrder()
 {
-    std::vector<Entry> all;
-    for (const auto &place : places_) {
+    // The bars kept whatever covers them, joined by those kept in their places, sorted where they lie.
+    std::vector<Entry> all = std::move(always_);
+    for (auto &place : places_) {
         all.insert(all.end(), place.second.begin(), place.second.end());
     }
+    places_.clear();
+    last_ = nullptr;
     std::sort(all.begin(), all.end(), Before);
     std::vector<BarRect> bars;
     bars.reserve(all.size());

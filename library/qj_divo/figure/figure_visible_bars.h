@@ -34,8 +34,8 @@ public:
     VisibleBars &operator=(const VisibleBars &) = delete;
     // A bar placed at position order in the drawing order (drawn after the bars with a smaller one).
     void Add(const BarRect &bar, const BarOrder &order);
-    // The bars kept, in the drawing order.
-    std::vector<BarRect> InDrawingOrder() const;
+    // The bars kept, in the drawing order; the bars are handed over, none is left.
+    std::vector<BarRect> InDrawingOrder();
 
 private:
     struct Entry {
@@ -66,6 +66,8 @@ private:
 
     bool antialiased_;
     bool leaveOutHidden_;
+    // The bars kept whatever covers them: all of them without leaveOutHidden, soft 3-D ones.
+    std::vector<Entry> always_;
     std::unordered_map<Place, std::vector<Entry>, PlaceHash> places_;
     // What covers the bars around an arriving one, kept to reuse their room.
     Rows later_;
