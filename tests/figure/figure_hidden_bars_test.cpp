@@ -34,7 +34,8 @@ struct Case {
     QJ_SeriesKind kind;
     int series;
     int rows;
-    int categories;  // 0: numeric x, a bar at every row
+    int categories;        // 0: numeric x, a bar at every row
+    bool falling = false;  // numeric x from the last row's down to the first's
 };
 
 // Rows of random heights (some below zero), on categories repeated row after row or on numeric x.
@@ -56,6 +57,7 @@ QJ_Figure Bars(const Case &c, bool antialias)
         for (std::size_t i = 0; i < x.size(); ++i) {
             state = state * 6364136223846793005ull + 1442695040888963407ull;
             x[i] = c.categories > 0 ? static_cast<double>(i % static_cast<std::size_t>(c.categories))
+                   : c.falling      ? static_cast<double>(x.size() - i)
                                     : static_cast<double>(i);
             y[i] = static_cast<double>(state >> 40) / static_cast<double>(1ull << 24) * 100 - 30;
         }
@@ -90,6 +92,7 @@ const Case cases[] = {
     {"stacked3d-on-repeated-categories", QJ_SeriesKind::StackedBars3D, 2, 6000, 8},
     {"grouped-numeric-narrower-than-columns", QJ_SeriesKind::Bars, 1, 30000, 0},
     {"stacked-numeric-narrower-than-columns", QJ_SeriesKind::StackedBars, 2, 10000, 0},
+    {"narrow-bars3d-numeric-falling-x", QJ_SeriesKind::Bars3D, 1, 30000, 0, true},
 };
 
 TEST(FigureHiddenBars, LeavingThemOutChangesNoPixel)

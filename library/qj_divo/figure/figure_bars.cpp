@@ -44,7 +44,7 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
     const QJ_Rect plot = plan.layout.plot;
     const auto &all = figure.Series();
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarGroups groups = GroupBars(figure, xSide);
+        const BarGroups &groups = plan.Bars(xSide);
         const int members = groups.Members();
         if (members == 0) {
             continue;

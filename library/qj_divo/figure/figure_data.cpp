@@ -144,7 +144,12 @@ BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide)
     return groups;
 }
 
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
+std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure)
+{
+    return {GroupBars(figure, QJ_AxisSide::Bottom), GroupBars(figure, QJ_AxisSide::Top)};
+}
+
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &allGroups)
 {
     std::array<Extent, 4> extents;
     const auto &series = figure.Series();
@@ -183,7 +188,7 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
         }
     }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarGroups groups = GroupBars(figure, xSide);
+        const BarGroups &groups = allGroups[xSide == QJ_AxisSide::Bottom ? 0 : 1];
         if (groups.Members() == 0) {
             continue;
         }

@@ -57,18 +57,23 @@ void VisibleBars::Add(const BarRect &bar, const BarOrder &order)
         last_ = &places_[place];
         lastPlace_ = place;
     }
-    std::vector<Entry> &kept = *last_;
+    std::vector<Entry> &kept = last_->bars;
     const auto at = std::upper_bound(kept.begin(), kept.end(), entry, Before);
-    // Hidden by the bars drawn after it.
-    later_.Clear();
-    for (auto it = at; it != kept.end(); ++it) {
-        later_.Add(it->bar.face.top, it->bar.face.bottom);
+    // Hidden by the bars drawn after it: all of the place's bars when it comes first.
+    if (at == kept.begin()) {
+        later_ = last_->rows;
+    } else {
+        later_.Clear();
+        for (auto it = at; it != kept.end(); ++it) {
+            later_.Add(it->bar.face.top, it->bar.face.bottom);
+        }
     }
     if (later_.Covers(bar.face.top, bar.face.bottom)) {
         return;
     }
     const auto index = at - kept.begin();
     kept.insert(at, entry);
+    last_->rows.Add(bar.face.top, bar.face.bottom);
     // The bars drawn before it that it hides, from the nearest on: once the bars between cover it,
     // it adds nothing to what covers the earlier ones.
     withIt_ = later_;
@@ -90,7 +95,7 @@ std::vector<BarRect> VisibleBars::InDrawingOrder()
     // The bars kept whatever covers them, joined by those kept in their places, sorted where they lie.
     std::vector<Entry> all = std::move(always_);
     for (auto &place : places_) {
-        all.insert(all.end(), place.second.begin(), place.second.end());
+        all.insert(all.end(), place.second.bars.begin(), place.second.bars.end());
     }
     places_.clear();
     last_ = nullptr;

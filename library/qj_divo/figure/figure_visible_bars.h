@@ -22,9 +22,9 @@ namespace qj_figure {
 // still shows, faintly, where its soft edges reach beyond the later bars or lie under theirs, so
 // 3-D bars are left out only in aliased drawings.
 //
-// Each place keeps only bars that add rows to the later ones, at most one per row of the plot,
-// and a bar's arrival costs a look at the bars of its place it may hide, so a place of a million
-// bars in random order costs a few comparisons per bar.
+// Each place keeps only bars that add rows to the later ones, at most one per row of the plot. A
+// bar arriving in x order, rising or falling, costs a look at the bars of its place it may hide;
+// one arriving amid the kept bars of its place also a look at those drawn after it.
 class VisibleBars {
 public:
     // antialiased: the bars are drawn with soft edges, so 3-D bars are all kept; without
@@ -68,14 +68,20 @@ private:
     bool leaveOutHidden_;
     // The bars kept whatever covers them: all of them without leaveOutHidden, soft 3-D ones.
     std::vector<Entry> always_;
-    std::unordered_map<Place, std::vector<Entry>, PlaceHash> places_;
+    // The bars kept in a place, in the drawing order, and the rows they cover together (leaving
+    // out a hidden bar changes none).
+    struct Kept {
+        std::vector<Entry> bars;
+        Rows rows;
+    };
+    std::unordered_map<Place, Kept, PlaceHash> places_;
     // What covers the bars around an arriving one, kept to reuse their room.
     Rows later_;
     Rows withIt_;
     Rows without_;
     // The place of the bar before, and its bars (the map's elements stay where they are).
     Place lastPlace_ = {};
-    std::vector<Entry> *last_ = nullptr;
+    Kept *last_ = nullptr;
     std::uint64_t arrivals_ = 0;
 };
 
