@@ -410,6 +410,21 @@ def grid_section(grid_rows):
     ]
 
 
+def figure_section(figure_rows):
+    if not figure_rows:
+        return []
+    return [
+        "## Figures of millions of rows",
+        "",
+        "qj_figure_bench (Google Benchmark, medians): QJ_WriteFigure of a random walk at the default line width "
+        "(2 px) to PNG, SVG and PDF, and of bars by the million (flat at every x, 3-D over 50 repeated "
+        "categories), at 800 x 500.",
+        "",
+        google_bench_table(figure_rows, False),
+        "",
+    ]
+
+
 def scale_and_grid_target_lines(scale_rows, grid_rows):
     """The tick-choice and grid targets, for the benchmarks that ran."""
     lines = ""
@@ -765,6 +780,7 @@ def main():
     # three would raise, so the axes get nine.
     scale_rows = run_google_bench(build, out, "qj_scale_bench", SCALE_REPETITIONS)
     grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
+    figure_rows = run_google_bench(build, out, "qj_figure_bench", 3)
     medians = measure_end_to_end(build, out, args.repetitions)
     print("SVG of many markers ...", flush=True)
     svg = measure_svg(build, out)
@@ -802,6 +818,7 @@ def main():
         *text_section(text_rows),
         *scale_section(scale_rows),
         *grid_section(grid_rows),
+        *figure_section(figure_rows),
         "## Targets",
         "",
         "The targets set before QCustomPlot joined the comparison compare our chart with the fastest of gnuplot, "

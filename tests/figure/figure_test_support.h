@@ -1,5 +1,6 @@
 // Helpers for figure tests: a device that notes the box of every text drawn, measured by another
-// device, and checks that a set of boxes lies inside the output without overlapping.
+// device, and checks that a set of boxes lies inside the output without overlapping; a device that
+// passes every call on and observes them, so the figure leaves nothing out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -82,5 +83,35 @@ inline void ExpectInsideAndApart(const std::vector<DrawnText> &texts, int width,
         }
     }
 }
+
+// Passes every call on to the target and says it observes them: the figure and the chart then
+// make every call of every point and every bar, which a reference rendering draws one by one.
+class Observed : public QJ_DeviceContext {
+public:
+    explicit Observed(QJ_DeviceContext &target) : target_(target) {}
+    void SetPixel(int x, int y, unsigned long color) override { target_.SetPixel(x, y, color); }
+    void MoveTo(int x, int y) override { target_.MoveTo(x, y); }
+    void LineTo(int x, int y) override { target_.LineTo(x, y); }
+    void Polyline(const loc *points, int count) override { target_.Polyline(points, count); }
+    void Polygon(const loc *points, int count) override { target_.Polygon(points, count); }
+    void PolyPolygon(const loc *points, const int *counts, int polygons) override
+    {
+        target_.PolyPolygon(points, counts, polygons);
+    }
+    void PolyBezier(const loc *points, int count) override { target_.PolyBezier(points, count); }
+    loc CurrentPosition() const override { return target_.CurrentPosition(); }
+    void SelectPen(const QJ_Pen &pen) override { target_.SelectPen(pen); }
+    void SelectBrush(const QJ_Brush &brush) override { target_.SelectBrush(brush); }
+    void SelectFont(const QJ_Font &font) override { target_.SelectFont(font); }
+    void SetTextJustify(int along, int across) override { target_.SetTextJustify(along, across); }
+    void TextOut(int x, int y, const char *text, std::size_t length) override { target_.TextOut(x, y, text, length); }
+    int TextHeight() override { return target_.TextHeight(); }
+    int TextWidth(const char *text, std::size_t length) override { return target_.TextWidth(text, length); }
+    void Flush() override { target_.Flush(); }
+    bool ObservesCalls() const override { return true; }
+
+private:
+    QJ_DeviceContext &target_;
+};
 
 }  // namespace figure_test

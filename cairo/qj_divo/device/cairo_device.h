@@ -99,10 +99,14 @@ enum class QJ_CairoRendering {
 // same pixels as drawing each call on its own; among them one-pixel dashed and dotted lines along
 // rows and columns, painted over their visible pixels only. Other dashed lines are stroked by
 // cairo cut at the pen's reach beyond the visible area (keeping their phase), so that no dash is
-// stroked out of sight. Other lines are stroked a segment at a time: where
-// slanted lines of one cairo path cross, cairo's aliased rasteriser paints pixels that neither
-// line covers on its own. Nothing is allocated per call once the internal buffers have grown to
-// the largest figure and text, and nothing is kept per point of a series.
+// stroked out of sight. Chains handed over at once (PolylineTo) in a solid pen wider than one
+// pixel are stroked a pixel column at a time, in at most four pieces (QJ_CairoJoinedLines):
+// aliased, exactly the pixels of their segments; antialiased, the same pixels touched, only the
+// soft edges the inner segments of a column add to each other left out. Other lines are stroked
+// a segment at a time: where slanted lines of one cairo path cross, cairo's aliased rasteriser
+// paints pixels that neither line covers on its own. Nothing is allocated per call once the
+// internal buffers have grown to the largest figure and text, and nothing is kept per point of a
+// series.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
@@ -146,7 +150,8 @@ public:
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
     // The same lines as the LineTo calls; one-pixel solid chains are reduced to one span per pixel
-    // row or column in a tight loop (QJ_LineRun::ExtendChain).
+    // row or column in a tight loop (QJ_LineRun::ExtendChain), wider solid ones to a few pieces per
+    // pixel column (QJ_CairoJoinedLines).
     void PolylineTo(const loc *points, int count) override;
     // False: the device only draws.
     bool ObservesCalls() const override { return false; }

@@ -1,9 +1,14 @@
-// Chains of lines handed over at once: a dense series reduced to one span per pixel column.
+// Chains of lines handed over at once: a dense series reduced to one span per pixel column, or in a
+// wide solid pen to a few pieces per pixel column.
 #include "qj_divo/device/cairo_device.h"
 
 void QJ_CairoDevice::PolylineTo(const loc *points, int count)
 {
     if (points == nullptr || count <= 0) {
+        return;
+    }
+    if (fast_.AddWideChain(position_, points, count)) {
+        position_ = points[count - 1];
         return;
     }
     int i = 0;

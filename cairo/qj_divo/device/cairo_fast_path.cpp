@@ -6,6 +6,7 @@
 
 #include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/dash_pattern.h"
+#include "qj_divo/device/line_geometry.h"
 
 namespace {
 
@@ -57,11 +58,36 @@ void QJ_CairoFastPath::Flush()
 void QJ_CairoFastPath::SelectPen(const QJ_Pen &pen)
 {
     EndRun();
-    if (batch_ == Batch::Lines || batch_ == Batch::Framed) {
+    if (batch_ == Batch::Lines || batch_ == Batch::Framed || batch_ == Batch::Joined) {
         Flush();
     }
     pen_ = pen;
     runLines_ = enabled_ && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
+    wideChains_ = enabled_ && pen_.width > 1 && pen_.style == QJ_PEN_SOLID;
+}
+
+bool QJ_CairoFastPath::AddWideChain(loc position, const loc *points, int count)
+{
+    if (!wideChains_) {
+        return false;
+    }
+    // Within geometry every line is stroked as it is, uncut, by the plain drawing too.
+    const double offset = QJ_LineOffset(pen_);
+    const auto reachable = [&](loc point) { return geometry_.Contains({point.x + offset, point.y + offset}); };
+    if (!reachable(position) || !std::all_of(points, points + count, reachable)) {
+        return false;
+    }
+    if (batch_ != Batch::Joined) {
+        Flush();
+        told_.ApplySource(context_, pen_.color);
+        told_.ApplyLineSettings(context_, pen_, 0);
+        joined_.Start(context_, position, offset);
+        batch_ = Batch::Joined;
+    } else if (joined_.Last() != position) {
+        joined_.Restart(position);
+    }
+    joined_.Add(points, count);
+    return true;
 }
 
 bool QJ_CairoFastPath::AddLine(loc from, loc to)
@@ -254,7 +280,9 @@ void QJ_CairoFastPath::DrawCairoBatch()
         return;
     }
     raster_.Release();
-    if (batch_ == Batch::Lines) {
+    if (batch_ == Batch::Joined) {
+        joined_.Finish();
+    } else if (batch_ == Batch::Lines) {
         told_.ApplySource(context_, pen_.color);
         told_.ApplyLineSettings(context_, pen_, 0);
         cairo_stroke(context_);

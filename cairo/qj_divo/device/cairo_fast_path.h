@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_context_state.h"
+#include "qj_divo/device/cairo_joined_lines.h"
 #include "qj_divo/device/cairo_raster.h"
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
@@ -41,6 +42,13 @@
 // painted into the image, with nothing painted since, is left out. This holds on raster surfaces
 // whose user pixels are whole device pixels (no scale, whole-pixel translation).
 //
+// Chains of lines handed over at once in a solid pen wider than one pixel, lying within the area
+// geometry may reach, are gathered a pixel column at a time and stroked in at most four pieces per
+// column (QJ_CairoJoinedLines): aliased, exactly the pixels of their lines drawn one by one;
+// antialiased, the same pixels touched, only the soft edges the inner lines of a column add to
+// each other left out. Pieces are stroked as they are complete, and the last column's when
+// anything else is drawn, when the pen changes, and on Flush.
+//
 // A disabled fast path (the reference rendering) takes nothing. Whatever is gathered is drawn by
 // Flush, which the device calls before it draws anything itself.
 class QJ_CairoFastPath {
@@ -69,6 +77,9 @@ public:
     // Takes the points of a chain from position on for as long as they continue the run; returns
     // how many it took.
     int ContinueChain(loc position, const loc *points, int count);
+    // The chain of the pen from position through the points, when the pen is solid and wider than
+    // one pixel and every point lies within geometry; false, taking nothing, otherwise.
+    bool AddWideChain(loc position, const loc *points, int count);
     // A one-pixel line from-to along a row or column, with start and end as cairo strokes it,
     // into the batch of lines; false for any other line.
     bool AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_PointD end);
@@ -84,7 +95,8 @@ public:
 private:
     // Framed: rectangles of one colour with a one-pixel outline, on vector surfaces other than SVG:
     // their fills in the cairo path, the boxes in framed_ for their outlines.
-    enum class Batch { Nothing, Lines, Boxes, Framed };
+    // Joined: a wide solid chain in joined_, stroked but for its last column.
+    enum class Batch { Nothing, Lines, Boxes, Framed, Joined };
     static constexpr std::size_t framedBatchSize = 4096;
 
     void EndRun();
@@ -108,6 +120,9 @@ private:
     // The pen is one pixel wide and solid: its lines make runs.
     bool runLines_;
     QJ_LineRun run_;
+    // The pen is solid and wider than one pixel: its chains are joined.
+    bool wideChains_ = false;
+    QJ_CairoJoinedLines joined_;
     QJ_CairoRaster raster_;
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;

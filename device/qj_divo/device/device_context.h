@@ -187,8 +187,9 @@ public:
     // font, justification) depends on the calls: a device that records, forwards or counts its
     // calls observes them, and that is the default. A device that only draws answers false; a
     // caller may then leave out a selection of the pen or brush already selected and a MoveTo to
-    // the current position, and hand a chain of LineTo calls over as one PolylineTo (see
-    // QJ_Chart::PlotData).
+    // the current position, hand a chain of LineTo calls over as one PolylineTo (see
+    // QJ_Chart::PlotData), and leave out the points of a solid line that change none of its pixels
+    // (QJ_ReduceLine, which the figure applies to dense lines).
     virtual bool ObservesCalls() const { return true; }
 
 protected:

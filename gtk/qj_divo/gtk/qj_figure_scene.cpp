@@ -8,7 +8,6 @@
 
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/figure/qj_figure_files.h"
-#include "qj_divo/gtk/qj_joined_lines_device.h"
 
 namespace {
 
@@ -42,24 +41,6 @@ QJ_SceneFrame FrameOf(const QJ_DrawResult &drawn)
                   static_cast<double>(bottom.endPixel), static_cast<double>(left.startPixel)};
     frame.shown = {RangeOf(bottom), RangeOf(left)};
     return frame;
-}
-
-// A frame of reduced lines: drawn as QJ_DrawFigure draws, but with each wide line stroked as one
-// path (QJ_JoinedLinesDevice), a few thousand segments of a reduced line costing one stroke.
-QJ_DrawResult DrawReduced(const QJ_Figure &figure, cairo_t *context, int width, int height)
-{
-    if (context == nullptr) {
-        return QJ_DrawFigure(figure, context, width, height);
-    }
-    cairo_save(context);
-    QJ_DrawResult result;
-    {
-        QJ_CairoDevice device(context, figure.Antialias() ? QJ_Antialias::Default : QJ_Antialias::None);
-        QJ_JoinedLinesDevice joined(device);
-        result = figure.Draw(joined, width, height);
-    }
-    cairo_restore(context);
-    return result;
 }
 
 }  // namespace
@@ -115,7 +96,8 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
             continue;
         }
         QJ_ReduceLine({one.x.data() + first, range.last - range.first},
-                      {one.y.data() + first, range.last - range.first}, xs.min, xs.max, columns, reduced_);
+                      {one.y.data() + first, range.last - range.first}, QJ_ColumnMapping(xs.min, xs.max, columns),
+                      reduced_);
         frame.AddSeries(one.name, reduced_.x, reduced_.y, one.kind, one.style);
     }
     return frame;
@@ -167,7 +149,7 @@ QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, cons
         return FrameOf(QJ_DrawFigure(figure_, context, width, height));
     }
     if (view != nullptr) {
-        return FrameOf(DrawReduced(AlignedFrame(context, width, height, view), context, width, height));
+        return FrameOf(QJ_DrawFigure(AlignedFrame(context, width, height, view), context, width, height));
     }
     // The whole data is shown first and after every reset: its frame is kept for its size.
     if (wholeFrameWidth_ != width || wholeFrameHeight_ != height) {
@@ -175,5 +157,5 @@ QJ_SceneFrame QJ_FigureScene::Draw(cairo_t *context, int width, int height, cons
         wholeFrameWidth_ = width;
         wholeFrameHeight_ = height;
     }
-    return FrameOf(DrawReduced(wholeFrame_, context, width, height));
+    return FrameOf(QJ_DrawFigure(wholeFrame_, context, width, height));
 }

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "qj_divo/chart/qj_line_reduction.h"
 #include "qj_divo/figure/qj_figure.h"
-#include "qj_divo/gtk/qj_line_reduction.h"
 #include "qj_divo/gtk/qj_view_scene.h"
 
 class QJ_FigureScene : public QJ_ViewScene {

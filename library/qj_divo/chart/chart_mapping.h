@@ -53,6 +53,12 @@ public:
         return QJ_ClampToInt(static_cast<std::int64_t>(clipBottom_) - QJ_TruncToInt(offset));
     }
 
+    // How many plot columns lie left of x, as a fraction: (x - xMin) * xScale, whose truncation is
+    // the column offset. The plot's own columns are the positions from 0 up to (not including)
+    // PlotColumns().
+    double ColumnPosition(double x) const { return (x - xMin_) * xScale_; }
+    double PlotColumns() const { return width_; }
+
     // The pixels of the points 0, 1, ... of x and y up to the first missing one, at most
     // min(count, capacity) of them, into pixels; returns how many. The same pixels as Column and
     // Row, in a loop that keeps the mapping in registers.

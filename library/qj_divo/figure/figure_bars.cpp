@@ -1,9 +1,11 @@
-// Bars in pixels: groups side by side and stacks, centred on their category, and their drawing.
+// Bars in pixels: groups side by side and stacks, centred on their category, the ones that can be
+// seen, and their drawing.
 #include "qj_divo/figure/figure_bars.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+
+#include "qj_divo/figure/figure_visible_bars.h"
 
 namespace qj_figure {
 
@@ -14,13 +16,6 @@ constexpr double kGroupShare = 0.8;
 constexpr double kStackShare = 0.6;
 // Share of a 3-D bar's footprint its front face takes; the rest is its depth.
 constexpr double kFrontShare = 0.72;
-
-struct Keyed {
-    double x;
-    int member;
-    long long order;
-    BarRect bar;
-};
 
 // The rows of a bar from value from to value to on the y axis, within the plot area.
 bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
@@ -41,15 +36,15 @@ bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to,
     return bottom > top;
 }
 
-}  // namespace
-
-std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan)
+// Places every bar of the figure, in the order of the data, and hands each to visit with its place
+// in the drawing order; nothing is kept.
+template <class Visit>
+void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 {
-    std::vector<Keyed> keyed;
     const QJ_Rect plot = plan.layout.plot;
     const auto &all = figure.Series();
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarGroups groups = GroupBars(figure, xSide);
+        const BarGroups &groups = plan.Bars(xSide);
         const int members = groups.Members();
         if (members == 0) {
             continue;
@@ -86,7 +81,7 @@ std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan)
             bar.face.left = std::clamp(left, plot.left, plot.right);
             bar.face.right = std::clamp(left + front, plot.left, plot.right);
             if (bar.face.right > bar.face.left) {
-                keyed.push_back(Keyed{mx, member, order, bar});
+                visit(bar, BarOrder{mx, member, order});
             }
         };
 
@@ -125,15 +120,27 @@ std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan)
             }
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        return std::tie(a.x, a.member, a.order) < std::tie(b.x, b.member, b.order);
+}
+
+}  // namespace
+
+std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden)
+{
+    VisibleBars visible(figure.Antialias(), leaveOutHidden);
+    PlaceBars(figure, plan, [&](const BarRect &bar, const BarOrder &order) { visible.Add(bar, order); });
+    return visible.InDrawingOrder();
+}
+
+std::vector<long long> BarsOverlapping(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes)
+{
+    std::vector<long long> counts(boxes.size(), 0);
+    PlaceBars(figure, plan, [&](const BarRect &bar, const BarOrder &) {
+        const QJ_Rect footprint{bar.face.left, bar.face.top - bar.depth, bar.face.right + bar.depth, bar.face.bottom};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            counts[i] += footprint.Overlaps(boxes[i]) ? 1 : 0;
+        }
     });
-    std::vector<BarRect> bars;
-    bars.reserve(keyed.size());
-    for (const Keyed &one : keyed) {
-        bars.push_back(one.bar);
-    }
-    return bars;
+    return counts;
 }
 
 void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)

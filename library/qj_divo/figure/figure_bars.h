@@ -16,10 +16,24 @@ struct BarRect {
     int depth = 0;
 };
 
-// Every bar of the figure, in the order they are drawn: per category, grouped bars left to right,
-// then the stack from its deepest negative part up to zero and from zero upwards, so that each
-// box hides the faces of the one behind it.
-std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan);
+// Where a bar comes in the drawing order: by its mapped x, then its member of the group (the stack
+// after the grouped bars), then its order within the stack.
+struct BarOrder {
+    double x = 0;
+    int member = 0;
+    long long order = 0;
+};
+
+// The bars of the figure, in the order they are drawn: per category, grouped bars
+// left to right, then the stack from its deepest negative part up to zero and from zero upwards,
+// so that each box hides the faces of the one behind it. With leaveOutHidden, bars that the later
+// bars of their place cover whole are left out (VisibleBars: flat bars always, 3-D bars in aliased
+// figures): the pixels are those of drawing every bar.
+std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden);
+
+// How many bars, hidden ones included, overlap each box with their footprint (front face and
+// depth), in one pass over the data that keeps no bar.
+std::vector<long long> BarsOverlapping(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes);
 
 // Draws one bar: filled in its colour with an outline of a darker shade; a 3-D bar as a box whose
 // top and side faces recede depth pixels up and to the right.

@@ -2,6 +2,7 @@
 #include "qj_divo/figure/figure_data.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "qj_divo/chart/chart_mapping.h"
 
@@ -16,9 +17,48 @@ bool Shown(bool log10, double value)
     return std::isfinite(value) && (!log10 || value > 0);
 }
 
+// The smallest distance between distinct finite values of xs, mapped, when they rise (the finite
+// ones, in order); nothing when they do not.
+std::optional<double> SmallestRisingStep(const std::vector<double> &xs, QJ_ScaleKind kind)
+{
+    double step = 0;
+    bool any = false;
+    double previous = 0;
+    for (const double x : xs) {
+        const double mapped = Mapped(kind, x);
+        if (!std::isfinite(mapped)) {
+            continue;
+        }
+        if (any) {
+            const double gap = mapped - previous;
+            if (gap < 0) {
+                return std::nullopt;
+            }
+            if (gap > 0 && (step == 0 || gap < step)) {
+                step = gap;
+            }
+        }
+        previous = mapped;
+        any = true;
+    }
+    return step;
+}
+
 // The smallest distance between distinct finite x values of the series, or 1 when there is none.
 double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_ScaleKind kind)
 {
+    // Series that share one rising x column (a table's columns as bars) are read in place: a
+    // million bars are not copied and sorted to find their slot.
+    if (!series.empty()) {
+        const std::vector<double> &first = figure.Series()[series.front()].x;
+        const bool shared =
+            std::all_of(series.begin() + 1, series.end(), [&](int index) { return figure.Series()[index].x == first; });
+        if (shared) {
+            if (const std::optional<double> rising = SmallestRisingStep(first, kind)) {
+                return *rising > 0 ? *rising : 1;
+            }
+        }
+    }
     std::vector<double> xs;
     for (const int index : series) {
         for (const double x : figure.Series()[index].x) {
@@ -104,7 +144,12 @@ BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide)
     return groups;
 }
 
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
+std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure)
+{
+    return {GroupBars(figure, QJ_AxisSide::Bottom), GroupBars(figure, QJ_AxisSide::Top)};
+}
+
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &allGroups)
 {
     std::array<Extent, 4> extents;
     const auto &series = figure.Series();
@@ -143,7 +188,7 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure)
         }
     }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarGroups groups = GroupBars(figure, xSide);
+        const BarGroups &groups = allGroups[xSide == QJ_AxisSide::Bottom ? 0 : 1];
         if (groups.Members() == 0) {
             continue;
         }

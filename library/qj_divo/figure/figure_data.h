@@ -92,11 +92,14 @@ struct BarGroups {
 };
 
 BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide);
+// The groups against the bottom and the top axis, in that order: found once per drawing, since
+// finding the slot reads every x value.
+std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure);
 
 // The extent of the data on each side in data units, from the series plotted against it: bars
 // include zero on linear axes, stacked bars their totals, and on a numeric x axis half a slot on
-// either side of the bars.
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure);
+// either side of the bars (groups: GroupAllBars).
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups);
 
 // Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
 // t0 and t1 over the plot's columns (left to right) or rows (bottom to top).

@@ -74,9 +74,9 @@ void PadRange(QJ_ScaleKind kind, double &min, double &max)
     }
 }
 
-std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure)
+std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups)
 {
-    const std::array<Extent, 4> extents = DataExtents(figure);
+    const std::array<Extent, 4> extents = DataExtents(figure, groups);
     std::array<AxisRequest, 4> requests;
     for (const QJ_AxisSide side : kSides) {
         QJ_AxisSide source = side;
@@ -300,11 +300,12 @@ struct AttemptResult {
     std::string error;
 };
 
-AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> &requests, Texts &texts,
-                      const Metrics &metrics, const Parts &parts)
+AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> &requests,
+                      const std::array<BarGroups, 2> &groups, Texts &texts, const Metrics &metrics, const Parts &parts)
 {
     Attempt attempt;
     Plan &plan = attempt.plan;
+    plan.barGroups = groups;
     const int width = parts.width;
     const int height = parts.height;
     plan.layout.width = width;
@@ -496,16 +497,24 @@ QJ_LegendPlace BestCorner(const QJ_Figure &figure, const Attempt &inside, const 
 {
     QJ_LegendPlace best = QJ_LegendPlace::None;
     coverage = -1;
+    std::vector<QJ_LegendPlace> corners;
+    std::vector<QJ_Rect> boxes;
     for (const QJ_LegendPlace corner : {QJ_LegendPlace::UpperRight, QJ_LegendPlace::UpperLeft,
                                         QJ_LegendPlace::LowerLeft, QJ_LegendPlace::LowerRight}) {
         const QJ_Rect box = CornerBox(corner, inside.plan.layout.plot, inside.legend, metrics);
-        if (!inside.plan.layout.plot.Contains(box)) {
-            continue;
+        if (inside.plan.layout.plot.Contains(box)) {
+            corners.push_back(corner);
+            boxes.push_back(box);
         }
-        const long long covered = Coverage(figure, inside.plan, box);
-        if (coverage < 0 || covered < coverage) {
-            coverage = covered;
-            best = corner;
+    }
+    if (boxes.empty()) {
+        return best;
+    }
+    const std::vector<long long> covered = Coverage(figure, inside.plan, boxes);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (coverage < 0 || covered[i] < coverage) {
+            coverage = covered[i];
+            best = corners[i];
         }
     }
     return best;
@@ -527,7 +536,8 @@ Metrics::Metrics(int fontSize)
 PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height)
 {
     const Metrics metrics(texts.FontHeight(TextFont::Tick));
-    const std::array<AxisRequest, 4> requests = AxisRequests(figure);
+    const std::array<BarGroups, 2> groups = GroupAllBars(figure);
+    const std::array<AxisRequest, 4> requests = AxisRequests(figure, groups);
 
     QJ_LegendPlace asked = figure.Legend();
     bool named = false;
@@ -561,7 +571,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
         auto lay = [&](QJ_LegendPlace place) -> AttemptResult {
             Parts tried = parts;
             tried.legend = place;
-            return LayOnce(figure, requests, texts, metrics, tried);
+            return LayOnce(figure, requests, groups, texts, metrics, tried);
         };
         std::optional<Attempt> chosen;
         if (withLegend && (asked == QJ_LegendPlace::OutsideRight || asked == QJ_LegendPlace::OutsideBottom)) {

@@ -132,9 +132,9 @@ QJ_Rect CornerBox(QJ_LegendPlace corner, const QJ_Rect &plot, const LegendSize &
     return {left, top, left + size.width, top + size.height};
 }
 
-long long Coverage(const QJ_Figure &figure, const Plan &plan, const QJ_Rect &box)
+std::vector<long long> Coverage(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes)
 {
-    long long covered = 0;
+    std::vector<long long> covered = BarsOverlapping(figure, plan, boxes);
     const auto &all = figure.Series();
     for (const QJ_Series &series : all) {
         if (IsBar(series.kind)) {
@@ -155,25 +155,24 @@ long long Coverage(const QJ_Figure &figure, const Plan &plan, const QJ_Rect &box
             }
             const double x = xAxis.map.Exact(mx);
             const double y = yAxis.map.Exact(my);
-            if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
-                ++covered;
-            } else if (line && havePrevious && Crosses(px, py, x, y, box)) {
-                ++covered;
+            for (std::size_t b = 0; b < boxes.size(); ++b) {
+                const QJ_Rect &box = boxes[b];
+                if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
+                    ++covered[b];
+                } else if (line && havePrevious && Crosses(px, py, x, y, box)) {
+                    ++covered[b];
+                }
             }
             px = x;
             py = y;
             havePrevious = true;
         }
     }
-    for (const BarRect &bar : FigureBars(figure, plan)) {
-        const QJ_Rect footprint{bar.face.left, bar.face.top - bar.depth, bar.face.right + bar.depth, bar.face.bottom};
-        if (footprint.Overlaps(box)) {
-            ++covered;
-        }
-    }
     for (const PlacedText &text : plan.texts) {
-        if (text.box.role == QJ_TextRole::Annotation && text.box.box.Overlaps(box)) {
-            covered += 1000;
+        for (std::size_t b = 0; b < boxes.size(); ++b) {
+            if (text.box.role == QJ_TextRole::Annotation && text.box.box.Overlaps(boxes[b])) {
+                covered[b] += 1000;
+            }
         }
     }
     return covered;

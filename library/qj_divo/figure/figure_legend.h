@@ -28,8 +28,9 @@ LegendSize MeasureLegend(const QJ_Figure &figure, Texts &texts, const Metrics &m
 std::vector<LegendEntry> PlaceLegend(const LegendSize &size, int left, int top, const Metrics &metrics);
 // The box of the legend in an inside corner of the plot area, inset from its edges.
 QJ_Rect CornerBox(QJ_LegendPlace corner, const QJ_Rect &plot, const LegendSize &size, const Metrics &metrics);
-// How much of the data the box covers: points and bars inside it and line segments crossing it,
-// and annotations (each weighing as much as a thousand points).
-long long Coverage(const QJ_Figure &figure, const Plan &plan, const QJ_Rect &box);
+// How much of the data each box covers: points and bars inside it (hidden bars too) and line
+// segments crossing it, and annotations (each weighing as much as a thousand points); one pass
+// over the data for all the boxes.
+std::vector<long long> Coverage(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes);
 
 }  // namespace qj_figure

@@ -58,7 +58,10 @@ struct Plan {
     std::vector<LegendEntry> legend;
     std::vector<ArrowPlan> arrows;
     int markerSize = 0;
+    // The bar groups against the bottom and the top axis (GroupAllBars).
+    std::array<BarGroups, 2> barGroups;
     const AxisPlan &Axis(QJ_AxisSide side) const { return axes[SideIndex(side)]; }
+    const BarGroups &Bars(QJ_AxisSide xSide) const { return barGroups[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
 };
 
 // Lays the figure out on the drawing object's device; an error when an axis cannot be shown.

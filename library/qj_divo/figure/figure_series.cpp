@@ -1,8 +1,11 @@
 // Series drawing through QJ_Chart: lines and markers of each series in its colours, bars placed by
-// the figure, data outside a fixed view cut away first.
+// the figure, data outside a fixed view cut away first, lines denser than the pixel columns reduced
+// to what the columns show.
+#include <algorithm>
 #include <memory>
 
 #include "qj_divo/chart/qj_chart.h"
+#include "qj_divo/chart/qj_line_reduction.h"
 #include "qj_divo/figure/figure_bars.h"
 #include "qj_divo/figure/figure_clip.h"
 #include "qj_divo/figure/figure_plan.h"
@@ -57,12 +60,32 @@ void PlotPass(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const AxisPl
     chart.PlotData(0, x.data(), y.data(), static_cast<int>(x.size()), nullptr);
 }
 
+// A series' line: reduced first where it has more points than its pixel columns can show and the
+// device only draws, on the columns the chart will map it to (QJ_ReduceLine), so it paints the same
+// pixels with a few points per column whatever its length.
+void PlotLine(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const AxisPlan &yAxis, const SeriesLook &look,
+              const std::vector<double> &x, const std::vector<double> &y)
+{
+    const QJ_Rect plot = plan.layout.plot;
+    const bool dense = x.size() > QJ_ReducedPointsPerColumn * static_cast<std::size_t>(std::max(plot.Width(), 0));
+    if (!dense || gdi.deviceContext->ObservesCalls()) {
+        PlotPass(gdi, plan, xAxis, yAxis, look, true, x, y, nullptr);
+        return;
+    }
+    const QJ_ChartMapping mapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, xAxis.map.t0, yAxis.map.t0,
+                                  xAxis.map.t1, yAxis.map.t1);
+    QJ_ReducedLine reduced;
+    QJ_ReduceLine(x, y, mapping, reduced);
+    PlotPass(gdi, plan, xAxis, yAxis, look, true, reduced.x, reduced.y, nullptr);
+}
+
 }  // namespace
 
 void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
     const auto &all = figure.Series();
-    for (const BarRect &bar : FigureBars(figure, plan)) {
+    // Bars covered whole by later ones change no pixel; a device that observes its calls gets them all.
+    for (const BarRect &bar : FigureBars(figure, plan, !gdi.deviceContext->ObservesCalls())) {
         DrawBar(gdi, bar.face, bar.depth, figure.SeriesColor(bar.series));
     }
     for (int i = 0; i < static_cast<int>(all.size()); ++i) {
@@ -98,9 +121,12 @@ void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
             if (fixed) {
                 const ClippedSeries cut = LineInside(x, y, window);
                 // Cut lines gain points, so per-point colours no longer line up: the series colour.
-                PlotPass(gdi, plan, xAxis, yAxis, look, true, cut.x, cut.y, nullptr);
-            } else {
+                PlotLine(gdi, plan, xAxis, yAxis, look, cut.x, cut.y);
+            } else if (colors != nullptr) {
+                // Every point has a colour of its own: no point may be left out.
                 PlotPass(gdi, plan, xAxis, yAxis, look, true, x, y, colors.get());
+            } else {
+                PlotLine(gdi, plan, xAxis, yAxis, look, x, y);
             }
         }
         if (look.markers) {

@@ -58,6 +58,9 @@ struct QJ_Series {
 // negative ones downwards, in series order. A figure with both has the stack after the grouped bars.
 // Bars rise from zero on linear axes and from the bottom of the plot on Log10 axes; the y view always
 // includes zero for bars on a linear axis. 3-D bars take the same footprint, front face and depth.
+// On a device that only draws, a bar that the later bars in its columns cover whole is left out
+// (flat bars always, 3-D bars when aliased): the same pixels, at a cost that follows what the plot
+// shows rather than the number of rows.
 //
 // Legend: one entry per named series, in series order, each with a swatch drawn as the series is
 // (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some
@@ -68,7 +71,10 @@ struct QJ_Series {
 // Drawing: the whole output is painted in the background colour first; then the grid at the major
 // ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
 // ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
-// are not drawn: lines are cut at the plot edge.
+// are not drawn: lines are cut at the plot edge. On a device that only draws (ObservesCalls false),
+// a line with more than QJ_ReducedPointsPerColumn points per pixel column is reduced to the points
+// its columns show (QJ_ReduceLine) before it is drawn: the same pixels, at a cost that follows the
+// plot's width; a line in per-point colours is drawn whole.
 //
 // Errors are answers: Draw and Check name the first problem (a size outside 1 to maxSize, a series
 // whose x and y counts differ, a reversed or non-finite view) and Draw then draws nothing.

@@ -1,12 +1,17 @@
-// Line reduction and the visible index range: what is kept is what the pixel columns can show.
+// Line reduction and the visible index range: what is kept is what the pixel columns can show, on
+// the columns the chart's mapping rounds to, so the chart paints the same pixels with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "qj_divo/gtk/qj_line_reduction.h"
+#include "device/cairo_fast_support.h"
+#include "qj_divo/chart/qj_chart.h"
+#include "qj_divo/chart/qj_line_reduction.h"
 
 namespace {
 
@@ -56,7 +61,7 @@ TEST(LineReduction, KeepsEveryColumnsExtentAndOrder)
     NoisyLine(100000, xs, ys);
     constexpr int columns = 250;
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0, 1, columns, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0, 1, columns), out);
     ASSERT_EQ(out.x.size(), out.y.size());
     EXPECT_LE(out.x.size(), 4u * columns);
     EXPECT_TRUE(std::is_sorted(out.x.begin(), out.x.end()));
@@ -97,7 +102,7 @@ TEST(LineReduction, GapsStayGaps)
     ys[5000] = nan;
     ys[5001] = nan;
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0, 1, 10, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0, 1, 10), out);
     // Both missing points are kept in place, between the points on their two sides.
     const auto gap = std::find_if(out.y.begin(), out.y.end(), [](double y) { return std::isnan(y); });
     ASSERT_NE(gap, out.y.end());
@@ -114,20 +119,100 @@ TEST(LineReduction, PointsOutsideTheViewAreKeptAndShortLinesCopied)
     std::vector<double> xs, ys;
     NoisyLine(10000, xs, ys);
     QJ_ReducedLine out;
-    QJ_ReduceLine(xs, ys, 0.25, 0.75, 20, out);
+    QJ_ReduceLine(xs, ys, QJ_ColumnMapping(0.25, 0.75, 20), out);
     // Every point outside the view is its own column: a quarter of the points on each side.
     EXPECT_GT(out.x.size(), 5000u);
     EXPECT_LE(out.x.size(), 5000u + 4 * 20 + 2);
     const std::vector<double> shortX = {0, 0.1, 0.2}, shortY = {1, nan, 3};
-    QJ_ReduceLine(shortX, shortY, 0, 1, 1, out);
+    QJ_ReduceLine(shortX, shortY, QJ_ColumnMapping(0, 1, 1), out);
     EXPECT_EQ(out.x, shortX);
     ASSERT_EQ(out.y.size(), 3u);
     EXPECT_TRUE(std::isnan(out.y[1]));
     // A view without width, or no columns: the line unchanged.
     for (const auto &[min, max, columns] :
          {std::tuple{0.5, 0.5, 100}, std::tuple{0.0, 1.0, 0}, std::tuple{0.0, nan, 100}}) {
-        QJ_ReduceLine(xs, ys, min, max, columns, out);
+        QJ_ReduceLine(xs, ys, QJ_ColumnMapping(min, max, columns), out);
         EXPECT_EQ(out.x.size(), xs.size());
+    }
+}
+
+// The chart's line through points on a canvas: reduced first when asked, on the mapping the chart
+// itself draws with.
+std::vector<std::uint32_t> ChartLine(const std::vector<double> &xs, const std::vector<double> &ys, int width,
+                                     QJ_Antialias antialias, bool reduced)
+{
+    constexpr int canvasWidth = 400;
+    constexpr int canvasHeight = 300;
+    // A plot area off the canvas' corner and a range whose columns are no round numbers.
+    constexpr int left = 13, top = 7, right = 372, bottom = 281;
+    constexpr double xMin = 0.1, xMax = 0.7, yMin = -3.3, yMax = 4.9;
+    cairo_fast_test::Canvas canvas(cairo_fast_test::Target::Image, canvasWidth, canvasHeight, antialias,
+                                   reduced ? QJ_CairoRendering::Fast : QJ_CairoRendering::Reference);
+    QJ_GDI gdi(&canvas.Device());
+    QJ_Chart chart(&gdi);
+    chart.SetDivoClip(left, top, right, bottom);
+    chart.SetDivoScale(xMin, yMin, xMax, yMax);
+    chart.SetColors(0, 0, 0, CONNECTOR_LINE, 6, 0, width);
+    QJ_ReducedLine line;
+    if (reduced) {
+        QJ_ReduceLine(xs, ys, QJ_ChartMapping(left, top, right, bottom, xMin, yMin, xMax, yMax), line);
+        EXPECT_LE(line.x.size(), xs.size());
+    } else {
+        line.x = xs;
+        line.y = ys;
+    }
+    chart.PlotData(0, line.x.data(), line.y.data(), static_cast<int>(line.x.size()), nullptr);
+    return canvas.Pixels();
+}
+
+// Reduced lines against whole ones drawn segment by segment: sorted x, x going back and forth
+// over the plot, x scattered at random (where few neighbours share a column), with gaps and with
+// points beyond the plot's sides.
+TEST(LineReduction, TheChartPaintsTheWholeLinesPixels)
+{
+    struct Shape {
+        const char *name;
+        double (*x)(std::size_t i, std::size_t count, std::uint64_t random);
+    };
+    const Shape shapes[] = {
+        {"sorted", [](std::size_t i, std::size_t count, std::uint64_t) { return 0.05 + 0.7 * i / count; }},
+        {"back-and-forth",
+         [](std::size_t i, std::size_t count, std::uint64_t) {
+             const double phase = std::fmod(8.0 * i / count, 2.0);
+             return 0.1 + 0.6 * (phase < 1 ? phase : 2 - phase);
+         }},
+        {"scattered",
+         [](std::size_t, std::size_t, std::uint64_t random) {
+             return 0.05 + 0.7 * static_cast<double>(random >> 11) / static_cast<double>(1ull << 53);
+         }},
+    };
+    constexpr std::size_t count = 40000;
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::vector<double> xs(count), ys(count);
+        std::uint64_t state = 5;
+        double walk = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            walk += static_cast<double>(state >> 40) / static_cast<double>(1ull << 24) * 0.2 - 0.1;
+            xs[i] = shape.x(i, count, state);
+            ys[i] = i % 1500 < 4 ? nan : walk;
+        }
+        for (const int width : {1, 2, 3, 4}) {
+            SCOPED_TRACE(width);
+            for (const QJ_Antialias antialias : {QJ_Antialias::None, QJ_Antialias::Default}) {
+                SCOPED_TRACE(antialias == QJ_Antialias::None ? "aliased" : "antialiased");
+                const auto whole = ChartLine(xs, ys, width, antialias, false);
+                const auto reduced = ChartLine(xs, ys, width, antialias, true);
+                EXPECT_GT(cairo_fast_test::CountPainted(whole), 2000);
+                const cairo_fast_test::Difference difference = cairo_fast_test::Compare(reduced, whole, 400);
+                if (antialias == QJ_Antialias::None) {
+                    EXPECT_EQ(difference.differing, 0) << difference.firstFew;
+                } else {
+                    EXPECT_LE(difference.farApart, static_cast<int>(whole.size() / 200)) << difference.firstFew;
+                }
+            }
+        }
     }
 }
 
