@@ -1,5 +1,5 @@
-// Bars hidden behind later bars of their place are left out: the same pixels as drawing every bar,
-// and a cost that follows what the plot shows, not the rows.
+// Bars hidden behind later bars of their place are left out: the same pixels as drawing every bar
+// (but the build-up of hidden antialiased 3-D edges), and a cost that follows what the plot shows.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -95,10 +95,40 @@ const Case cases[] = {
     {"narrow-bars3d-numeric-falling-x", QJ_SeriesKind::Bars3D, 1, 30000, 0, true},
 };
 
+// Pixels of the drawing that differ from the other's and lie inside a face of the aliased drawing:
+// none of the 5 x 5 pixels around them differs there from the pixel itself (a soft edge reaches a
+// pixel beyond where the aliased one lies).
+int DifferingInsideFaces(const std::vector<std::uint32_t> &visible, const std::vector<std::uint32_t> &every,
+                         const std::vector<std::uint32_t> &aliased)
+{
+    int inside = 0;
+    for (int y = 2; y + 2 < figureHeight; ++y) {
+        for (int x = 2; x + 2 < figureWidth; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * figureWidth + static_cast<std::size_t>(x);
+            if (visible[at] == every[at]) {
+                continue;
+            }
+            bool uniform = true;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    uniform = uniform && aliased[at + static_cast<std::size_t>(dy * figureWidth + dx)] == aliased[at];
+                }
+            }
+            inside += uniform ? 1 : 0;
+        }
+    }
+    return inside;
+}
+
+// Leaving hidden bars out changes no pixel, but for antialiased 3-D bars, where the hidden bars'
+// soft slanted edges built up under the later bar's: there the two drawings differ only along the
+// edges of the faces (a visible bar left out would change the inside of its faces).
 TEST(FigureHiddenBars, LeavingThemOutChangesNoPixel)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        const bool threeD = c.kind == QJ_SeriesKind::Bars3D || c.kind == QJ_SeriesKind::StackedBars3D;
+        const auto aliasedEvery = Pixels(Bars(c, false), true, std::string(c.name) + "-aliased");
         for (const bool antialias : {false, true}) {
             SCOPED_TRACE(antialias ? "antialiased" : "aliased");
             const QJ_Figure figure = Bars(c, antialias);
@@ -106,6 +136,10 @@ TEST(FigureHiddenBars, LeavingThemOutChangesNoPixel)
             const auto visible = Pixels(figure, false, name);
             const auto every = Pixels(figure, true, name);
             EXPECT_GT(cairo_fast_test::CountPainted(every), 5000);
+            if (antialias && threeD) {
+                EXPECT_EQ(DifferingInsideFaces(visible, every, aliasedEvery), 0);
+                continue;
+            }
             const cairo_fast_test::Difference difference = cairo_fast_test::Compare(visible, every, figureWidth);
             EXPECT_EQ(difference.differing, 0) << difference.firstFew;
         }
@@ -124,6 +158,7 @@ TEST(FigureHiddenBars, ReachTheDeviceInProportionToWhatTheyShow)
     const Bound bounds[] = {
         {{"grouped", QJ_SeriesKind::Bars, 2, 100000, 30}, true, 2000},
         {{"bars3d", QJ_SeriesKind::Bars3D, 2, 100000, 30}, false, 6000},
+        {{"bars3d", QJ_SeriesKind::Bars3D, 2, 100000, 30}, true, 6000},
         {{"numeric", QJ_SeriesKind::Bars, 1, 200000, 0}, true, 10000},
     };
     for (const Bound &bound : bounds) {

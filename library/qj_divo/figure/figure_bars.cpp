@@ -126,7 +126,7 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden)
 {
-    VisibleBars visible(figure.Antialias(), leaveOutHidden);
+    VisibleBars visible(leaveOutHidden);
     PlaceBars(figure, plan, [&](const BarRect &bar, const BarOrder &order) { visible.Add(bar, order); });
     return visible.InDrawingOrder();
 }

@@ -27,8 +27,8 @@ struct BarOrder {
 // The bars of the figure, in the order they are drawn: per category, grouped bars
 // left to right, then the stack from its deepest negative part up to zero and from zero upwards,
 // so that each box hides the faces of the one behind it. With leaveOutHidden, bars that the later
-// bars of their place cover whole are left out (VisibleBars: flat bars always, 3-D bars in aliased
-// figures): the pixels are those of drawing every bar.
+// bars of their place cover whole are left out (VisibleBars): the pixels are those of drawing every
+// bar, but for the soft edges of hidden antialiased 3-D bars.
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden);
 
 // How many bars, hidden ones included, overlap each box with their footprint (front face and

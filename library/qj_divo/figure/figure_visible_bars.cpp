@@ -47,7 +47,7 @@ bool VisibleBars::Before(const Entry &a, const Entry &b)
 void VisibleBars::Add(const BarRect &bar, const BarOrder &order)
 {
     const Entry entry{order, arrivals_++, bar};
-    if (!leaveOutHidden_ || (antialiased_ && bar.depth > 0)) {
+    if (!leaveOutHidden_) {
         always_.push_back(entry);
         return;
     }

@@ -17,19 +17,19 @@ namespace qj_figure {
 // adds there (the top face above, the side face to the right), the same shift for every bar of the
 // place. So a bar whose front rows lie within the rows of the later bars of its place is painted
 // over whole by them, whatever their colours: its every pixel is painted again by a later one,
-// which decides the pixel. Flat bars cover whole pixels, aliased or antialiased, so hidden ones are
-// always left out. The slanted edges of 3-D bars are soft when antialiased: there a hidden bar
-// still shows, faintly, where its soft edges reach beyond the later bars or lie under theirs, so
-// 3-D bars are left out only in aliased drawings.
+// which decides the pixel. Flat bars cover whole pixels, aliased or antialiased, so leaving hidden
+// ones out changes no pixel. The slanted edges of 3-D bars are soft when antialiased: a hidden bar
+// there adds only the build-up of its soft edges under the later bar's (thousands of bars on one
+// place would darken those edges to a hard line), so hidden 3-D bars are left out too and the
+// later bar's edges look as that bar alone draws them.
 //
 // Each place keeps only bars that add rows to the later ones, at most one per row of the plot. A
 // bar arriving in x order, rising or falling, costs a look at the bars of its place it may hide;
 // one arriving amid the kept bars of its place also a look at those drawn after it.
 class VisibleBars {
 public:
-    // antialiased: the bars are drawn with soft edges, so 3-D bars are all kept; without
-    // leaveOutHidden every bar is kept.
-    VisibleBars(bool antialiased, bool leaveOutHidden) : antialiased_(antialiased), leaveOutHidden_(leaveOutHidden) {}
+    // Without leaveOutHidden every bar is kept.
+    explicit VisibleBars(bool leaveOutHidden) : leaveOutHidden_(leaveOutHidden) {}
     VisibleBars(const VisibleBars &) = delete;
     VisibleBars &operator=(const VisibleBars &) = delete;
     // A bar placed at position order in the drawing order (drawn after the bars with a smaller one).
@@ -64,9 +64,8 @@ private:
     };
     static bool Before(const Entry &a, const Entry &b);
 
-    bool antialiased_;
     bool leaveOutHidden_;
-    // The bars kept whatever covers them: all of them without leaveOutHidden, soft 3-D ones.
+    // Every bar, without leaveOutHidden.
     std::vector<Entry> always_;
     // The bars kept in a place, in the drawing order, and the rows they cover together (leaving
     // out a hidden bar changes none).
