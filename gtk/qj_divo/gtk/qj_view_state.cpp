@@ -3,13 +3,15 @@
 #include "qj_divo/gtk/qj_view_state.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <limits>
+
+#include "qj_divo/companion/qj_calendar.h"
 
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr const char *unusableInput = "the plot area has no size, or the pointer or zoom factor is not a finite number";
 
 double ToScale(QJ_ScaleKind kind, double value)
 {
@@ -21,17 +23,38 @@ double FromScale(QJ_ScaleKind kind, double value)
     return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, value) : value;
 }
 
-bool UsableRange(QJ_ScaleKind kind, QJ_ViewRange range)
+// Empty when range can be shown on an axis of lengthPx pixels, else why not.
+std::string Unusable(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx, const char *axis)
 {
-    if (!std::isfinite(range.min) || !std::isfinite(range.max) || !(range.min < range.max)) {
-        return false;
+    const std::string name = std::string("the ") + axis + " axis";
+    if (!std::isfinite(range.min) || !std::isfinite(range.max) || !std::isfinite(range.max - range.min)) {
+        return name + " cannot show a range that is not finite: it cannot reach past the largest numbers";
+    }
+    if (!(range.min < range.max)) {
+        return name + " cannot show an empty or reversed range";
     }
     if (kind == QJ_ScaleKind::Log10 && range.min <= 0) {
-        return false;
+        return name + " is logarithmic: its range must stay above zero";
     }
-    const double magnitude = std::max(std::fabs(range.min), std::fabs(range.max));
-    const double span = range.max - range.min;
-    return std::isfinite(span) && span >= std::max(magnitude * QJ_ViewState::minimumSpan, DBL_MIN);
+    if (kind == QJ_ScaleKind::Calendar && (range.min < QJ_FIRST_DAY || range.max > QJ_LAST_DAY + 1.0)) {
+        return name + " shows dates from 0001-01-01 to the end of 9999-12-31 only";
+    }
+    const int length = static_cast<int>(std::clamp(std::ceil(lengthPx), 1.0, double{QJ_LONGEST_AXIS_PX}));
+    const double magnitude =
+        kind == QJ_ScaleKind::Calendar ? range.max : std::max(std::fabs(range.min), std::fabs(range.max));
+    const double narrowest = QJ_NarrowestRange(kind, magnitude, length);
+    const bool tooNarrow =
+        kind == QJ_ScaleKind::Log10 ? range.max / range.min < 1 + narrowest : range.max - range.min < narrowest;
+    if (tooNarrow) {
+        return name + " is at its zoom limit: the tick labels of a narrower range could not be told apart";
+    }
+    return {};
+}
+
+double LengthOf(double from, double to)
+{
+    const double length = to - from;
+    return std::isfinite(length) && length > 1 ? length : 1;
 }
 
 // The range whose scale-space ends are lo and hi.
@@ -89,13 +112,27 @@ QJ_ViewState::QJ_ViewState(QJ_ViewBox whole, QJ_ScaleKind xKind, QJ_ScaleKind yK
 {
 }
 
-bool QJ_ViewState::SetView(QJ_ViewBox view)
+bool QJ_ViewState::Show(QJ_ViewBox view, double xLengthPx, double yLengthPx)
 {
-    if (!UsableRange(xKind_, view.x) || !UsableRange(yKind_, view.y)) {
+    refusal_ = Unusable(xKind_, view.x, xLengthPx, "x");
+    if (refusal_.empty()) {
+        refusal_ = Unusable(yKind_, view.y, yLengthPx, "y");
+    }
+    if (!refusal_.empty()) {
         return false;
     }
     view_ = view;
     return true;
+}
+
+bool QJ_ViewState::SetView(QJ_ViewBox view)
+{
+    return Show(view, 1, 1);
+}
+
+bool QJ_ViewState::SetView(QJ_ViewBox view, const QJ_PixelArea &area)
+{
+    return Show(view, LengthOf(area.left, area.right), LengthOf(area.top, area.bottom));
 }
 
 QJ_DataPoint QJ_ViewState::ToData(const QJ_PixelArea &area, double px, double py) const
@@ -118,6 +155,7 @@ QJ_DataPoint QJ_ViewState::ToPixel(const QJ_PixelArea &area, QJ_DataPoint point)
 bool QJ_ViewState::ZoomAbout(const QJ_PixelArea &area, double px, double py, double factor, QJ_ZoomAxes axes)
 {
     if (!HasSize(area) || !std::isfinite(factor) || factor <= 0 || !std::isfinite(px) || !std::isfinite(py)) {
+        refusal_ = unusableInput;
         return false;
     }
     const double fx = (px - area.left) / (area.right - area.left);
@@ -129,29 +167,33 @@ bool QJ_ViewState::ZoomAbout(const QJ_PixelArea &area, double px, double py, dou
     if (axes != QJ_ZoomAxes::XOnly) {
         next.y = Zoomed(yKind_, view_.y, fy, factor);
     }
-    return SetView(next);
+    return SetView(next, area);
 }
 
 bool QJ_ViewState::PanBy(const QJ_PixelArea &area, double dxPx, double dyPx)
 {
     if (!HasSize(area) || !std::isfinite(dxPx) || !std::isfinite(dyPx)) {
+        refusal_ = unusableInput;
         return false;
     }
     // The data follows the pointer: moving it right shows data further left; moving it down
     // (pixels grow downward) shows data further up.
     const QJ_ViewBox next = {Shifted(xKind_, dragStart_.x, -dxPx / (area.right - area.left)),
                              Shifted(yKind_, dragStart_.y, dyPx / (area.bottom - area.top))};
-    return SetView(next);
+    return SetView(next, area);
 }
 
 bool QJ_ViewState::ZoomToRectangle(const QJ_PixelArea &area, double x0, double y0, double x1, double y1)
 {
     if (!HasSize(area) || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+        refusal_ = unusableInput;
         return false;
     }
     const bool zoomX = std::fabs(x1 - x0) >= minimumRectanglePx;
     const bool zoomY = std::fabs(y1 - y0) >= minimumRectanglePx;
     if (!zoomX && !zoomY) {
+        // A click: nothing was asked for, so nothing was refused.
+        refusal_.clear();
         return false;
     }
     const QJ_DataPoint a = ToData(area, std::min(x0, x1), std::max(y0, y1));
@@ -163,5 +205,5 @@ bool QJ_ViewState::ZoomToRectangle(const QJ_PixelArea &area, double x0, double y
     if (zoomY) {
         next.y = {a.y, b.y};
     }
-    return SetView(next);
+    return SetView(next, area);
 }
