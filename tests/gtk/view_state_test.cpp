@@ -198,6 +198,34 @@ TEST(ViewState, EndlessZoomStopsAtTheZoomLimitOfEachScale)
     }
 }
 
+TEST(ViewState, AViewAtTheZoomLimitWidensForALongerAxis)
+{
+    // The area twice as wide: an axis of 800 px, whose limit is twice that of 400 px.
+    const QJ_PixelArea wide = {area.left, area.top, area.left + 800, area.bottom};
+    for (const QJ_ScaleKind kind : {QJ_ScaleKind::Linear, QJ_ScaleKind::Log10, QJ_ScaleKind::Calendar}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QJ_ViewState state({{738000, 739000}, {0, 1}}, kind);
+        while (state.ZoomAbout(area, 250, 120, 1 / 1.25, QJ_ZoomAxes::XOnly)) {
+        }
+        // At the limit of 400 px nothing needs widening.
+        EXPECT_FALSE(state.WidenToTheZoomLimit(area));
+        const QJ_ViewRange before = state.View().x;
+        const bool shorterLimit = kind == QJ_ScaleKind::Linear;
+        EXPECT_EQ(state.WidenToTheZoomLimit(wide), shorterLimit);
+        if (!shorterLimit) {
+            // Log10 limits and the two seconds of the calendar do not grow with the length.
+            EXPECT_EQ(state.View().x, before);
+            continue;
+        }
+        const QJ_ViewRange after = state.View().x;
+        EXPECT_GE(after.max - after.min, QJ_NarrowestRange(kind, after.max, 800));
+        EXPECT_NEAR(after.min / 2 + after.max / 2, before.min / 2 + before.max / 2, (before.max - before.min) * 1e-6);
+        // The widened view is one the longer axis takes, and needs no more widening.
+        EXPECT_TRUE(state.SetView(state.View(), wide));
+        EXPECT_FALSE(state.WidenToTheZoomLimit(wide));
+    }
+}
+
 TEST(ViewState, ZoomOutStopsAtTheEndsOfTheScale)
 {
     struct Case {

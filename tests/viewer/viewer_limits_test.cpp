@@ -52,13 +52,14 @@ int DifferentPixels(const Picture &a, const Picture &b, Box box)
     return count;
 }
 
-// The row of the plot frame's bottom edge: the row of the area's lower half with the most ink.
-int PlotBottom(const Picture &picture)
+// The row of the plot frame's bottom edge: the row of the lower half of an area height pixels
+// high with the most ink.
+int PlotBottom(const Picture &picture, int height)
 {
-    int best = areaHeight / 2;
+    int best = height / 2;
     int bestInk = 0;
-    for (int y = areaHeight / 2; y < areaHeight; ++y) {
-        const int ink = InkPixels(picture, {0, y, areaWidth, y + 1});
+    for (int y = height / 2; y < height; ++y) {
+        const int ink = InkPixels(picture, {0, y, picture.width, y + 1});
         if (ink > bestInk) {
             best = y;
             bestInk = ink;
@@ -203,27 +204,80 @@ TEST_F(ViewerLimits, ZoomingOutPastTheCalendarKeepsTheViewAndSaysWhy)
     EXPECT_EQ(Quit(), 0);
 }
 
-TEST_F(ViewerLimits, ZoomingInStopsAtTheLimitWithLabelsAndSaysWhy)
+// A wave over x from 0 to 100.
+std::string WaveTable()
 {
     std::ostringstream table;
     table << "x,y\n";
     for (int i = 0; i <= 200; ++i) {
         table << i / 2.0 << ',' << std::sin(i / 9.0) << '\n';
     }
-    Start("wave.csv", table.str());
+    return table.str();
+}
+
+// The x labels below the plot of an area height pixels high fill the plot's width: ink in its
+// left and right thirds.
+void ExpectXLabelsAcross(const Picture &picture, int height)
+{
+    const int bottom = PlotBottom(picture, height);
+    EXPECT_GT(InkPixels(picture, {60, bottom + 6, picture.width / 3, bottom + 24}), 10);
+    EXPECT_GT(InkPixels(picture, {picture.width * 2 / 3, bottom + 6, picture.width, bottom + 24}), 10);
+}
+
+// The number of x labels below the plot: runs of columns with ink, apart by more than a gap
+// between two digits.
+int XLabelCount(const Picture &picture, int height)
+{
+    const int bottom = PlotBottom(picture, height);
+    int count = 0;
+    int lastInk = -100;
+    for (int x = 60; x < picture.width; ++x) {
+        if (InkPixels(picture, {x, bottom + 6, x + 1, bottom + 24}) > 0) {
+            count += x - lastInk > 12 ? 1 : 0;
+            lastInk = x;
+        }
+    }
+    return count;
+}
+
+TEST_F(ViewerLimits, ZoomingInStopsAtTheLimitWithLabelsAndSaysWhy)
+{
+    Start("wave.csv", WaveTable());
     // From 100 units to the limit of about 1e-11 of the values takes some 120 steps.
     Wheel("4", 170);
     const Picture deep = After(first_, "deep");
     EXPECT_GT(InkPixels(deep, Message()), 20) << "no message on the status line";
     // The x labels below the plot still fill its width: ink in its left and right thirds.
-    const int bottom = PlotBottom(deep);
-    const Box labels = {0, bottom + 6, areaWidth, bottom + 24};
-    EXPECT_GT(InkPixels(deep, {labels.left + 60, labels.top, areaWidth / 3, labels.bottom}), 10);
-    EXPECT_GT(InkPixels(deep, {areaWidth * 2 / 3, labels.top, labels.right, labels.bottom}), 10);
+    ExpectXLabelsAcross(deep, areaHeight);
     // One more step is refused: the chart stays as it is.
     Wheel("4", 1);
     const Picture refused = session_.SettledScreenshot(window_, Shot("refused"), nullptr, 5s);
     EXPECT_EQ(DifferentPixels(refused, deep, Area()), 0);
+    EXPECT_EQ(Quit(), 0);
+}
+
+TEST_F(ViewerLimits, AViewAtTheLimitOfANarrowWindowWidensWhenTheWindowGrows)
+{
+    Start("wave.csv", WaveTable());
+    const std::string narrow = "240x" + std::to_string(first_.height);
+    ASSERT_EQ(Resize(240, first_.height), narrow);
+    const Picture small = After(first_, "narrow");
+    // With Shift the wheel zooms x alone, to the x axis' limit.
+    Pointer(150, areaHeight / 2);
+    session_.Xdotool({"keydown", "shift"});
+    Wheel("4", 170);
+    session_.Xdotool({"keyup", "shift"});
+    const Picture deep = After(small, "deep");
+    // Four times as wide, the axis has a limit four times as narrow: a view at the narrow
+    // window's limit, kept, would lose most of its ticks (the tick choice widens it, and the ticks
+    // beyond the view are left out). It is widened to the new limit instead.
+    const int taller = 200;
+    ASSERT_EQ(Resize(1000, first_.height + taller), "1000x" + std::to_string(first_.height + taller));
+    const Picture wider = After(deep, "wider");
+    ASSERT_EQ(wider.width, 1000);
+    ExpectXLabelsAcross(wider, areaHeight + taller);
+    // As many labels as the tick choice gives a 1000 px axis (kept, the view showed three).
+    EXPECT_GE(XLabelCount(wider, areaHeight + taller), 6);
     EXPECT_EQ(Quit(), 0);
 }
 

@@ -131,6 +131,16 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
         }
         // The state follows what was shown, so the next zoom starts from the ranges on screen.
         state.SetView(lastFrame.shown);
+        // A view at the zoom limit of a smaller window is below the limit of a larger one: it is
+        // widened to the new limit and drawn again, so its ticks keep their labels.
+        if (!showsWhole && state.WidenToTheZoomLimit(lastFrame.plot)) {
+            lastFrame = scene->Draw(context, width, height, &state.View());
+            if (!lastFrame.ok) {
+                MessageAfterFrame(lastFrame.error, Notice::Other);
+                return;
+            }
+            state.SetView(lastFrame.shown);
+        }
         if (rubberBand) {
             DrawRubberBand(context, *rubberBand);
         }

@@ -23,6 +23,37 @@ double FromScale(QJ_ScaleKind kind, double value)
     return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, value) : value;
 }
 
+// The zoom limit of an axis lengthPx pixels long for a range about range's values.
+double ZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx)
+{
+    const int length = static_cast<int>(std::clamp(std::ceil(lengthPx), 1.0, double{QJ_LONGEST_AXIS_PX}));
+    const double magnitude =
+        kind == QJ_ScaleKind::Calendar ? range.max : std::max(std::fabs(range.min), std::fabs(range.max));
+    return QJ_NarrowestRange(kind, magnitude, length);
+}
+
+bool BelowTheZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx)
+{
+    const double limit = ZoomLimit(kind, range, lengthPx);
+    return kind == QJ_ScaleKind::Log10 ? range.max / range.min < 1 + limit : range.max - range.min < limit;
+}
+
+// A finite increasing range narrower than the zoom limit, widened about its middle (the geometric
+// middle on Log10) to a little more than the limit.
+QJ_ViewRange WidenedToTheZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx)
+{
+    // The widened range's magnitude, and so its limit, moves a little: a margin keeps it clear.
+    constexpr double margin = 1.001;
+    const double limit = ZoomLimit(kind, range, lengthPx) * margin;
+    if (kind == QJ_ScaleKind::Log10) {
+        const double middle = std::sqrt(range.min) * std::sqrt(range.max);
+        const double half = std::sqrt(1 + limit);
+        return {middle / half, middle * half};
+    }
+    const double middle = range.min / 2 + range.max / 2;
+    return {middle - limit / 2, middle + limit / 2};
+}
+
 // Empty when range can be shown on an axis of lengthPx pixels, else why not.
 std::string Unusable(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx, const char *axis)
 {
@@ -39,13 +70,7 @@ std::string Unusable(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx, con
     if (kind == QJ_ScaleKind::Calendar && (range.min < QJ_FIRST_DAY || range.max > QJ_LAST_DAY + 1.0)) {
         return name + " shows dates from 0001-01-01 to the end of 9999-12-31 only";
     }
-    const int length = static_cast<int>(std::clamp(std::ceil(lengthPx), 1.0, double{QJ_LONGEST_AXIS_PX}));
-    const double magnitude =
-        kind == QJ_ScaleKind::Calendar ? range.max : std::max(std::fabs(range.min), std::fabs(range.max));
-    const double narrowest = QJ_NarrowestRange(kind, magnitude, length);
-    const bool tooNarrow =
-        kind == QJ_ScaleKind::Log10 ? range.max / range.min < 1 + narrowest : range.max - range.min < narrowest;
-    if (tooNarrow) {
+    if (BelowTheZoomLimit(kind, range, lengthPx)) {
         return name + " is at its zoom limit: the tick labels of a narrower range could not be told apart";
     }
     return {};
@@ -123,6 +148,20 @@ bool QJ_ViewState::Show(QJ_ViewBox view, double xLengthPx, double yLengthPx)
     }
     view_ = view;
     return true;
+}
+
+bool QJ_ViewState::WidenToTheZoomLimit(const QJ_PixelArea &area)
+{
+    const double width = LengthOf(area.left, area.right);
+    const double height = LengthOf(area.top, area.bottom);
+    QJ_ViewBox next = view_;
+    if (BelowTheZoomLimit(xKind_, next.x, width)) {
+        next.x = WidenedToTheZoomLimit(xKind_, next.x, width);
+    }
+    if (BelowTheZoomLimit(yKind_, next.y, height)) {
+        next.y = WidenedToTheZoomLimit(yKind_, next.y, height);
+    }
+    return next != view_ && Show(next, width, height);
 }
 
 bool QJ_ViewState::SetView(QJ_ViewBox view)

@@ -75,6 +75,10 @@ public:
     // that of axes as long as its width and height.
     bool SetView(QJ_ViewBox view);
     bool SetView(QJ_ViewBox view, const QJ_PixelArea &area);
+    // Widens each range narrower than the zoom limit of an axis as long as the area's width or
+    // height about its middle to that limit, as an axis grown longer needs; false when no range
+    // was narrower, or the widened view cannot be shown (against an end of the calendar).
+    bool WidenToTheZoomLimit(const QJ_PixelArea &area);
     // Why the last refused call was refused ("the x axis is at its zoom limit: ..."); empty after
     // an accepted one.
     const std::string &Refusal() const { return refusal_; }
