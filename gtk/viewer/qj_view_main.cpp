@@ -12,6 +12,7 @@
 #include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_figure_view.h"
 #include "viewer_options.h"
+#include "window_size_cap.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void OnActivate(GtkApplication *application, gpointer data)
     g_signal_connect(keys, "key-pressed", G_CALLBACK(OnWindowKey), window);
     gtk_widget_add_controller(window, keys);
 
+    QJ_CapWindowSize(GTK_WINDOW(window));
     gtk_window_present(GTK_WINDOW(window));
     gtk_widget_grab_focus(view.Widget());
 }

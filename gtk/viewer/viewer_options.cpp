@@ -27,8 +27,9 @@ In the window:
   double click, r       the whole data again
   s                     save the view (.png, .svg or .pdf) through a file dialog
   q, closing the window quit
-The status line shows the data coordinates under the pointer on its left and the outcome of the
-last save on its right.
+The status line shows the data coordinates under the pointer on its left and, on its right, the
+outcome of the last save or why a zoom or move was refused (the zoom limit, where the tick labels
+could no longer tell ticks apart, or the ends of the calendar).
 
 Exit status: 0 when the window was closed; 1 when the data cannot be read or the first frame cannot
 be saved; 2 for a usage error.

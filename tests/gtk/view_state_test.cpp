@@ -144,26 +144,127 @@ TEST(ViewState, RefusesViewsThatCannotBeShown)
     }
     QJ_ViewState log({{1, 10}, {1, 10}}, QJ_ScaleKind::Log10, QJ_ScaleKind::Linear);
     EXPECT_FALSE(log.SetView({{0, 10}, {1, 10}}));
+    EXPECT_NE(log.Refusal().find("above zero"), std::string::npos);
     EXPECT_TRUE(log.SetView({{1, 10}, {-5, 10}}));
+    EXPECT_TRUE(log.Refusal().empty());
+    // Days before the first of the calendar or after its last have no date.
+    QJ_ViewState dates({{738000, 738100}, {0, 1}}, QJ_ScaleKind::Calendar);
+    EXPECT_FALSE(dates.SetView({{0.5, 100}, {0, 1}}));
+    EXPECT_FALSE(dates.SetView({{3652000, 3652061}, {0, 1}}));
+    EXPECT_TRUE(dates.SetView({{1, 3652060}, {0, 1}}));
 }
 
-TEST(ViewState, EndlessZoomStopsAtTheSmallestSpan)
+TEST(ViewState, EndlessZoomStopsAtTheZoomLimitOfEachScale)
 {
-    QJ_ViewState state({{1e6, 1e6 + 1}, {0, 1}});
-    int accepted = 0;
-    while (state.ZoomAbout(area, 250, 120, 0.1, QJ_ZoomAxes::XOnly)) {
-        ++accepted;
-        ASSERT_LT(accepted, 100);
+    struct Case {
+        const char *name;
+        QJ_ScaleKind kind;
+        QJ_ViewRange whole;
+        double narrowest;         // the narrowest span (Log10: ratio less one) on the area's 400 px width
+        bool shorterGoesFurther;  // whether an axis half as long zooms one step further
+    };
+    constexpr double second = 1.0 / 86400;
+    const Case cases[] = {
+        // 1e6 x 3e-14 x 400 px, above 1e-12 of the values.
+        {"linear", QJ_ScaleKind::Linear, {1e6, 1e6 + 1}, 1.2e-5, true},
+        // Near zero the narrowest span is 1e-300 whatever the length.
+        {"linear-tiny", QJ_ScaleKind::Linear, {0, 1e-290}, 1e-300, false},
+        {"log", QJ_ScaleKind::Log10, {1, 1e6}, 1e-4, false},
+        {"calendar", QJ_ScaleKind::Calendar, {738000, 738100}, 2 * second, false},
+        // Late dates: 3.65e6 days x 3e-14 x 400 px is 3.8 seconds.
+        {"calendar-9999", QJ_ScaleKind::Calendar, {3651000, 3652000}, 3652000 * 1.2e-11, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJ_ViewState state({c.whole, {0, 1}}, c.kind);
+        int accepted = 0;
+        while (state.ZoomAbout(area, 250, 120, 1 / 1.25, QJ_ZoomAxes::XOnly)) {
+            ++accepted;
+            EXPECT_TRUE(state.Refusal().empty());
+            ASSERT_LT(accepted, 4000);
+        }
+        const QJ_ViewRange x = state.View().x;
+        const double span = c.kind == QJ_ScaleKind::Log10 ? x.max / x.min - 1 : x.max - x.min;
+        // The last step accepted lies within one wheel step of the limit.
+        EXPECT_GE(span, c.narrowest * (1 - 1e-9));
+        EXPECT_LT(span, c.narrowest * 1.25 * 1.01);
+        EXPECT_NE(state.Refusal().find("x axis is at its zoom limit"), std::string::npos) << state.Refusal();
+        // The limit is the narrowest range the tick choice takes as it is.
+        const double magnitude = c.kind == QJ_ScaleKind::Calendar ? x.max : std::max(std::fabs(x.min), x.max);
+        EXPECT_NEAR(QJ_NarrowestRange(c.kind, magnitude, 400), c.narrowest, c.narrowest * 1e-3);
+        // A shorter axis tells closer ticks apart: the same area half as wide zooms further.
+        const QJ_PixelArea narrow = {area.left, area.top, area.left + 200, area.bottom};
+        EXPECT_EQ(state.ZoomAbout(narrow, 150, 120, 1 / 1.25, QJ_ZoomAxes::XOnly), c.shorterGoesFurther);
     }
-    const double span = state.View().x.max - state.View().x.min;
-    EXPECT_GE(span, 1e6 * QJ_ViewState::minimumSpan);
-    EXPECT_LT(span, 1e6 * QJ_ViewState::minimumSpan * 10);
-    // Zooming out past the largest finite doubles is refused too.
-    while (state.ZoomAbout(area, 250, 120, 1e30, QJ_ZoomAxes::Both)) {
-        ASSERT_TRUE(std::isfinite(state.View().x.max));
+}
+
+TEST(ViewState, AViewAtTheZoomLimitWidensForALongerAxis)
+{
+    // The area twice as wide: an axis of 800 px, whose limit is twice that of 400 px.
+    const QJ_PixelArea wide = {area.left, area.top, area.left + 800, area.bottom};
+    for (const QJ_ScaleKind kind : {QJ_ScaleKind::Linear, QJ_ScaleKind::Log10, QJ_ScaleKind::Calendar}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QJ_ViewState state({{738000, 739000}, {0, 1}}, kind);
+        while (state.ZoomAbout(area, 250, 120, 1 / 1.25, QJ_ZoomAxes::XOnly)) {
+        }
+        // At the limit of 400 px nothing needs widening.
+        EXPECT_FALSE(state.WidenToTheZoomLimit(area));
+        const QJ_ViewRange before = state.View().x;
+        const bool shorterLimit = kind == QJ_ScaleKind::Linear;
+        EXPECT_EQ(state.WidenToTheZoomLimit(wide), shorterLimit);
+        if (!shorterLimit) {
+            // Log10 limits and the two seconds of the calendar do not grow with the length.
+            EXPECT_EQ(state.View().x, before);
+            continue;
+        }
+        const QJ_ViewRange after = state.View().x;
+        EXPECT_GE(after.max - after.min, QJ_NarrowestRange(kind, after.max, 800));
+        EXPECT_NEAR(after.min / 2 + after.max / 2, before.min / 2 + before.max / 2, (before.max - before.min) * 1e-6);
+        // The widened view is one the longer axis takes, and needs no more widening.
+        EXPECT_TRUE(state.SetView(state.View(), wide));
+        EXPECT_FALSE(state.WidenToTheZoomLimit(wide));
     }
-    EXPECT_TRUE(std::isfinite(state.View().x.min));
-    EXPECT_TRUE(std::isfinite(state.View().y.max));
+}
+
+TEST(ViewState, ZoomOutStopsAtTheEndsOfTheScale)
+{
+    struct Case {
+        const char *name;
+        QJ_ScaleKind kind;
+        QJ_ViewRange whole;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"linear", QJ_ScaleKind::Linear, {0, 100}, "not finite"},
+        {"log", QJ_ScaleKind::Log10, {1, 100}, "not finite"},
+        {"calendar", QJ_ScaleKind::Calendar, {738000, 738100}, "0001-01-01 to the end of 9999-12-31"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJ_ViewState state({c.whole, c.whole}, c.kind, c.kind);
+        int accepted = 0;
+        while (state.ZoomAbout(area, 100, 150, 1.25, QJ_ZoomAxes::Both)) {
+            ASSERT_LT(++accepted, 20000);
+        }
+        const QJ_ViewBox last = state.View();
+        EXPECT_NE(state.Refusal().find(c.reason), std::string::npos) << state.Refusal();
+        EXPECT_TRUE(std::isfinite(last.x.min) && std::isfinite(last.x.max));
+        if (c.kind == QJ_ScaleKind::Calendar) {
+            EXPECT_GE(last.x.min, 1);
+            EXPECT_LE(last.x.max, 3652060);
+        }
+        // The view stays where it was, and zooming back in works from there.
+        EXPECT_FALSE(state.ZoomAbout(area, 100, 150, 1.25, QJ_ZoomAxes::Both));
+        EXPECT_EQ(state.View(), last);
+        EXPECT_TRUE(state.ZoomAbout(area, 100, 150, 1 / 1.25, QJ_ZoomAxes::Both));
+        EXPECT_TRUE(state.Refusal().empty());
+    }
+    // A pan across the calendar's first day is refused too.
+    QJ_ViewState early({{1, 30}, {0, 1}}, QJ_ScaleKind::Calendar);
+    early.BeginDrag();
+    EXPECT_FALSE(early.PanBy(area, 100, 0));
+    EXPECT_EQ(early.View().x, (QJ_ViewRange{1, 30}));
+    EXPECT_NE(early.Refusal().find("9999-12-31"), std::string::npos);
 }
 
 TEST(ViewState, UnusableInputChangesNothing)
@@ -179,6 +280,7 @@ TEST(ViewState, UnusableInputChangesNothing)
     state.BeginDrag();
     EXPECT_FALSE(state.PanBy(area, inf, 0));
     EXPECT_FALSE(state.ZoomToRectangle(area, 0, 0, nan, 10));
+    EXPECT_FALSE(state.Refusal().empty());
     EXPECT_EQ(state.View(), whole);
 }
 

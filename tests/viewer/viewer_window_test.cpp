@@ -544,12 +544,22 @@ TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
     EXPECT_EQ(names, (std::vector<std::string>{"view.png", "view.svg"}));
 }
 
-TEST_F(ViewerWindow, QuitsWithStatusZeroOnQ)
+TEST_F(ViewerWindow, QuitsPromptlyWithStatusZeroOnQ)
 {
+    // Here qj_view exits some 30 ms after q (250 ms with the sanitizers' leak check at exit); the
+    // bound leaves room for a loaded machine and fails a shutdown that waits on anything.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr auto promptly = 3s;
+#else
+    constexpr auto promptly = 1s;
+#endif
+    const auto pressed = std::chrono::steady_clock::now();
     session_.Xdotool({"key", "q"});
     const std::optional<int> status = viewer_.WaitExit(10s);
+    const auto took = std::chrono::steady_clock::now() - pressed;
     ASSERT_TRUE(status.has_value()) << "qj_view did not quit on q";
     EXPECT_EQ(*status, 0);
+    EXPECT_LT(took, promptly) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
 }
 
 TEST_F(ViewerWindow, QuitsWithStatusZeroWhenTheWindowIsClosed)

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -152,6 +154,21 @@ std::optional<int> ChildProcess::WaitExit(std::chrono::milliseconds timeout)
             return std::nullopt;
         }
         std::this_thread::sleep_for(10ms);
+    }
+    return std::nullopt;
+}
+
+std::optional<long> ChildProcess::PeakMemoryKiB() const
+{
+    if (pid_ <= 0) {
+        return std::nullopt;
+    }
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
     }
     return std::nullopt;
 }

@@ -29,6 +29,8 @@ public:
     ~ChildProcess();
 
     bool Started() const { return pid_ > 0; }
+    // The most memory the running process has held (VmHWM), in KiB; nothing once it has gone.
+    std::optional<long> PeakMemoryKiB() const;
     // The exit status once the process has exited within timeout, else nothing.
     std::optional<int> WaitExit(std::chrono::milliseconds timeout);
     void Kill();

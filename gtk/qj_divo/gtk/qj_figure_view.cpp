@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "qj_divo/gtk/qj_coordinate_text.h"
@@ -15,6 +16,13 @@ constexpr int defaultHeight = 600;
 constexpr guint leftButton = GDK_BUTTON_PRIMARY;
 constexpr guint rightButton = GDK_BUTTON_SECONDARY;
 
+// Which kind of message the status line's right shows, so that a notice can take back its own.
+enum class Notice {
+    None,
+    Refusal,  // why a zoom or pan was refused
+    Other,    // a save's outcome, a frame that could not be drawn
+};
+
 }  // namespace
 
 struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
@@ -24,7 +32,8 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
     QJ_ViewState state;
     // True while the whole data is shown: the scene then chooses the ranges itself.
     bool showsWhole = true;
-    bool drawn = false;
+    bool firstFrameTried = false;
+    Notice notice = Notice::None;
     QJ_SceneFrame lastFrame;
     double pointerX = NAN;
     double pointerY = NAN;
@@ -46,8 +55,9 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
 
     // The outcome of a save or a frame that could not be drawn: to the message handler when
     // there is one, else to the status line.
-    void Message(const std::string &text) const
+    void Message(const std::string &text, Notice kind = Notice::Other)
     {
+        notice = text.empty() ? Notice::None : kind;
         if (messageHandler) {
             messageHandler(text);
         } else {
@@ -55,34 +65,81 @@ struct QJ_FigureView::Core : std::enable_shared_from_this<QJ_FigureView::Core> {
         }
     }
 
+    // Clears the message when it is a notice of this kind.
+    void Withdraw(Notice kind)
+    {
+        if (notice == kind) {
+            Message({}, Notice::None);
+        }
+    }
+
+    // A message found while drawing, shown once the frame is done: a label changed during a
+    // snapshot asks for a new size of the window being drawn, which GTK then leaves blank.
+    void MessageAfterFrame(std::string text, Notice kind)
+    {
+        struct Later {
+            std::shared_ptr<Core> core;
+            std::string text;
+            Notice kind;
+        };
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT_IDLE,
+            [](gpointer data) {
+                const auto *later = static_cast<Later *>(data);
+                if (later->text.empty()) {
+                    later->core->Withdraw(later->kind);
+                } else {
+                    later->core->Message(later->text, later->kind);
+                }
+                return G_SOURCE_REMOVE;
+            },
+            new Later{shared_from_this(), std::move(text), kind},
+            [](gpointer data) { delete static_cast<Later *>(data); });
+    }
+
     const QJ_ViewBox *RequestedView() const { return showsWhole ? nullptr : &state.View(); }
 
     void Redraw() const { gtk_widget_queue_draw(area); }
 
+    // After a zoom or pan: the new view is drawn, or the reason it was refused shown.
     void Changed(bool changed)
     {
         if (changed) {
             showsWhole = false;
+            Withdraw(Notice::Refusal);
             Redraw();
+        } else if (!state.Refusal().empty()) {
+            Message(state.Refusal(), Notice::Refusal);
         }
     }
 
     void Draw(cairo_t *context, int width, int height)
     {
         lastFrame = scene->Draw(context, width, height, RequestedView());
+        if (!firstFrameTried) {
+            firstFrameTried = true;
+            if (!firstFramePath.empty()) {
+                // The save runs after the frame, holding the state alive until it has run; a frame
+                // that cannot be drawn cannot be saved either, and the save says why.
+                g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, SaveFirstFrameLater,
+                                new std::shared_ptr<Core>(shared_from_this()), ReleaseShared);
+            }
+        }
         if (!lastFrame.ok) {
-            Message(lastFrame.error);
+            MessageAfterFrame(lastFrame.error, Notice::Other);
             return;
         }
         // The state follows what was shown, so the next zoom starts from the ranges on screen.
         state.SetView(lastFrame.shown);
-        if (!drawn) {
-            drawn = true;
-            if (!firstFramePath.empty()) {
-                // The save runs after the frame, holding the state alive until it has run.
-                g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, SaveFirstFrameLater,
-                                new std::shared_ptr<Core>(shared_from_this()), ReleaseShared);
+        // A view at the zoom limit of a smaller window is below the limit of a larger one: it is
+        // widened to the new limit and drawn again, so its ticks keep their labels.
+        if (!showsWhole && state.WidenToTheZoomLimit(lastFrame.plot)) {
+            lastFrame = scene->Draw(context, width, height, &state.View());
+            if (!lastFrame.ok) {
+                MessageAfterFrame(lastFrame.error, Notice::Other);
+                return;
             }
+            state.SetView(lastFrame.shown);
         }
         if (rubberBand) {
             DrawRubberBand(context, *rubberBand);
@@ -430,7 +487,8 @@ QJ_ViewBox QJ_FigureView::View() const
 
 bool QJ_FigureView::SetView(QJ_ViewBox view)
 {
-    const bool shown = core_->state.SetView(view);
+    const bool shown =
+        core_->lastFrame.ok ? core_->state.SetView(view, core_->lastFrame.plot) : core_->state.SetView(view);
     core_->Changed(shown);
     return shown;
 }

@@ -20,7 +20,8 @@
 //
 // Each frame is drawn anew at the widget's size, the axes chosen for the visible ranges. The
 // drawing area asks for 800 x 600 (gtk_drawing_area_set_content_width and _height change that),
-// but a window may shrink it down to QJ_FigureAreaMinimumWidth x QJ_FigureAreaMinimumHeight.
+// but a window may shrink it down to QJ_FigureAreaMinimumWidth x QJ_FigureAreaMinimumHeight;
+// messages about a frame reach the handlers once it is drawn.
 class QJ_FigureView {
 public:
     // Zoom factor of one wheel step; a step towards the user zooms out by the same factor.
@@ -39,9 +40,11 @@ public:
     // Called with the text for a status line whenever it changes: the data coordinates under the
     // pointer ("x 12.5   y 0.031"), empty outside the plot area, or the outcome of a save.
     void SetStatusHandler(std::function<void(const std::string &)> handler);
-    // Called with the outcome of each save ("saved PATH" or the reason it failed) and the reason
-    // a frame could not be drawn. Once set, these no longer reach the status handler, so the
-    // pointer's coordinates, which follow every move, cannot replace them before they are read.
+    // Called with the outcome of each save ("saved PATH" or the reason it failed), the reason a
+    // frame could not be drawn, and why a zoom or pan was refused (QJ_ViewState::Refusal: beyond
+    // the zoom limit, outside the calendar; an empty text once one is accepted). Once set, these
+    // no longer reach the status handler, so the pointer's coordinates, which follow every move,
+    // cannot replace them before they are read.
     void SetMessageHandler(std::function<void(const std::string &)> handler);
     // Called once with the result of saving the first frame drawn to path (for scripts); the
     // handler, when given, also learns the outcome.

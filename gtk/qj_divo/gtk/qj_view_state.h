@@ -2,6 +2,8 @@
 // and reset, as pure arithmetic on data ranges and the plot area's pixels (no toolkit involved).
 #pragma once
 
+#include <string>
+
 #include "qj_divo/scales/qj_scale.h"
 
 // A closed data range along one axis; min < max for a range in use.
@@ -44,14 +46,19 @@ enum class QJ_ZoomAxes {
 // factors (evenly in the logarithm), the others evenly in the values.
 //
 // Every call accepts any input: a request that would leave a range empty, reversed, non-finite,
-// narrower than minimumSpan of its magnitude, or non-positive on a Log10 axis, leaves the view as it
-// was and answers false. A plot area without width or height turns no pixels into data: moves and
-// zooms through it answer false.
+// non-positive on a Log10 axis, outside the calendar on a Calendar axis (day numbers QJ_FIRST_DAY
+// to QJ_LAST_DAY + 1), or narrower than the zoom limit, leaves the view as it was, answers false
+// and says why in Refusal(). A plot area without width or height turns no pixels into data: moves
+// and zooms through it answer false.
+//
+// The zoom limit of an axis is the narrowest range its ticks are chosen for as they are asked
+// (QJ_NarrowestRange for the axis' length in pixels): the tick labels still tell at least two ticks
+// apart there, while narrower ranges would be widened and lose their ticks. Linear: 1e-12 of the
+// values' magnitude, 3e-14 a pixel on axes over 33 px (2.4e-11 on an 800 px axis); Log10: a ratio
+// of 1 + 1e-4 between the ends; Calendar: as Linear on day numbers, at least two seconds. Calls
+// without a plot area measure the limit for an axis of one pixel.
 class QJ_ViewState {
 public:
-    // The smallest range kept, relative to the magnitude of its values, so that ticks and pixels
-    // stay distinguishable in double precision.
-    static constexpr double minimumSpan = 1e-12;
     // A rectangle narrower or lower than this many pixels is a click, not a zoom rectangle.
     static constexpr double minimumRectanglePx = 3;
 
@@ -64,10 +71,23 @@ public:
     const QJ_ViewBox &Whole() const { return whole_; }
     bool ShowsWhole() const { return view_ == whole_; }
 
-    // Shows view, when it is a usable view for the axes' scales.
+    // Shows view, when it is a usable view for the axes' scales; with an area, the zoom limit is
+    // that of axes as long as its width and height.
     bool SetView(QJ_ViewBox view);
+    bool SetView(QJ_ViewBox view, const QJ_PixelArea &area);
+    // Widens each range narrower than the zoom limit of an axis as long as the area's width or
+    // height about its middle to that limit, as an axis grown longer needs; false when no range
+    // was narrower, or the widened view cannot be shown (against an end of the calendar).
+    bool WidenToTheZoomLimit(const QJ_PixelArea &area);
+    // Why the last refused call was refused ("the x axis is at its zoom limit: ..."); empty after
+    // an accepted one.
+    const std::string &Refusal() const { return refusal_; }
     // Back to the whole data.
-    void Reset() { view_ = whole_; }
+    void Reset()
+    {
+        view_ = whole_;
+        refusal_.clear();
+    }
 
     // The data point under pixel (px, py) of area; NaN coordinates when area has no size.
     QJ_DataPoint ToData(const QJ_PixelArea &area, double px, double py) const;
@@ -93,4 +113,8 @@ private:
     QJ_ViewBox dragStart_ = {};
     QJ_ScaleKind xKind_ = QJ_ScaleKind::Linear;
     QJ_ScaleKind yKind_ = QJ_ScaleKind::Linear;
+    std::string refusal_;
+
+    // Shows view when both ranges are usable on axes of the given lengths, else records why not.
+    bool Show(QJ_ViewBox view, double xLengthPx, double yLengthPx);
 };

@@ -58,12 +58,6 @@ void WidenTo(double span, double floor, double ceiling, double &low, double &hig
     low = std::min(low, high - span);
 }
 
-// The narrowest span, relative to the magnitude, that an axis of lengthPx pixels maps precisely.
-double NarrowestRelativeSpan(int lengthPx)
-{
-    return std::max(kNarrowestRelativeSpan, kNarrowestSpanPerPx * lengthPx);
-}
-
 void WidenLinear(int lengthPx, double &low, double &high)
 {
     if (low == high) {
@@ -74,7 +68,7 @@ void WidenLinear(int lengthPx, double &low, double &high)
         high = std::min(kLargest, high + half);
     }
     const double magnitude = std::max(std::fabs(low), std::fabs(high));
-    WidenTo(std::max(kNarrowestSpan, magnitude * NarrowestRelativeSpan(lengthPx)), -kLargest, kLargest, low, high);
+    WidenTo(QJ_NarrowestRange(QJ_ScaleKind::Linear, magnitude, lengthPx), -kLargest, kLargest, low, high);
 }
 
 void WidenLog(double &low, double &high)
@@ -92,6 +86,15 @@ void WidenLog(double &low, double &high)
 }
 
 }  // namespace
+
+double QJ_NarrowestRange(QJ_ScaleKind kind, double magnitude, int lengthPx)
+{
+    if (kind == QJ_ScaleKind::Log10) return kNarrowestLogRatio;
+    const int length = std::clamp(lengthPx, 1, QJ_LONGEST_AXIS_PX);
+    const double relative = std::fabs(magnitude) * std::max(kNarrowestRelativeSpan, kNarrowestSpanPerPx * length);
+    if (kind == QJ_ScaleKind::Calendar) return std::max(kNarrowestCalendarSpan, relative);
+    return std::max(kNarrowestSpan, relative);
+}
 
 QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure)
 {
@@ -140,8 +143,7 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                 low = std::max(first, low - 0.5);
                 high = std::min(end, high + 0.5);
             }
-            WidenTo(std::max(kNarrowestCalendarSpan, high * NarrowestRelativeSpan(request.lengthPx)), first, end, low,
-                    high);
+            WidenTo(QJ_NarrowestRange(QJ_ScaleKind::Calendar, high, request.lengthPx), first, end, low, high);
             return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
         }
         case QJ_ScaleKind::Category:

@@ -104,6 +104,15 @@ struct QJ_ScaleResult {
 //   finite, dataMin > dataMax, and the kind's own conditions above.
 QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure);
 
+// The narrowest range QJ_ChooseTicks labels as it is asked on an axis of lengthPx pixels (held to 1
+// to QJ_LONGEST_AXIS_PX), for a range whose largest magnitude is magnitude (for Calendar, its end):
+// narrower ranges are widened to it, since their ticks could not be told apart. A view kept at
+// least this narrow keeps ticks the labels tell apart all across it.
+// Linear and Category: a width in data units, magnitude x max(1e-12, 3e-14 x lengthPx) and at
+//   least 1e-300. Calendar: a width in days, as Linear but at least two seconds (the finest step is
+//   one second). Log10: the ratio of the range's ends less one, 1e-4.
+double QJ_NarrowestRange(QJ_ScaleKind kind, double magnitude, int lengthPx);
+
 // Where value lies along an axis showing [viewMin, viewMax]: 0 at viewMin, 1 at viewMax, beyond for
 // values outside the view. NaN for a value the scale cannot show (not finite; <= 0 on Log10) and for
 // a view that is not finite and increasing (or not positive on Log10).
