@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/figure/figure_legend.h"
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
 
@@ -51,14 +53,26 @@ struct AxisRequest {
 
 // Widens a data range by a small share at each end, so that markers and bars at the extremes stay
 // clear of the frame; an end at zero (where bars rise from) stays. Log10 ranges widen by their
-// logarithms.
+// logarithms. The room of a range wider than the largest double is reckoned in halves. Calendar
+// ranges widen within the calendar: an end the room would take beyond it stops at the calendar's
+// end (data beyond it stay, to be refused).
 void PadRange(QJ_ScaleKind kind, double &min, double &max)
 {
     constexpr double share = 0.04;
     const double low = Mapped(kind, min);
     const double high = Mapped(kind, max);
-    const double room = (high - low) * share;
+    double room = (high - low) * share;
+    if (!std::isfinite(room)) {
+        room = (high / 2 - low / 2) * (2 * share);
+    }
     if (!std::isfinite(room) || room <= 0) {
+        return;
+    }
+    if (kind == QJ_ScaleKind::Calendar) {
+        constexpr double first = QJ_FIRST_DAY;
+        constexpr double end = QJ_LAST_DAY + 1.0;
+        min = low < first ? low : std::max(first, low - room);
+        max = high > end ? high : std::min(end, high + room);
         return;
     }
     // A bound keeps its value where the room would take it past the doubles (beyond the largest,
@@ -464,17 +478,23 @@ void PlaceAnnotations(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
             continue;
         }
         const QJ_TextSize size = texts.Measure(fitted, TextFont::Annotation);
+        // A point far outside the view has a pixel at an end of the int range: the boxes beside it
+        // saturate there, and the box held inside the plot area stays on the point's side.
         const int px = xAxis.map.Pixel(mx);
         const int py = yAxis.map.Pixel(my);
         const int standOff = note.arrow ? 3 * metrics.markerSize : metrics.markerSize / 2 + 2;
+        const int rightOf = QJ_SaturatingAdd(px, standOff);
+        const int leftOf = QJ_SaturatingSub(QJ_SaturatingSub(px, standOff), size.width);
+        const int above = QJ_SaturatingSub(QJ_SaturatingSub(py, standOff), size.height);
+        const int below = QJ_SaturatingAdd(py, standOff);
         // Up and to the right of the point, else the first other diagonal with room; held inside
         // the plot area when none has.
-        int left = px + standOff;
-        int top = py - standOff - size.height;
+        int left = rightOf;
+        int top = above;
         for (const auto &[dx, dy] : {std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}}) {
-            const int l = dx > 0 ? px + standOff : px - standOff - size.width;
-            const int t = dy < 0 ? py - standOff - size.height : py + standOff;
-            if (plot.Contains(QJ_Rect{l, t, l + size.width, t + size.height})) {
+            const int l = dx > 0 ? rightOf : leftOf;
+            const int t = dy < 0 ? above : below;
+            if (plot.Contains(QJ_Rect{l, t, QJ_SaturatingAdd(l, size.width), QJ_SaturatingAdd(t, size.height)})) {
                 left = l;
                 top = t;
                 break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
 
@@ -49,7 +50,8 @@ void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi)
         const double uy = dy / length;
         const double endX = tx - 2 * ux;
         const double endY = ty - 2 * uy;
-        const auto pixel = [](double value) { return static_cast<int>(std::lround(value)); };
+        // A point far outside the view lies at an end of the int range: the head's ends saturate.
+        const auto pixel = [](double value) { return QJ_RoundToInt(value); };
         gdi.Line(pixel(fx), pixel(fy), pixel(endX), pixel(endY));
         constexpr double head = 6;
         for (const double turn : {0.45, -0.45}) {
