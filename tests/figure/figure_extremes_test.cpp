@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,7 @@ std::vector<Awkward> AwkwardFigures()
 TEST(FigureExtremesTest, AwkwardFiguresDrawOrRefuseWithAReason)
 {
     QJ_RecordingDevice measure(14, 8);
-    const int sizes[][2] = {{1, 1}, {37, 23}, {200, 150}, {1200, 800}};
+    const int sizes[][2] = {{1, 1}, {400, 1}, {1, 300}, {37, 23}, {200, 150}, {1200, 800}};
     for (const Awkward &awkward : AwkwardFigures()) {
         for (const auto &size : sizes) {
             QJ_Figure figure(size[0], size[1]);
@@ -127,6 +128,8 @@ TEST(FigureExtremesTest, AwkwardFiguresDrawOrRefuseWithAReason)
             ExpectInsideAndApart(device.Texts(), size[0], size[1], context);
             EXPECT_GE(result.layout.plot.Width(), 0) << context;
             EXPECT_GE(result.layout.plot.Height(), 0) << context;
+            // Where the margins take more than the output has, the plot area is empty at its edge.
+            EXPECT_TRUE((QJ_Rect{0, 0, size[0], size[1]}.Contains(result.layout.plot))) << context;
         }
     }
 }
@@ -351,6 +354,47 @@ TEST(FigureExtremesTest, DatesAtTheCalendarsEndsDraw)
         ASSERT_TRUE(drawn.result.ok) << dates.name << ": " << drawn.result.error;
         ExpectDistinctLabels(drawn.result, QJ_AxisSide::Bottom, dates.name);
         EXPECT_GT(PixelsOf(drawn, figure.SeriesColor(0)), 20) << dates.name;
+    }
+}
+
+// A fixed view on a category axis: labels are chosen for the length the categories take in the
+// view, so a view far wider than the categories (all on a few pixels) labels fewer of them, and a
+// narrow one labels those it shows; the texts stay inside and apart (found by fuzzing).
+TEST(FigureExtremesTest, CategoryLabelsUnderFixedViewsStayApart)
+{
+    QJ_RecordingDevice measure(14, 8);
+    std::vector<std::string> names;
+    std::vector<double> values;
+    for (int i = 0; i < 50; ++i) {
+        names.push_back("category " + std::to_string(i));
+        values.push_back(i % 7);
+    }
+    const double views[][2] = {{-3.25e218, 3.25e218}, {-19, 2147483648.0}, {-100, 100}, {0.9, 1.1}, {-0.5, 49.5}};
+    for (const auto &view : views) {
+        for (const QJ_AxisSide side : {QJ_AxisSide::Bottom, QJ_AxisSide::Left}) {
+            QJ_Figure figure(500, 300);
+            QJ_SeriesStyle style;
+            if (side == QJ_AxisSide::Left) {
+                style.xAxis = QJ_AxisSide::Top;
+                style.yAxis = QJ_AxisSide::Left;
+            }
+            figure.SetCategories(side, names).SetView(side, view[0], view[1]);
+            if (side == QJ_AxisSide::Bottom) {
+                figure.AddSeries("v", values, QJ_SeriesKind::Bars);
+            } else {
+                std::vector<double> index(values.size());
+                for (std::size_t i = 0; i < index.size(); ++i) {
+                    index[i] = static_cast<double>(i);
+                }
+                figure.AddSeries("v", values, index, QJ_SeriesKind::Points, style);
+            }
+            TextBoxDevice device(measure);
+            const QJ_DrawResult result = figure.Draw(device);
+            std::ostringstream context;
+            context << view[0] << " to " << view[1] << (side == QJ_AxisSide::Bottom ? " bottom" : " left");
+            ASSERT_TRUE(result.ok) << context.str() << ": " << result.error;
+            ExpectInsideAndApart(device.Texts(), 500, 300, context.str());
+        }
     }
 }
 

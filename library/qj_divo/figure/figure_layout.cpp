@@ -272,13 +272,14 @@ AxisTexts PlaceAxisTexts(const std::array<AxisPlan, 4> &axes, const QJ_Rect &plo
     return result;
 }
 
+// The plot area the margins leave, held inside the output: where the margins take more than the
+// output has, an empty area at its edge.
 QJ_Rect Inset(int width, int height, const std::array<int, 4> &margin)
 {
-    QJ_Rect plot{margin[SideIndex(QJ_AxisSide::Left)], margin[SideIndex(QJ_AxisSide::Top)],
-                 width - margin[SideIndex(QJ_AxisSide::Right)], height - margin[SideIndex(QJ_AxisSide::Bottom)]};
-    plot.right = std::max(plot.right, plot.left);
-    plot.bottom = std::max(plot.bottom, plot.top);
-    return plot;
+    const int left = std::clamp(margin[SideIndex(QJ_AxisSide::Left)], 0, width);
+    const int top = std::clamp(margin[SideIndex(QJ_AxisSide::Top)], 0, height);
+    return {left, top, std::clamp(width - margin[SideIndex(QJ_AxisSide::Right)], left, width),
+            std::clamp(height - margin[SideIndex(QJ_AxisSide::Bottom)], top, height)};
 }
 
 // The ticks of every axis for the plot area.
@@ -295,6 +296,14 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
         axis.kind = request.request.kind;
         QJ_ScaleRequest sized = request.request;
         sized.lengthPx = std::max(1, IsHorizontal(side) ? plot.Width() : plot.Height());
+        if (request.view && sized.kind == QJ_ScaleKind::Category && !sized.categories.empty()) {
+            // Category ticks are chosen for the whole set of categories: under a fixed view they are
+            // chosen for the length the categories take in it, so that labels stay apart when the
+            // view shows many categories per pixel (a longest axis' worth when it shows few).
+            const double categories = static_cast<double>(sized.categories.size());
+            const double taken = sized.lengthPx * categories / (request.view->second - request.view->first);
+            sized.lengthPx = std::clamp(QJ_TruncToInt(taken), 1, QJ_LONGEST_AXIS_PX);
+        }
         QJ_ScaleResult chosen = QJ_ChooseTicks(sized, measure);
         if (!chosen.ok) {
             return std::string("the ") + names[SideIndex(side)] + " axis: " + chosen.error;
@@ -376,7 +385,8 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     for (int pass = 0; pass < 4; ++pass) {
         for (const QJ_AxisSide side : kSides) {
             const int s = SideIndex(side);
-            margin[s] = metrics.pad + outer[s] + std::max(reach.depth[s] + axisTitle[s], reach.overhang[s]);
+            margin[s] = QJ_SaturatingAdd(QJ_SaturatingAdd(metrics.pad, outer[s]),
+                                         std::max(QJ_SaturatingAdd(reach.depth[s], axisTitle[s]), reach.overhang[s]));
         }
         const QJ_Rect plot = Inset(width, height, margin);
         if (const auto error = ChooseAxes(requests, plot, texts, plan.axes)) {
@@ -399,7 +409,12 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     const QJ_Rect plot = plan.layout.plot;
     plan.texts.insert(plan.texts.end(), axisTexts.texts.begin(), axisTexts.texts.end());
     const int minimum = 2 * texts.FontHeight(TextFont::Tick);
-    attempt.fits = plot.Width() >= minimum && plot.Height() >= minimum;
+    // Labels that still reach beyond the output once the margins stop growing (an offset label
+    // wider than the output beside its axis) do not fit either.
+    const QJ_Rect output{0, 0, width, height};
+    const bool labelsInside = std::all_of(axisTexts.texts.begin(), axisTexts.texts.end(),
+                                          [&](const PlacedText &text) { return output.Contains(text.box.box); });
+    attempt.fits = plot.Width() >= minimum && plot.Height() >= minimum && labelsInside;
 
     // Axis titles, centred along the plot area beyond the axis texts.
     for (const QJ_AxisSide side : kSides) {
@@ -478,6 +493,9 @@ void PlaceAnnotations(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
             continue;
         }
         const QJ_TextSize size = texts.Measure(fitted, TextFont::Annotation);
+        if (size.height > plot.Height()) {
+            continue;  // no room inside the plot area
+        }
         // A point far outside the view has a pixel at an end of the int range: the boxes beside it
         // saturate there, and the box held inside the plot area stays on the point's side.
         const int px = xAxis.map.Pixel(mx);
