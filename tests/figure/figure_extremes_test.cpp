@@ -398,4 +398,39 @@ TEST(FigureExtremesTest, CategoryLabelsUnderFixedViewsStayApart)
     }
 }
 
+// An offset label ("×10⁶") wider than what the output leaves beside its axis: the layout drops
+// parts as for an output too small instead of drawing it past the output's edge (found by
+// fuzzing).
+TEST(FigureExtremesTest, AnOffsetLabelWiderThanItsRoomIsLeftOutWithTheTickLabels)
+{
+    QJ_RecordingDevice measure(14, 12);
+    QJ_Figure figure(108, 1094);
+    figure.SetFont({"Liberation Sans", 1}).AddSeries("one", {1.1e6, 1.5e6, 2.9e6}, QJ_SeriesKind::Points);
+    TextBoxDevice device(measure);
+    const QJ_DrawResult result = figure.Draw(device);
+    ASSERT_TRUE(result.ok) << result.error;
+    ExpectInsideAndApart(device.Texts(), 108, 1094, "108 x 1094");
+    EXPECT_TRUE(result.layout.dropped.tickLabels);
+}
+
+// An offset label wider than the plot area ("×10⁻²³⁴" in 17-pixel characters above a 171-pixel
+// plot) reaches over the end labels of the vertical axes: it stands above them (found by fuzzing).
+TEST(FigureExtremesTest, AnOffsetLabelWiderThanThePlotStandsClearOfTheEndLabels)
+{
+    QJ_RecordingDevice measure(24, 17);
+    for (const QJ_AxisSide side : {QJ_AxisSide::Left, QJ_AxisSide::Right}) {
+        QJ_Figure figure(288, 288);
+        QJ_SeriesStyle style;
+        style.yAxis = side;
+        figure.ShowAxis(QJ_AxisSide::Left)
+            .ShowAxis(QJ_AxisSide::Right)
+            .SetView(side, -9.9261575707946013e-234, 0)
+            .AddSeries("", {0, 1}, {-5e-234, -2e-234}, QJ_SeriesKind::Line, style);
+        TextBoxDevice device(measure);
+        const QJ_DrawResult result = figure.Draw(device);
+        ASSERT_TRUE(result.ok) << result.error;
+        ExpectInsideAndApart(device.Texts(), 288, 288, side == QJ_AxisSide::Left ? "left" : "right");
+    }
+}
+
 }  // namespace

@@ -266,6 +266,20 @@ AxisTexts PlaceAxisTexts(const std::array<AxisPlan, 4> &axes, const QJ_Rect &plo
                   metrics.labelGap - size.height;
         }
         box.box = {left, top, left + size.width, top + size.height};
+        // An offset label wider than the plot area reaches over the end labels of the other axes:
+        // it moves on outward past any text it would cover.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const PlacedText &placed : result.texts) {
+                if (placed.box.box.Overlaps(box.box)) {
+                    const int shifted = outward == QJ_AxisSide::Bottom
+                                            ? placed.box.box.bottom + metrics.labelGap
+                                            : placed.box.box.top - metrics.labelGap - size.height;
+                    box.box = {left, shifted, left + size.width, shifted + size.height};
+                    moved = true;
+                }
+            }
+        }
         Extend(result.reach, plot, box.box, outward);
         result.texts.push_back(PlacedText{box, TextFont::Tick});
     }
