@@ -262,6 +262,11 @@ TEST(FigureExtremesTest, HugeRangesDrawDistinctLabelsTheGridAndTheSeries)
              f.AddSeries("both", {-1.7e308, 1.7e308}, {-1.7e308, 1.7e308});
          },
          false},
+        {"the whole double range",
+         [](QJ_Figure &f) {
+             f.AddSeries("all", {-kMax, kMax}, {-kMax, kMax});
+         },
+         false},
         {"two stacked 8e307 bars",
          [](QJ_Figure &f) {
              f.SetCategories({"a", "b"})
