@@ -83,8 +83,8 @@ void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
             continue;
         }
         const SeriesLook look = LookOf(figure, i, plan.markerSize);
-        // Only logarithmic axes and views wider than the doubles change the values: other series
-        // are drawn from their own data, so a series of millions of points is not copied to be drawn.
+        // Only logarithmic axes and views wider than the largest double change the values: other
+        // series are drawn from their own data, so a series of millions of points is not copied.
         std::vector<double> mappedX;
         std::vector<double> mappedY;
         if (Remapped(xAxis)) {
