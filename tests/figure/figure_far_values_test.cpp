@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qj_divo/device/cairo_output.h"
+#include "qj_divo/device/recording_device.h"
 #include "qj_divo/figure/qj_figure.h"
 
 namespace {
@@ -123,6 +126,52 @@ TEST(FigureFarValues, AnnotationsFarOutsideTheViewStayInsideOnTheSideOfTheirPoin
             }
         }
     }
+}
+
+// An arrow to a point beyond a fixed view points at it from the plot's edge: every stroke the
+// arrow adds (the figure drawn with and without it) lies in the plot area.
+TEST(FigureFarValues, ArrowsToPointsBeyondTheViewStopAtThePlotEdge)
+{
+    using Stroke = std::vector<int>;
+    auto strokes = [](double x, double y, bool arrow, QJ_Rect &plot) {
+        QJ_Figure figure(500, 400);
+        figure.SetLegend(QJ_LegendPlace::None)
+            .SetView(QJ_AxisSide::Bottom, 0, 10)
+            .SetView(QJ_AxisSide::Left, 0, 10)
+            .AddSeries("s", {1, 9}, {1, 9})
+            .Annotate(x, y, "beyond", arrow);
+        QJ_RecordingDevice device(14, 8);
+        const QJ_DrawResult result = figure.Draw(device);
+        EXPECT_TRUE(result.ok) << result.error;
+        plot = result.layout.plot;
+        std::set<Stroke> found;
+        const std::vector<QJ_Call> &calls = device.Calls();
+        for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
+            if (calls[i].kind == QJ_CallKind::MoveTo && calls[i + 1].kind == QJ_CallKind::LineTo) {
+                found.insert({calls[i].ints[0], calls[i].ints[1], calls[i + 1].ints[0], calls[i + 1].ints[1]});
+            }
+        }
+        return found;
+    };
+    const double points[][2] = {{5, 10.5}, {5, -0.5}, {-0.3, 5}, {10.3, 5}, {1e300, 1e300}};
+    int arrows = 0;
+    for (const auto &point : points) {
+        const std::string context = std::to_string(point[0]) + ", " + std::to_string(point[1]);
+        QJ_Rect plot;
+        const std::set<Stroke> without = strokes(point[0], point[1], false, plot);
+        for (const Stroke &stroke : strokes(point[0], point[1], true, plot)) {
+            if (without.count(stroke) != 0) {
+                continue;
+            }
+            ++arrows;
+            for (int end = 0; end < 4; end += 2) {
+                EXPECT_TRUE(stroke[end] >= plot.left && stroke[end] < plot.right && stroke[end + 1] >= plot.top &&
+                            stroke[end + 1] < plot.bottom)
+                    << context << ": a stroke ends at " << stroke[end] << ", " << stroke[end + 1];
+            }
+        }
+    }
+    EXPECT_GT(arrows, 0);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ public:
     QJ_Figure &ClearSeries();
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
-    // side of a point beyond it); where the plot area is lower than the text, it is left out.
+    // side of a point beyond it), and the arrow to a point beyond it starts at its edge; where the
+    // plot area is lower than the text, it is left out.
     QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
 
     int Width() const { return width_; }
