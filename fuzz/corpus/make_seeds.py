@@ -301,6 +301,83 @@ def png_deflate_seeds():
     write("png_deflate", "noise", seed(0, 0, bytes((i * 97 + 13) % 256 for i in range(600))))
     write("png_deflate", "long_runs", seed(255, 63, bytes([0xFF] * 200 + [0x80] * 200)))
 
+def figure_seeds():
+    # The setter codes of fuzz_figure.cpp (the byte modulo 20) and the orders of its choices.
+    add_series, set_view, set_scale, set_categories, annotate, set_title, set_axis_title = 0, 3, 6, 7, 8, 9, 10
+    set_legend, set_grid = 12, 13
+    line, points, bars, stacked, bars_3d = 0, 1, 3, 4, 5
+    bottom, left = 0, 1
+    linear, log10, category, calendar = 0, 1, 2, 3
+    best, outside_right = 2, 7
+
+    def start(width, height):
+        seed = Seed().int_in(1, 40, 14).int_in(0, 20, 8)
+        for side in (width, height):
+            seed.byte(1).bool(False).int_in(1, 2000, side)
+        return seed
+
+    def value(seed, number):
+        return seed.byte(2).any_double(number)
+
+    def values(seed, numbers):
+        seed.bool(False)
+        value(seed, 0).bool(True)
+        for number in numbers:
+            value(seed, number)
+        return seed
+
+    def run(seed, first, count):
+        # From first by 1, with no gaps.
+        value(seed.bool(True), first).bool(True)
+        for _ in range(count):
+            seed.byte(200)
+        return seed
+
+    def style(seed, marker=0):
+        return seed.bool(False).int_in(0, 13, marker).bool(True).int_in(-4, 40, 0).bool(True).int_in(-2, 12, 2) \
+            .byte(1).byte(1).bool(True).byte(1).bool(True)
+
+    def series(seed, name, kind, xs, ys):
+        seed.byte(add_series).text(name, 16).byte(kind).byte(1).int_in(0, 24, len(ys)).bool(False)
+        values(seed, xs).byte(1)
+        return style(values(seed, ys))
+
+    def series_y(seed, name, kind, ys):
+        seed.byte(add_series).text(name, 16).byte(kind).byte(1).int_in(0, 24, len(ys)).bool(True)
+        return style(values(seed, ys))
+
+    def view(seed, side, low, high):
+        seed.byte(set_view).byte(side).bool(True)
+        return value(value(seed, low), high)
+
+    lines = start(640, 480).byte(set_title).text("Rainfall", 40).text("per month", 40)
+    lines.byte(set_axis_title).byte(left).text("mm", 30).byte(set_legend).byte(best)
+    series(lines, "2023", line, [1, 2, 3, 4, 5], [3, 1, 4, 1, 5])
+    series(lines, "2024", points, [1, 2, 3, 4, 5], [2, 7, 1, 8, 2])
+    write("figure", "lines_with_titles_and_legend", lines)
+
+    grouped = start(500, 300).byte(set_categories).byte(1).int_in(0, 12, 3).text("a", 12).text("b", 12)
+    grouped.text("c", 12).bool(True)
+    series_y(grouped, "one", bars_3d, [31, 12, -40])
+    series_y(grouped, "two", stacked, [22, -8, 35])
+    series_y(grouped, "three", stacked, [5, 5, 5])
+    write("figure", "grouped_and_stacked_bars", grouped.byte(set_legend).byte(outside_right))
+
+    dates = start(800, 300).byte(set_scale).byte(bottom).byte(calendar)
+    dates.byte(add_series).text("daily", 16).byte(line).byte(1).int_in(0, 24, 20).bool(False)
+    run(dates, 738000, 20).byte(1)
+    style(run(dates, 3, 20))
+    write("figure", "calendar_days", dates)
+
+    log = start(400, 400).byte(set_scale).byte(left).byte(log10).byte(set_grid).byte(2)
+    series(log, "", points, [1, 2, 3], [1e-5, 1, 1e5])
+    write("figure", "log_axis_with_minor_grid", view(log, bottom, 1.5, 1.5 + 1e-9))
+
+    huge = start(640, 480)
+    series(huge, "up", line, [1, 2, 3], [0, 1e308, 1.7e308])
+    write("figure", "huge_range", huge.byte(annotate).byte(2).any_double(1e300).byte(0).byte(20)
+          .text("far away", 24).bool(True))
+
 if __name__ == "__main__":
     calendar_seeds()
     list_seeds()
@@ -310,3 +387,4 @@ if __name__ == "__main__":
     csv_seeds()
     scales_seeds()
     png_deflate_seeds()
+    figure_seeds()

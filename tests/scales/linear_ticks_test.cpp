@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -92,10 +93,16 @@ TEST_P(LinearAcrossMagnitudes, LabelsFitInOneFormatMeanTheirValuesAndCoverTheDat
     }
 }
 
-// The widest range of doubles and ranges among the subnormal numbers pass the same checks.
+// The widest range of doubles and ranges among the subnormal numbers pass the same checks; so do
+// ranges ending at the largest double, whose end scaled down and back would round past it.
 const RangeShape kExtremeRanges[] = {
-    {"huge", -1.7e308, 1.7e308},           {"largest_positive", 1e308, 1.7e308}, {"tiny_from_zero", 0, 1e-300},
-    {"tiny_around_zero", -4e-301, 6e-301}, {"subnormal", 5e-324, 1e-320},
+    {"huge", -1.7e308, 1.7e308},
+    {"largest_positive", 1e308, 1.7e308},
+    {"tiny_from_zero", 0, 1e-300},
+    {"tiny_around_zero", -4e-301, 6e-301},
+    {"subnormal", 5e-324, 1e-320},
+    {"all_doubles", -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+    {"zero_to_the_largest", 0, std::numeric_limits<double>::max()},
 };
 
 class LinearExtremeRanges : public testing::TestWithParam<Case> {};

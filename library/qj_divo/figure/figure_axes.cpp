@@ -112,7 +112,8 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         // Zero inside both views: the chart's own zero cross.
         QJ_Chart chart(&gdi);
         chart.SetDivoClip(plot.left, plot.top, plot.right - 1, plot.bottom - 1);
-        chart.SetDivoScale(x.map.t0, y.map.t0, x.map.t1, y.map.t1);
+        chart.SetDivoScale(x.map.ChartUnits(x.map.t0), y.map.ChartUnits(y.map.t0), x.map.ChartUnits(x.map.t1),
+                           y.map.ChartUnits(y.map.t1));
         chart.DrawCross(QJ_GREY.PaletteIndex().value_or(7), 1);
         return;
     }

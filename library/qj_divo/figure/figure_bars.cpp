@@ -7,6 +7,8 @@
 
 #include "qj_divo/figure/figure_visible_bars.h"
 
+#include "qj_divo/support/qj_saturating.h"
+
 namespace qj_figure {
 
 namespace {
@@ -16,6 +18,8 @@ constexpr double kGroupShare = 0.8;
 constexpr double kStackShare = 0.6;
 // Share of a 3-D bar's footprint its front face takes; the rest is its depth.
 constexpr double kFrontShare = 0.72;
+// The widest bar reckoned, in pixels: whole numbers of pixels stay exact in doubles up to it.
+constexpr double kWidestBar = 9007199254740992.0;  // 2^53
 
 // The rows of a bar from value from to value to on the y axis, within the plot area.
 bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
@@ -28,9 +32,11 @@ bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to,
     }
     const int a = log && !std::isfinite(mappedFrom) ? plot.bottom : yAxis.map.Pixel(mappedFrom);
     const int b = yAxis.map.Pixel(mappedTo);
-    // A bar covers the rows between its ends, the zero line's own row excluded.
-    top = std::min(a, b) + (b > a ? 1 : 0);
-    bottom = std::max(a, b) + (b > a ? 1 : 0);
+    // A bar covers the rows between its ends, the zero line's own row excluded. The ends saturate
+    // at the int range for values far outside the view.
+    const int shift = b > a ? 1 : 0;
+    top = QJ_SaturatingAdd(std::min(a, b), shift);
+    bottom = QJ_SaturatingAdd(std::max(a, b), shift);
     top = std::clamp(top, plot.top, plot.bottom);
     bottom = std::clamp(bottom, plot.top, plot.bottom);
     return bottom > top;
@@ -53,10 +59,13 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
         if (!xAxis.map.Usable()) {
             continue;
         }
-        const double slot = groups.slot * std::fabs(xAxis.map.scale);
+        const double slot = groups.slot * std::fabs(xAxis.map.PixelsPerUnit());
         const bool stackOnly = groups.grouped.empty();
         const double share = stackOnly ? kStackShare : kGroupShare;
-        const int barWidth = std::max(1, static_cast<int>(std::floor(slot * share / members)));
+        // Under a narrow view a bar may be far wider than the plot, beyond the int range: its
+        // width and edges are whole pixels reckoned in doubles (exact up to kWidestBar), which
+        // saturate into ints and are held to the plot area.
+        const double barWidth = std::clamp(std::floor(slot * share / members), 1.0, kWidestBar);
         const int fontSize = figure.Font().size;
 
         auto place = [&](int series, int member, double x, double from, double to, long long order) {
@@ -71,15 +80,17 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
                 return;
             }
             const double centre = xAxis.map.Exact(mx);
-            const int left = static_cast<int>(std::lround(centre - members * barWidth / 2.0 + member * barWidth));
-            int front = barWidth;
+            const double left = std::round(centre - members * barWidth / 2.0 + member * barWidth);
+            double front = barWidth;
             if (Is3D(all[series].kind) && barWidth >= 4) {
-                front = std::max(2, static_cast<int>(std::lround(barWidth * kFrontShare)));
-                bar.depth = std::min(barWidth - front, std::max(2, fontSize));
+                front = std::max(2.0, std::round(barWidth * kFrontShare));
+                // The depth follows the font, and never exceeds the largest output.
+                bar.depth = static_cast<int>(std::min({barWidth - front, static_cast<double>(std::max(2, fontSize)),
+                                                       static_cast<double>(QJ_Figure::maxSize)}));
                 front = barWidth - bar.depth;
             }
-            bar.face.left = std::clamp(left, plot.left, plot.right);
-            bar.face.right = std::clamp(left + front, plot.left, plot.right);
+            bar.face.left = std::clamp(QJ_TruncToInt(left), plot.left, plot.right);
+            bar.face.right = std::clamp(QJ_TruncToInt(left + front), plot.left, plot.right);
             if (bar.face.right > bar.face.left) {
                 visit(bar, BarOrder{mx, member, order});
             }

@@ -211,12 +211,15 @@ AxisMap::AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_R
 {
     const double length = vertical ? plot.Height() : plot.Width();
     first = vertical ? plot.bottom - 1 : plot.left;
-    scale = length / (t1 - t0);
+    if (std::isfinite(t0) && std::isfinite(t1) && !std::isfinite(t1 - t0)) {
+        unit = 2;
+    }
+    scale = length / (ChartUnits(t1) - ChartUnits(t0));
 }
 
 int AxisMap::Pixel(double mapped) const
 {
-    const double offset = (mapped - t0) * scale;
+    const double offset = (ChartUnits(mapped) - ChartUnits(t0)) * scale;
     return vertical ? QJ_ClampToInt(static_cast<std::int64_t>(first) - QJ_TruncToInt(offset))
                     : QJ_ClampToInt(static_cast<std::int64_t>(first) + QJ_TruncToInt(offset));
 }

@@ -102,21 +102,30 @@ std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure);
 std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups);
 
 // Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
-// t0 and t1 over the plot's columns (left to right) or rows (bottom to top).
+// t0 and t1 over the plot's columns (left to right) or rows (bottom to top). The formulas run in
+// chart units, the mapped value divided by unit: 1, or 2 for a view wider than the largest double
+// (from -1e308 to 1e308), whose width and offsets are finite only in halves. Halving is exact, so
+// both give the same pixels where both are finite.
 struct AxisMap {
     bool vertical = false;
     double t0 = 0;
     double t1 = 1;
     int first = 0;  // clipLeft, or clipBottom for a vertical axis
-    double scale = 0;
+    double unit = 1;
+    double scale = 0;  // pixels per chart unit
 
     AxisMap() = default;
     AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot);
     bool Usable() const { return std::isfinite(scale) && scale != 0 && std::isfinite(t0) && std::isfinite(t1); }
+    // A mapped value in chart units, as the chart is handed it along with ChartUnits(t0) and
+    // ChartUnits(t1).
+    double ChartUnits(double mapped) const { return mapped / unit; }
+    // Pixels per mapped unit.
+    double PixelsPerUnit() const { return scale / unit; }
     // The pixel of a mapped value as a fraction: the edge of the pixel the chart draws it in.
     double Exact(double mapped) const
     {
-        const double offset = (mapped - t0) * scale;
+        const double offset = (ChartUnits(mapped) - ChartUnits(t0)) * scale;
         return vertical ? first - offset : first + offset;
     }
     // The pixel the chart draws a mapped value in.
@@ -124,7 +133,8 @@ struct AxisMap {
     // The mapped value at a pixel position.
     double MappedAt(double pixel) const
     {
-        return vertical ? t0 + (first - pixel) / scale : t0 + (pixel - first) / scale;
+        const double offset = (vertical ? first - pixel : pixel - first) / scale;
+        return unit * (ChartUnits(t0) + offset);
     }
 };
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/figure/figure_legend.h"
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
 
@@ -51,14 +53,26 @@ struct AxisRequest {
 
 // Widens a data range by a small share at each end, so that markers and bars at the extremes stay
 // clear of the frame; an end at zero (where bars rise from) stays. Log10 ranges widen by their
-// logarithms.
+// logarithms. The room of a range wider than the largest double is reckoned in halves. Calendar
+// ranges widen within the calendar: an end the room would take beyond it stops at the calendar's
+// end (data beyond it stay, to be refused).
 void PadRange(QJ_ScaleKind kind, double &min, double &max)
 {
     constexpr double share = 0.04;
     const double low = Mapped(kind, min);
     const double high = Mapped(kind, max);
-    const double room = (high - low) * share;
+    double room = (high - low) * share;
+    if (!std::isfinite(room)) {
+        room = (high / 2 - low / 2) * (2 * share);
+    }
     if (!std::isfinite(room) || room <= 0) {
+        return;
+    }
+    if (kind == QJ_ScaleKind::Calendar) {
+        constexpr double first = QJ_FIRST_DAY;
+        constexpr double end = QJ_LAST_DAY + 1.0;
+        min = low < first ? low : std::max(first, low - room);
+        max = high > end ? high : std::min(end, high + room);
         return;
     }
     // A bound keeps its value where the room would take it past the doubles (beyond the largest,
@@ -252,19 +266,34 @@ AxisTexts PlaceAxisTexts(const std::array<AxisPlan, 4> &axes, const QJ_Rect &plo
                   metrics.labelGap - size.height;
         }
         box.box = {left, top, left + size.width, top + size.height};
+        // An offset label wider than the plot area reaches over the end labels of the other axes:
+        // it moves on outward past any text it would cover.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const PlacedText &placed : result.texts) {
+                if (placed.box.box.Overlaps(box.box)) {
+                    const int shifted = outward == QJ_AxisSide::Bottom
+                                            ? placed.box.box.bottom + metrics.labelGap
+                                            : placed.box.box.top - metrics.labelGap - size.height;
+                    box.box = {left, shifted, left + size.width, shifted + size.height};
+                    moved = true;
+                }
+            }
+        }
         Extend(result.reach, plot, box.box, outward);
         result.texts.push_back(PlacedText{box, TextFont::Tick});
     }
     return result;
 }
 
+// The plot area the margins leave, held inside the output: where the margins take more than the
+// output has, an empty area at its edge.
 QJ_Rect Inset(int width, int height, const std::array<int, 4> &margin)
 {
-    QJ_Rect plot{margin[SideIndex(QJ_AxisSide::Left)], margin[SideIndex(QJ_AxisSide::Top)],
-                 width - margin[SideIndex(QJ_AxisSide::Right)], height - margin[SideIndex(QJ_AxisSide::Bottom)]};
-    plot.right = std::max(plot.right, plot.left);
-    plot.bottom = std::max(plot.bottom, plot.top);
-    return plot;
+    const int left = std::clamp(margin[SideIndex(QJ_AxisSide::Left)], 0, width);
+    const int top = std::clamp(margin[SideIndex(QJ_AxisSide::Top)], 0, height);
+    return {left, top, std::clamp(width - margin[SideIndex(QJ_AxisSide::Right)], left, width),
+            std::clamp(height - margin[SideIndex(QJ_AxisSide::Bottom)], top, height)};
 }
 
 // The ticks of every axis for the plot area.
@@ -281,6 +310,14 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
         axis.kind = request.request.kind;
         QJ_ScaleRequest sized = request.request;
         sized.lengthPx = std::max(1, IsHorizontal(side) ? plot.Width() : plot.Height());
+        if (request.view && sized.kind == QJ_ScaleKind::Category && !sized.categories.empty()) {
+            // Category ticks are chosen for the whole set of categories: under a fixed view they are
+            // chosen for the length the categories take in it, so that labels stay apart when the
+            // view shows many categories per pixel (a longest axis' worth when it shows few).
+            const double categories = static_cast<double>(sized.categories.size());
+            const double taken = sized.lengthPx * categories / (request.view->second - request.view->first);
+            sized.lengthPx = std::clamp(QJ_TruncToInt(taken), 1, QJ_LONGEST_AXIS_PX);
+        }
         QJ_ScaleResult chosen = QJ_ChooseTicks(sized, measure);
         if (!chosen.ok) {
             return std::string("the ") + names[SideIndex(side)] + " axis: " + chosen.error;
@@ -363,7 +400,8 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     for (int pass = 0; pass < 4; ++pass) {
         for (const QJ_AxisSide side : kSides) {
             const int s = SideIndex(side);
-            margin[s] = metrics.pad + outer[s] + std::max(reach.depth[s] + axisTitle[s], reach.overhang[s]);
+            margin[s] = QJ_SaturatingAdd(QJ_SaturatingAdd(metrics.pad, outer[s]),
+                                         std::max(QJ_SaturatingAdd(reach.depth[s], axisTitle[s]), reach.overhang[s]));
         }
         const QJ_Rect plot = Inset(width, height, margin);
         if (const auto error = ChooseAxes(requests, plot, texts, plan.axes)) {
@@ -386,7 +424,12 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     const QJ_Rect plot = plan.layout.plot;
     plan.texts.insert(plan.texts.end(), axisTexts.texts.begin(), axisTexts.texts.end());
     const int minimum = 2 * texts.FontHeight(TextFont::Tick);
-    attempt.fits = plot.Width() >= minimum && plot.Height() >= minimum;
+    // Labels that still reach beyond the output once the margins stop growing (an offset label
+    // wider than the output beside its axis) do not fit either.
+    const QJ_Rect output{0, 0, width, height};
+    const bool labelsInside = std::all_of(axisTexts.texts.begin(), axisTexts.texts.end(),
+                                          [&](const PlacedText &text) { return output.Contains(text.box.box); });
+    attempt.fits = plot.Width() >= minimum && plot.Height() >= minimum && labelsInside;
 
     // Axis titles, centred along the plot area beyond the axis texts.
     for (const QJ_AxisSide side : kSides) {
@@ -465,17 +508,26 @@ void PlaceAnnotations(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
             continue;
         }
         const QJ_TextSize size = texts.Measure(fitted, TextFont::Annotation);
+        if (size.height > plot.Height()) {
+            continue;  // no room inside the plot area
+        }
+        // A point far outside the view has a pixel at an end of the int range: the boxes beside it
+        // saturate there, and the box held inside the plot area stays on the point's side.
         const int px = xAxis.map.Pixel(mx);
         const int py = yAxis.map.Pixel(my);
         const int standOff = note.arrow ? 3 * metrics.markerSize : metrics.markerSize / 2 + 2;
+        const int rightOf = QJ_SaturatingAdd(px, standOff);
+        const int leftOf = QJ_SaturatingSub(QJ_SaturatingSub(px, standOff), size.width);
+        const int above = QJ_SaturatingSub(QJ_SaturatingSub(py, standOff), size.height);
+        const int below = QJ_SaturatingAdd(py, standOff);
         // Up and to the right of the point, else the first other diagonal with room; held inside
         // the plot area when none has.
-        int left = px + standOff;
-        int top = py - standOff - size.height;
+        int left = rightOf;
+        int top = above;
         for (const auto &[dx, dy] : {std::pair{1, -1}, std::pair{-1, -1}, std::pair{1, 1}, std::pair{-1, 1}}) {
-            const int l = dx > 0 ? px + standOff : px - standOff - size.width;
-            const int t = dy < 0 ? py - standOff - size.height : py + standOff;
-            if (plot.Contains(QJ_Rect{l, t, l + size.width, t + size.height})) {
+            const int l = dx > 0 ? rightOf : leftOf;
+            const int t = dy < 0 ? above : below;
+            if (plot.Contains(QJ_Rect{l, t, QJ_SaturatingAdd(l, size.width), QJ_SaturatingAdd(t, size.height)})) {
                 left = l;
                 top = t;
                 break;

@@ -28,6 +28,10 @@ double QJ_FigureLayout::ValueAt(QJ_AxisSide side, double pixel) const
         return kNaN;
     }
     const double fraction = (pixel - axis.startPixel) / static_cast<double>(axis.endPixel - axis.startPixel);
+    if (!std::isfinite(t1 - t0)) {
+        // A view wider than the largest double, measured in halves.
+        return qj_figure::Unmapped(axis.kind, 2 * (t0 / 2 + fraction * (t1 / 2 - t0 / 2)));
+    }
     return qj_figure::Unmapped(axis.kind, t0 + fraction * (t1 - t0));
 }
 
@@ -36,9 +40,9 @@ double QJ_FigureLayout::PixelOf(QJ_AxisSide side, double value) const
     const QJ_AxisLayout &axis = Axis(side);
     double t0 = 0;
     double t1 = 0;
-    const double mapped = qj_figure::Mapped(axis.kind, value);
-    if (!MappedEnds(axis, t0, t1) || !std::isfinite(mapped)) {
+    if (!MappedEnds(axis, t0, t1)) {
         return kNaN;
     }
-    return axis.startPixel + (mapped - t0) / (t1 - t0) * (axis.endPixel - axis.startPixel);
+    return axis.startPixel + QJ_ScaleFraction(axis.kind, axis.ticks.viewMin, axis.ticks.viewMax, value) *
+                                 (axis.endPixel - axis.startPixel);
 }

@@ -15,14 +15,20 @@ namespace qj_figure {
 
 namespace {
 
-// The values as the axis maps them.
-std::vector<double> MappedValues(QJ_ScaleKind kind, const std::vector<double> &values)
+// The values as the axis maps them, in its chart units.
+std::vector<double> MappedValues(const AxisPlan &axis, const std::vector<double> &values)
 {
     std::vector<double> mapped(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        mapped[i] = Mapped(kind, values[i]);
+        mapped[i] = axis.map.ChartUnits(Mapped(axis.kind, values[i]));
     }
     return mapped;
+}
+
+// Whether the values must be mapped before the chart takes them.
+bool Remapped(const AxisPlan &axis)
+{
+    return axis.kind == QJ_ScaleKind::Log10 || axis.map.unit != 1;
 }
 
 // Three ints per point, red, green and blue, as the chart takes per-point colours.
@@ -45,7 +51,8 @@ void PlotPass(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const AxisPl
     const QJ_Rect plot = plan.layout.plot;
     QJ_Chart chart(&gdi);
     chart.SetDivoClip(plot.left, plot.top, plot.right - 1, plot.bottom - 1);
-    chart.SetDivoScale(xAxis.map.t0, yAxis.map.t0, xAxis.map.t1, yAxis.map.t1);
+    chart.SetDivoScale(xAxis.map.ChartUnits(xAxis.map.t0), yAxis.map.ChartUnits(yAxis.map.t0),
+                       xAxis.map.ChartUnits(xAxis.map.t1), yAxis.map.ChartUnits(yAxis.map.t1));
     auto marker = std::make_unique<QJ_StandardMarker>(&gdi);
     marker->SetMarkerSize(look.markerSize);
     auto connector = std::make_unique<QJ_StandardConnector>(&gdi, look.lineWidth);
@@ -99,20 +106,21 @@ void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
             continue;
         }
         const SeriesLook look = LookOf(figure, i, plan.markerSize);
-        // Only logarithmic axes change the values: other series are drawn from their own data, so a
-        // series of millions of points is not copied to be drawn.
+        // Only logarithmic axes and views wider than the largest double change the values: other
+        // series are drawn from their own data, so a series of millions of points is not copied.
         std::vector<double> mappedX;
         std::vector<double> mappedY;
-        if (xAxis.kind == QJ_ScaleKind::Log10) {
-            mappedX = MappedValues(xAxis.kind, series.x);
+        if (Remapped(xAxis)) {
+            mappedX = MappedValues(xAxis, series.x);
         }
-        if (yAxis.kind == QJ_ScaleKind::Log10) {
-            mappedY = MappedValues(yAxis.kind, series.y);
+        if (Remapped(yAxis)) {
+            mappedY = MappedValues(yAxis, series.y);
         }
-        const std::vector<double> &x = xAxis.kind == QJ_ScaleKind::Log10 ? mappedX : series.x;
-        const std::vector<double> &y = yAxis.kind == QJ_ScaleKind::Log10 ? mappedY : series.y;
+        const std::vector<double> &x = Remapped(xAxis) ? mappedX : series.x;
+        const std::vector<double> &y = Remapped(yAxis) ? mappedY : series.y;
         const bool fixed = figure.View(series.style.xAxis).has_value() || figure.View(series.style.yAxis).has_value();
-        const Window window{xAxis.map.t0, xAxis.map.t1, yAxis.map.t0, yAxis.map.t1};
+        const Window window{xAxis.map.ChartUnits(xAxis.map.t0), xAxis.map.ChartUnits(xAxis.map.t1),
+                            yAxis.map.ChartUnits(yAxis.map.t0), yAxis.map.ChartUnits(yAxis.map.t1)};
         std::unique_ptr<QJ_List> colors;
         if (!series.style.pointColors.empty()) {
             colors = PointColorList(series.style.pointColors);

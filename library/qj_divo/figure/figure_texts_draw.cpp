@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/clip.h"
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
 
@@ -34,11 +36,25 @@ void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi)
     gdi.SetPen(QJ_DARK_GREY.Colorref(), QJ_PEN_SOLID, 1);
     for (const ArrowPlan &arrow : plan.arrows) {
         const QJ_Rect box = arrow.text;
-        const double tx = arrow.point.x;
-        const double ty = arrow.point.y;
+        double tx = arrow.point.x;
+        double ty = arrow.point.y;
         // From the box's point nearest the data point to just short of it, with a head of two strokes.
         const double fx = std::clamp(tx, static_cast<double>(box.left), static_cast<double>(box.right - 1));
         const double fy = std::clamp(ty, static_cast<double>(box.top), static_cast<double>(box.bottom - 1));
+        // A point outside the plot area (beyond a fixed view): the arrow points at it from the
+        // plot's edge.
+        const QJ_Rect plot = plan.layout.plot;
+        const QJ_ClipBox inside{static_cast<double>(plot.left), static_cast<double>(plot.top),
+                                static_cast<double>(plot.right - 1), static_cast<double>(plot.bottom - 1)};
+        if (!inside.Contains({tx, ty})) {
+            double from = 0;
+            double to = 0;
+            if (!QJ_ClipSegment(inside, {fx, fy}, {tx, ty}, from, to)) {
+                continue;
+            }
+            tx = fx + to * (tx - fx);
+            ty = fy + to * (ty - fy);
+        }
         const double dx = tx - fx;
         const double dy = ty - fy;
         const double length = std::hypot(dx, dy);
@@ -49,7 +65,7 @@ void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi)
         const double uy = dy / length;
         const double endX = tx - 2 * ux;
         const double endY = ty - 2 * uy;
-        const auto pixel = [](double value) { return static_cast<int>(std::lround(value)); };
+        const auto pixel = [](double value) { return QJ_RoundToInt(value); };
         gdi.Line(pixel(fx), pixel(fy), pixel(endX), pixel(endY));
         constexpr double head = 6;
         for (const double turn : {0.45, -0.45}) {

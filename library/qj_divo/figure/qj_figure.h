@@ -68,6 +68,13 @@ struct QJ_Series {
 // first on a tie) that covers the fewest data points (points, bars and line segments); when every
 // corner covers some, the legend goes outside on the right, else below, else into the best corner.
 //
+// Ranges. Data may span the doubles up to the largest: views wider than the largest double are
+// mapped in halves, so the axis spreads its ticks and the series over the plot area. The room left
+// beyond the data keeps a calendar axis inside the calendar (day 1 to the end of 9999-12-31), so
+// every date it holds draws. Values far outside a fixed view have pixels at the ends of the int
+// range; bars wider than the plot (a narrow view) cover it. A fixed view on a category axis labels
+// the categories for the length they take in it (fewer labels when it shows many per pixel).
+//
 // Drawing: the whole output is painted in the background colour first; then the grid at the major
 // ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
 // ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
@@ -122,7 +129,9 @@ public:
                          QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
-    // and to the right and an arrow points at (x, y). The text is kept inside the plot area.
+    // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
+    // side of a point beyond it), and the arrow to a point beyond it starts at its edge; where the
+    // plot area is lower than the text, it is left out.
     QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
 
     int Width() const { return width_; }

@@ -47,7 +47,7 @@ struct QJ_DroppedParts {
 struct QJ_FigureLayout {
     int width = 0;
     int height = 0;
-    QJ_Rect plot = {};  // the plot area; never of negative size
+    QJ_Rect plot = {};  // the plot area; never of negative size, always inside the output
     std::array<QJ_AxisLayout, 4> axes = {};
     // Where the legend went (None when there is none) and its box.
     QJ_LegendPlace legendPlace = QJ_LegendPlace::None;

@@ -194,6 +194,13 @@ private:
     double ScoreOf(double simplicity, double density, double labelMin, double labelMax, double meanWeight,
                    const LabelFit &view, double overlap) const;
     QJ_AxisTicks Build(const Candidate &best, bool labelled);
+    // A view end in normalised units scaled to the caller's. The data's own end at the largest
+    // double (1.7976931348623157e308) may round past it on the way back: it stays the data's end.
+    double CallerUnits(double normalised, double normalisedData, double data) const
+    {
+        const double value = ScaledByPowerOfTen(normalised, exponent_);
+        return !std::isfinite(value) && normalised == normalisedData ? data : value;
+    }
     // One label, when no two fit: the roundest value within the data.
     bool SingleLabel(QJ_AxisTicks &ticks);
     void AddMinorTicks(const Candidate &best, QJ_AxisTicks &ticks) const;
@@ -359,8 +366,8 @@ double Search::ScoreOf(double simplicity, double density, double labelMin, doubl
 {
     const double viewMin = Normalised(view.viewMin);
     const double viewMax = Normalised(view.viewMax);
-    if (!std::isfinite(ScaledByPowerOfTen(viewMin, exponent_)) ||
-        !std::isfinite(ScaledByPowerOfTen(viewMax, exponent_))) {
+    if (!std::isfinite(CallerUnits(viewMin, dataMin_, originalMin_)) ||
+        !std::isfinite(CallerUnits(viewMax, dataMax_, originalMax_))) {
         return kRefused;
     }
     const double legibility = (0.9 * meanWeight + 0.1 + 1.0 + 1.0 + overlap) / 4.0;
@@ -540,8 +547,8 @@ bool Search::SingleLabel(QJ_AxisTicks &ticks)
                 const double half = 0.5 * measure_.Extent(label.View());
                 const LabelFit fit = FitLabels({&position, 1}, {&half, 1}, coverMin_, coverMax_, lengthPx_);
                 if (!fit.fits) continue;
-                ticks.viewMin = std::min(originalMin_, ScaledByPowerOfTen(Normalised(fit.viewMin), exponent_));
-                ticks.viewMax = std::max(originalMax_, ScaledByPowerOfTen(Normalised(fit.viewMax), exponent_));
+                ticks.viewMin = std::min(originalMin_, CallerUnits(Normalised(fit.viewMin), dataMin_, originalMin_));
+                ticks.viewMax = std::max(originalMax_, CallerUnits(Normalised(fit.viewMax), dataMax_, originalMax_));
                 if (!std::isfinite(ticks.viewMin) || !std::isfinite(ticks.viewMax)) continue;
                 ticks.major.push_back(
                     {ScaledByPowerOfTen(static_cast<double>(count), exponent), std::string(label.View())});
@@ -565,8 +572,8 @@ QJ_AxisTicks Search::Build(const Candidate &best, bool labelled)
     const double dataMin = originalMin_;
     const double dataMax = originalMax_;
     if (labelled) {
-        ticks.viewMin = std::min(dataMin, ScaledByPowerOfTen(Normalised(best.viewMin), exponent_));
-        ticks.viewMax = std::max(dataMax, ScaledByPowerOfTen(Normalised(best.viewMax), exponent_));
+        ticks.viewMin = std::min(dataMin, CallerUnits(Normalised(best.viewMin), dataMin_, dataMin));
+        ticks.viewMax = std::max(dataMax, CallerUnits(Normalised(best.viewMax), dataMax_, dataMax));
         ticks.offsetLabel = format.OffsetLabel();
     } else {
         ticks.viewMin = dataMin;
