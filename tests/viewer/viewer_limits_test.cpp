@@ -281,22 +281,27 @@ TEST_F(ViewerLimits, AViewAtTheLimitOfANarrowWindowWidensWhenTheWindowGrows)
     EXPECT_EQ(Quit(), 0);
 }
 
-TEST_F(ViewerLimits, AFirstFrameThatCannotBeDrawnIsNotSavedAndSaysWhy)
+// The whole calendar draws, and its first frame is saved; a first frame that cannot be saved is
+// reported on standard error and the status line, and the program fails.
+TEST_F(ViewerLimits, AFirstFrameThatCannotBeSavedSaysWhy)
 {
-    // The whole calendar, with the data's margins, lies beyond it.
+    const std::string wholeCalendar = "date,value\n0001-01-01,1\n9999-12-31,2\n";
     const std::filesystem::path saved = directory_ / "saved.png";
-    Start("calendar.csv", "date,value\n0001-01-01,1\n9999-12-31,2\n", {"--save-on-start", saved.string()});
+    Start("calendar.csv", wholeCalendar, {"--save-on-start", saved.string()});
+    for (int i = 0; i < 200 && !std::filesystem::exists(saved); ++i) {
+        std::this_thread::sleep_for(25ms);
+    }
+    EXPECT_TRUE(std::filesystem::exists(saved)) << ReadText(Log());
+    EXPECT_EQ(Quit(), 0);
+
+    const std::filesystem::path unwritable = directory_ / "no such folder" / "saved.png";
+    Start("calendar.csv", wholeCalendar, {"--save-on-start", unwritable.string()});
     std::string log;
     for (int i = 0; i < 200 && log.find("cannot write") == std::string::npos; ++i) {
         std::this_thread::sleep_for(25ms);
         log = ReadText(Log());
     }
-    EXPECT_NE(
-        log.find("qj_view: cannot write: " + saved.string() + ": the bottom axis: the range lies outside the calendar"),
-        std::string::npos)
-        << log;
-    EXPECT_FALSE(std::filesystem::exists(saved));
-    // The window says so too, and the program fails.
+    EXPECT_NE(log.find("qj_view: cannot write: " + unwritable.string() + ": "), std::string::npos) << log;
     const Picture told = session_.SettledScreenshot(window_, Shot("told"), nullptr, 5s);
     EXPECT_GT(InkPixels(told, Message()), 20) << "no message on the status line";
     EXPECT_EQ(Quit(), 1);
