@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "qj_divo/figure/figure_visible_bars.h"
-
 #include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
