@@ -211,21 +211,17 @@ bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush
     if (!enabled_) {
         return false;
     }
-    const bool outlined = pen_.style != QJ_PEN_NULL;
-    QJ_PixelBox box;
-    if (brush.style != QJ_BRUSH_SOLID || (outlined && (pen_.width != 1 || pen_.style != QJ_PEN_SOLID)) ||
-        !QJ_RectangleBox(points, count, box)) {
+    QJ_SolidRectangle rectangle;
+    if (!QJ_SolidRectangleOf(points, count, pen_, brush, rectangle)) {
         return false;
     }
-    if (!outlined) {
-        box.right -= 1;
-        box.bottom -= 1;
-        if (box.left > box.right || box.top > box.bottom) {
-            return true;
-        }
+    if (rectangle.empty) {
+        return true;
     }
-    const unsigned long inside = brush.color;
-    const unsigned long border = outlined ? pen_.color : brush.color;
+    const QJ_PixelBox &box = rectangle.box;
+    const unsigned long inside = rectangle.inside;
+    const unsigned long border = rectangle.border;
+    const bool outlined = pen_.style != QJ_PEN_NULL;
     EndRun();
     if (PrepareDirect()) {
         if (inside != border) {

@@ -74,23 +74,17 @@ void QJ_QtPainterDevice::PolyPolygon(const loc *points, const int *pointCounts, 
 // colour, inside in the brush colour) or the null pen (the pixels inside the corners): boxes.
 bool QJ_QtPainterDevice::DrawRectangle(const loc *points, int count)
 {
-    const bool outlined = PenVisible();
-    QJ_PixelBox box;
-    if (SelectedBrush().style != QJ_BRUSH_SOLID ||
-        (outlined && (SelectedPen().width != 1 || SelectedPen().style != QJ_PEN_SOLID)) ||
-        !QJ_RectangleBox(points, count, box)) {
+    QJ_SolidRectangle rectangle;
+    if (!QJ_SolidRectangleOf(points, count, SelectedPen(), SelectedBrush(), rectangle)) {
         return false;
     }
-    if (!outlined) {
-        box.right -= 1;
-        box.bottom -= 1;
-        if (box.left > box.right || box.top > box.bottom) {
-            return true;
-        }
+    if (rectangle.empty) {
+        return true;
     }
     EndRun();
-    const unsigned long inside = SelectedBrush().color;
-    const unsigned long border = outlined ? SelectedPen().color : SelectedBrush().color;
+    const QJ_PixelBox &box = rectangle.box;
+    const unsigned long inside = rectangle.inside;
+    const unsigned long border = rectangle.border;
     if (inside == border) {
         AddBox(box, border);
         return true;
