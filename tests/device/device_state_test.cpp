@@ -61,6 +61,10 @@ TEST(DeviceState, SelectionsReachTheHooksOnlyWhenTheyChange)
         device.SelectFont(big);
         device.SetTextJustify(QJ_TEXT_END, QJ_TEXT_MIDDLE);
     }
+    // A face is read to its end: what follows it makes no other font.
+    QJ_Font same = big;
+    std::memset(same.face + std::strlen(same.face) + 1, 'x', 4);
+    device.SelectFont(same);
     EXPECT_THAT(device.heard, ElementsAre("pen", "brush", "font", "justify"));
     EXPECT_THAT(device.previousPens, ElementsAre(QJ_Pen{}));
     EXPECT_EQ(device.SelectedPen(), red);

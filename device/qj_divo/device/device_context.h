@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 #include "qj_divo/device/loc.h"
 
@@ -55,7 +56,12 @@ struct QJ_Font {
     int height = 14;
     int weight = 400;
     int horizontal = 1;
-    friend bool operator==(const QJ_Font &, const QJ_Font &) = default;
+    // Equal fonts ask for the same: the face compared up to its end, whatever bytes follow it.
+    friend bool operator==(const QJ_Font &a, const QJ_Font &b)
+    {
+        return std::strncmp(a.face, b.face, faceCapacity) == 0 && a.height == b.height && a.weight == b.weight &&
+               a.horizontal == b.horizontal;
+    }
 };
 
 // The number of points a PolyPolygon call reads: the sum of the first polygonCount point counts,
@@ -174,7 +180,7 @@ public:
     }
     virtual void SelectFont(const QJ_Font &font)
     {
-        if (!(font == kept_.font)) {
+        if (font != kept_.font) {
             const QJ_Font previous = kept_.font;
             kept_.font = font;
             FontChanged(previous);
