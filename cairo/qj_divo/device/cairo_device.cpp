@@ -133,21 +133,17 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     cairo_fill(context_);
 }
 
-void QJ_CairoDevice::MoveTo(int x, int y)
-{
-    position_ = loc(x, y);
-}
-
 void QJ_CairoDevice::LineTo(int x, int y)
 {
-    const loc from = position_;
-    position_ = loc(x, y);
+    const loc from = KeptPosition();
+    const loc to(x, y);
+    KeepPosition(to);
     // The common case of a dense series first: the line continues the run.
-    if (fast_.ContinueRun(from, position_)) {
+    if (fast_.ContinueRun(from, to)) {
         return;
     }
     if (PenVisible()) {
-        AddLine(from, position_);
+        AddLine(from, to);
     }
 }
 
@@ -161,36 +157,20 @@ void QJ_CairoDevice::Polyline(const loc *points, int count)
     }
 }
 
-loc QJ_CairoDevice::CurrentPosition() const
+void QJ_CairoDevice::PenChanged(const QJ_Pen &previous)
 {
-    return position_;
-}
-
-void QJ_CairoDevice::SelectPen(const QJ_Pen &pen)
-{
-    // A series selects its pen again for every point; pen_ is normalised, so an equal pen is
-    // already the current one.
-    if (pen != pen_) {
-        ChangePen(pen);
+    // What is kept is the normal pen, so a series selecting its pen again for every point costs
+    // one compare.
+    const QJ_Pen normal = QJ_NormalPen(SelectedPen(), maxPenWidth);
+    KeepPen(normal);
+    if (normal != previous) {
+        fast_.SelectPen(normal);
     }
 }
 
-void QJ_CairoDevice::ChangePen(const QJ_Pen &pen)
+void QJ_CairoDevice::BrushChanged()
 {
-    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
-    if (normal == pen_) {
-        return;
-    }
-    fast_.SelectPen(normal);
-    pen_ = normal;
-}
-
-void QJ_CairoDevice::SelectBrush(const QJ_Brush &brush)
-{
-    if (brush == brush_) {
-        return;
-    }
-    brush_ = QJ_NormalBrush(brush);
+    KeepBrush(QJ_NormalBrush(SelectedBrush()));
 }
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
@@ -208,11 +188,11 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     }
     // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
     // it cannot be seen; a solid line is one piece and may reach as far as the margin.
-    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
+    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
+    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
         return;
     }
     if (dashOffset == 0 && fast_.AddWholePixelLine(from, to, start, end)) {
@@ -224,8 +204,8 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
     fast_.Flush();
-    told_.ApplySource(context_, pen_.color);
-    told_.ApplyLineSettings(context_, pen_, dashOffset);
+    told_.ApplySource(context_, SelectedPen().color);
+    told_.ApplyLineSettings(context_, SelectedPen(), dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
@@ -233,5 +213,5 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
 
 QJ_ClipBox QJ_CairoDevice::DashGeometry() const
 {
-    return QJ_DashReach(visible_, geometry_, pen_.width);
+    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

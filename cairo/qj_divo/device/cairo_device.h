@@ -11,6 +11,7 @@
 #include "qj_divo/device/cairo_fast_path.h"
 #include "qj_divo/device/cairo_font.h"
 #include "qj_divo/device/cairo_geometry.h"
+#include "qj_divo/device/curve_clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/line_run.h"
 
@@ -134,17 +135,11 @@ public:
     ~QJ_CairoDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
-    loc CurrentPosition() const override;
-    void SelectPen(const QJ_Pen &pen) override;
-    void SelectBrush(const QJ_Brush &brush) override;
-    void SelectFont(const QJ_Font &font) override;
-    void SetTextJustify(int along, int across) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
@@ -164,12 +159,17 @@ public:
     void Resynchronize();
     cairo_t *Context() const { return context_; }
 
+protected:
+    // The selections in their normal form: widths and heights clamped, unknown styles solid.
+    void PenChanged(const QJ_Pen &previous) override;
+    void BrushChanged() override;
+    void FontChanged(const QJ_Font &previous) override;
+
 private:
-    void ChangePen(const QJ_Pen &pen);
     void ReadVisibleArea();
-    bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
+    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
     // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
-    double LineOffset() const { return QJ_LineOffset(pen_); }
+    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
 
     // Lines.
     // A line of the current pen: taken by the fast path, or a segment of its own.
@@ -185,10 +185,6 @@ private:
     void FillHatched();
     void OutlinePolygon(const loc *points, int count);
 
-    // Curves.
-    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
-    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
-
     // Text.
     // Loads the selected font if it has changed since it was last loaded: a device that draws
     // no text starts no font machinery.
@@ -201,14 +197,8 @@ private:
     QJ_ClipBox visible_;   // what the surface shows, in user coordinates
     QJ_ClipBox geometry_;  // visible_ enlarged by the margin, within cairo's range
 
-    loc position_;
-    QJ_Pen pen_;
-    QJ_Brush brush_;
-    QJ_Font font_;
-    int along_ = QJ_TEXT_START;
-    int across_ = QJ_TEXT_TOP;
     QJ_CairoFont cairoFont_;
-    bool fontPending_ = true;  // font_ is not yet what cairoFont_ holds
+    bool fontPending_ = true;  // the selected font is not yet what cairoFont_ holds
 
     // What the context has been told: settings reach cairo only when they change.
     QJ_CairoContextState told_;
@@ -218,6 +208,7 @@ private:
     unsigned long hatchColors_[6] = {};
     std::vector<QJ_PointD> clipped_;
     std::vector<QJ_PointD> clipScratch_;
+    std::vector<QJ_PathPiece> pieces_;  // the Bézier chain being stroked
     std::string utf8_;
     // Runs, direct pixel writes and batches; disabled in the reference rendering.
     QJ_CairoFastPath fast_;

@@ -7,17 +7,17 @@ void QJ_CairoDevice::PolylineTo(const loc *points, int count)
     if (points == nullptr || count <= 0) {
         return;
     }
-    if (fast_.AddWideChain(position_, points, count)) {
-        position_ = points[count - 1];
+    if (fast_.AddWideChain(KeptPosition(), points, count)) {
+        KeepPosition(points[count - 1]);
         return;
     }
     int i = 0;
     while (i < count) {
         // The points that continue the run along its column or row only widen its box.
-        const int taken = fast_.ContinueChain(position_, points + i, count - i);
+        const int taken = fast_.ContinueChain(KeptPosition(), points + i, count - i);
         if (taken > 0) {
             i += taken;
-            position_ = points[i - 1];
+            KeepPosition(points[i - 1]);
             continue;
         }
         LineTo(points[i].x, points[i].y);

@@ -6,7 +6,7 @@ void QJ_CairoDevice::Polygon(const loc *points, int count)
     if (points == nullptr || count <= 0) {
         return;
     }
-    if (fast_.AddRectangle(points, count, brush_)) {
+    if (fast_.AddRectangle(points, count, SelectedBrush())) {
         return;
     }
     if (count >= 3) {
@@ -74,8 +74,8 @@ bool QJ_CairoDevice::AppendPolygonPath(const loc *points, int count, double offs
 void QJ_CairoDevice::FillPath()
 {
     told_.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
-    if (brush_.style == QJ_BRUSH_SOLID) {
-        told_.ApplySource(context_, brush_.color);
+    if (SelectedBrush().style == QJ_BRUSH_SOLID) {
+        told_.ApplySource(context_, SelectedBrush().color);
         cairo_fill(context_);
         return;
     }

@@ -31,13 +31,13 @@ void QJ_CairoDevice::FillHatched()
 {
     if (!vectorTarget_) {
         // One tile per style, made again when the style is used in another colour.
-        cairo_pattern_t *&tile = hatchTiles_[brush_.style];
-        if (tile == nullptr || hatchColors_[brush_.style] != brush_.color) {
+        cairo_pattern_t *&tile = hatchTiles_[SelectedBrush().style];
+        if (tile == nullptr || hatchColors_[SelectedBrush().style] != SelectedBrush().color) {
             if (tile != nullptr) {
                 cairo_pattern_destroy(tile);
             }
-            tile = QJ_CreateHatchTile(brush_.style, brush_.color);
-            hatchColors_[brush_.style] = brush_.color;
+            tile = QJ_CreateHatchTile(SelectedBrush().style, SelectedBrush().color);
+            hatchColors_[SelectedBrush().style] = SelectedBrush().color;
         }
         cairo_set_source(context_, tile);
         told_.ForgetSource();
@@ -58,9 +58,9 @@ void QJ_CairoDevice::FillHatched()
         cairo_new_path(context_);
         return;
     }
-    const int style = brush_.style;
+    const int style = SelectedBrush().style;
     // The source is set before the save, so it stays what the device believes it is.
-    told_.ApplySource(context_, brush_.color);
+    told_.ApplySource(context_, SelectedBrush().color);
     cairo_save(context_);
     cairo_clip(context_);
 

@@ -1,42 +1,15 @@
 // The cairo device: fonts, text placement and measuring.
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/device_text.h"
 #include "qj_divo/device/text_placement.h"
-#include "qj_divo/device/text_utf8.h"
 
-namespace {
-
-constexpr const char *defaultFace = "Courier New";
-
-// Length of a face name, which is read no further than the capacity of QJ_Font::face.
-std::size_t FaceLength(const char *face, std::size_t capacity)
+void QJ_CairoDevice::FontChanged(const QJ_Font &previous)
 {
-    return static_cast<std::size_t>(std::find(face, face + capacity, '\0') - face);
-}
-
-bool IsBold(int weight)
-{
-    return weight >= 700;
-}
-
-}  // namespace
-
-void QJ_CairoDevice::SelectFont(const QJ_Font &font)
-{
-    QJ_Font normal;
-    const std::size_t faceLength = FaceLength(font.face, QJ_Font::faceCapacity - 1);
-    std::memcpy(normal.face, font.face, faceLength);
-    normal.face[faceLength] = '\0';
-    normal.height = std::clamp(font.height, 1, maxFontHeight);
-    normal.weight = font.weight;
-    normal.horizontal = font.horizontal != 0 ? 1 : 0;
-    const bool sameFace = std::strcmp(normal.face, font_.face) == 0 && normal.height == font_.height &&
-                          IsBold(normal.weight) == IsBold(font_.weight);
-    font_ = normal;
-    fontPending_ = fontPending_ || !sameFace;
+    const QJ_Font normal = QJ_NormalFont(SelectedFont(), maxFontHeight);
+    KeepFont(normal);
+    fontPending_ = fontPending_ || !QJ_SameFace(normal, previous);
 }
 
 bool QJ_CairoDevice::FontReady()
@@ -45,27 +18,16 @@ bool QJ_CairoDevice::FontReady()
         return cairoFont_.Valid();
     }
     fontPending_ = false;
-    QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), utf8_);
-    const char *face = utf8_.empty() ? defaultFace : utf8_.c_str();
-    cairoFont_.Select(face, font_.height, IsBold(font_.weight),
+    const char *face = QJ_FaceUtf8(SelectedFont(), utf8_);
+    cairoFont_.Select(face, SelectedFont().height, QJ_IsBold(SelectedFont().weight),
                       antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     told_.ForgetFont();
     return cairoFont_.Valid();
 }
 
-void QJ_CairoDevice::SetTextJustify(int along, int across)
-{
-    along_ = QJ_NormalAlong(along);
-    across_ = QJ_NormalAcross(across);
-}
-
 bool QJ_CairoDevice::PrepareText(const char *text, std::size_t length)
 {
-    if (text == nullptr || length == 0 || !FontReady()) {
-        return false;
-    }
-    QJ_ToValidUtf8(text, std::min(length, maxTextLength), utf8_);
-    return !utf8_.empty();
+    return text != nullptr && length != 0 && FontReady() && QJ_PrepareText(text, length, maxTextLength, utf8_);
 }
 
 void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
@@ -77,9 +39,9 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     const double ascent = cairoFont_.Ascent();
     const double descent = cairoFont_.Descent();
 
-    const bool horizontal = font_.horizontal != 0;
+    const bool horizontal = SelectedFont().horizontal != 0;
     const QJ_TextPlacement placement =
-        QJ_PlaceText(x, y, along_, across_, horizontal, advance, ascent, descent, visible_);
+        QJ_PlaceText(x, y, TextJustifyAlong(), TextJustifyAcross(), horizontal, advance, ascent, descent, visible_);
     if (!placement.seen) {
         return;
     }
@@ -87,7 +49,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     const double originY = placement.originY;
 
     fast_.Flush();
-    told_.ApplySource(context_, pen_.color);
+    told_.ApplySource(context_, SelectedPen().color);
     // Pango sets the font of every run it draws on the context itself.
     told_.ForgetFont();
     if (horizontal) {
@@ -110,7 +72,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
 int QJ_CairoDevice::TextHeight()
 {
     if (!FontReady()) {
-        return font_.height;
+        return SelectedFont().height;
     }
     return static_cast<int>(std::lround(cairoFont_.Ascent() + cairoFont_.Descent()));
 }

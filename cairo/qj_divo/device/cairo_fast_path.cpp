@@ -7,27 +7,7 @@
 #include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/dash_pattern.h"
 #include "qj_divo/device/line_geometry.h"
-
-namespace {
-
-// The box of a rectangle given as its four corners in order, going round either way from any
-// corner, with a fifth point repeating the first allowed. Sides may have no length.
-bool RectangleBox(const loc *p, int count, QJ_PixelBox &box)
-{
-    if (count != 4 && !(count == 5 && p[4] == p[0])) {
-        return false;
-    }
-    const bool upright = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-    const bool level = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-    if (!upright && !level) {
-        return false;
-    }
-    // p[0] and p[2] are opposite corners.
-    box = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
-    return true;
-}
-
-}  // namespace
+#include "qj_divo/device/pixel_box.h"
 
 QJ_CairoFastPath::QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoContextState &told,
                                    const QJ_ClipBox &geometry)
@@ -231,21 +211,17 @@ bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush
     if (!enabled_) {
         return false;
     }
-    const bool outlined = pen_.style != QJ_PEN_NULL;
-    QJ_PixelBox box;
-    if (brush.style != QJ_BRUSH_SOLID || (outlined && (pen_.width != 1 || pen_.style != QJ_PEN_SOLID)) ||
-        !RectangleBox(points, count, box)) {
+    QJ_SolidRectangle rectangle;
+    if (!QJ_SolidRectangleOf(points, count, pen_, brush, rectangle)) {
         return false;
     }
-    if (!outlined) {
-        box.right -= 1;
-        box.bottom -= 1;
-        if (box.left > box.right || box.top > box.bottom) {
-            return true;
-        }
+    if (rectangle.empty) {
+        return true;
     }
-    const unsigned long inside = brush.color;
-    const unsigned long border = outlined ? pen_.color : brush.color;
+    const QJ_PixelBox &box = rectangle.box;
+    const unsigned long inside = rectangle.inside;
+    const unsigned long border = rectangle.border;
+    const bool outlined = pen_.style != QJ_PEN_NULL;
     EndRun();
     if (PrepareDirect()) {
         if (inside != border) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 #include "qj_divo/device/loc.h"
 
@@ -55,6 +56,12 @@ struct QJ_Font {
     int height = 14;
     int weight = 400;
     int horizontal = 1;
+    // Equal fonts ask for the same: the face compared up to its end, whatever bytes follow it.
+    friend bool operator==(const QJ_Font &a, const QJ_Font &b)
+    {
+        return std::strncmp(a.face, b.face, faceCapacity) == 0 && a.height == b.height && a.weight == b.weight &&
+               a.horizontal == b.horizontal;
+    }
 };
 
 // The number of points a PolyPolygon call reads: the sum of the first polygonCount point counts,
@@ -113,8 +120,10 @@ inline int QJ_FixedTextWidth(const char *text, std::size_t length, int byteWidth
 // SelectedFont() and TextJustify(). Marked "should implement" are the calls whose default is
 // correct but slow or approximate: a device should give its own body when it can. Without any
 // override a device draws nothing, like QJ_NullDevice, the template of these defaults.
-// A device that overrides a selection, MoveTo or LineTo, and leaves another default in use that
-// reads the state, passes the call on to the default as well (QJ_DeviceContext::SelectPen(pen)).
+// A device that must react to a new selection overrides its hook (PenChanged(), FontChanged()...);
+// one that overrides a selection itself, to record every call say, passes it on to the default
+// (QJ_DeviceContext::SelectPen(pen)). A device that draws its own LineTo keeps the position with
+// KeepPosition().
 class QJ_DeviceContext {
 public:
     QJ_DeviceContext() = default;
@@ -151,14 +160,39 @@ public:
     // The current position: the default gives the one MoveTo and LineTo keep.
     virtual loc CurrentPosition() const { return kept_.position; }
 
-    // The selections: the defaults keep them for SelectedPen() and the others.
-    virtual void SelectPen(const QJ_Pen &pen) { kept_.pen = pen; }
-    virtual void SelectBrush(const QJ_Brush &brush) { kept_.brush = brush; }
-    virtual void SelectFont(const QJ_Font &font) { kept_.font = font; }
+    // The selections: the defaults keep them for SelectedPen() and the others, and tell the
+    // device through PenChanged() and the other hooks only when what is kept changes, so a pen
+    // or brush selected again unchanged costs one compare.
+    virtual void SelectPen(const QJ_Pen &pen)
+    {
+        if (pen != kept_.pen) {
+            const QJ_Pen previous = kept_.pen;
+            kept_.pen = pen;
+            PenChanged(previous);
+        }
+    }
+    virtual void SelectBrush(const QJ_Brush &brush)
+    {
+        if (brush != kept_.brush) {
+            kept_.brush = brush;
+            BrushChanged();
+        }
+    }
+    virtual void SelectFont(const QJ_Font &font)
+    {
+        if (font != kept_.font) {
+            const QJ_Font previous = kept_.font;
+            kept_.font = font;
+            FontChanged(previous);
+        }
+    }
     virtual void SetTextJustify(int along, int across)
     {
-        kept_.along = along;
-        kept_.across = across;
+        if (along != kept_.along || across != kept_.across) {
+            kept_.along = along;
+            kept_.across = across;
+            TextJustifyChanged();
+        }
     }
     // Line height of the current font in pixels. Should implement: the default is the height the
     // font asks for, at least 1.
@@ -193,13 +227,30 @@ public:
     virtual bool ObservesCalls() const { return true; }
 
 protected:
-    // The state the default bodies keep: for a device that draws in Polyline, Polygon and TextOut.
+    // The state the default bodies keep: the one copy of it for every device.
     const QJ_Pen &SelectedPen() const { return kept_.pen; }
     const QJ_Brush &SelectedBrush() const { return kept_.brush; }
     const QJ_Font &SelectedFont() const { return kept_.font; }
-    // Justification along the writing direction and across it (QJ_TEXT_*).
+    // Justification along the writing direction and across it (QJ_TEXT_*), as selected.
     int TextJustifyAlong() const { return kept_.along; }
     int TextJustifyAcross() const { return kept_.across; }
+    // The position MoveTo and LineTo keep, without a virtual call.
+    loc KeptPosition() const { return kept_.position; }
+
+    // For a device that draws its own LineTo or PolylineTo: moves the kept position.
+    void KeepPosition(loc position) { kept_.position = position; }
+    // For a device that draws a selection in a normal form (a width clamped, say): keeps that
+    // form instead, so that the next selection of it again costs one compare.
+    void KeepPen(const QJ_Pen &pen) { kept_.pen = pen; }
+    void KeepBrush(const QJ_Brush &brush) { kept_.brush = brush; }
+    void KeepFont(const QJ_Font &font) { kept_.font = font; }
+
+    // The hooks of the selections, called after the new state is kept and only when it differs
+    // from what was kept before; previous is that state. The defaults do nothing.
+    virtual void PenChanged(const QJ_Pen &previous) { static_cast<void>(previous); }
+    virtual void BrushChanged() {}
+    virtual void FontChanged(const QJ_Font &previous) { static_cast<void>(previous); }
+    virtual void TextJustifyChanged() {}
 
 private:
     struct Kept {

@@ -9,8 +9,9 @@
 
 // Draws nothing and reads no point or text. It keeps the current position (MoveTo and LineTo
 // move it) and answers the text queries with fixed metrics, so layout code behaves as on a real
-// device. The position is held atomically, so one instance may serve drawing objects on
-// different threads without a data race.
+// device. The position is held atomically, and selections are dropped rather than kept in the
+// device context, so one instance may serve drawing objects on different threads without a data
+// race.
 class QJ_NullDevice : public QJ_DeviceContext {
 public:
     // Text metrics the device reports: line height, and advance width of every byte.

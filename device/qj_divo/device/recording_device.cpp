@@ -222,13 +222,13 @@ void QJ_RecordingDevice::SetPixel(int x, int y, unsigned long color)
 
 void QJ_RecordingDevice::MoveTo(int x, int y)
 {
-    position_ = loc(x, y);
+    KeepPosition(loc(x, y));
     Record(QJ_CallKind::MoveTo, {x, y});
 }
 
 void QJ_RecordingDevice::LineTo(int x, int y)
 {
-    position_ = loc(x, y);
+    KeepPosition(loc(x, y));
     Record(QJ_CallKind::LineTo, {x, y});
 }
 
@@ -264,32 +264,29 @@ void QJ_RecordingDevice::PolyBezier(const loc *points, int count)
     RecordPoints(QJ_CallKind::PolyBezier, points, count);
 }
 
-loc QJ_RecordingDevice::CurrentPosition() const
-{
-    return position_;
-}
-
 void QJ_RecordingDevice::SelectPen(const QJ_Pen &pen)
 {
-    pen_ = pen;
+    QJ_DeviceContext::SelectPen(pen);
     Record(QJ_CallKind::Pen, {ColorInt(pen.color), pen.style, pen.width});
 }
 
 void QJ_RecordingDevice::SelectBrush(const QJ_Brush &brush)
 {
-    brush_ = brush;
+    QJ_DeviceContext::SelectBrush(brush);
     Record(QJ_CallKind::Brush, {ColorInt(brush.color), brush.style});
 }
 
 void QJ_RecordingDevice::SelectFont(const QJ_Font &font)
 {
-    font_ = font;
-    font_.face[QJ_Font::faceCapacity - 1] = '\0';
-    Record(QJ_CallKind::Font, {font.height, font.weight, font.horizontal}, font_.face);
+    QJ_Font ended = font;
+    ended.face[QJ_Font::faceCapacity - 1] = '\0';
+    QJ_DeviceContext::SelectFont(ended);
+    Record(QJ_CallKind::Font, {font.height, font.weight, font.horizontal}, ended.face);
 }
 
 void QJ_RecordingDevice::SetTextJustify(int along, int across)
 {
+    QJ_DeviceContext::SetTextJustify(along, across);
     Record(QJ_CallKind::TextJustify, {along, across});
 }
 

@@ -63,7 +63,6 @@ public:
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
-    loc CurrentPosition() const override;
     void SelectPen(const QJ_Pen &pen) override;
     void SelectBrush(const QJ_Brush &brush) override;
     void SelectFont(const QJ_Font &font) override;
@@ -85,19 +84,15 @@ public:
     void Replay(QJ_DeviceContext &target) const;
 
     // The state the recorded calls left selected.
-    const QJ_Pen &CurrentPen() const { return pen_; }
-    const QJ_Brush &CurrentBrush() const { return brush_; }
-    const QJ_Font &CurrentFont() const { return font_; }
+    const QJ_Pen &CurrentPen() const { return SelectedPen(); }
+    const QJ_Brush &CurrentBrush() const { return SelectedBrush(); }
+    const QJ_Font &CurrentFont() const { return SelectedFont(); }
 
 private:
     void Record(QJ_CallKind kind, std::vector<int> ints, std::string text = {});
     void RecordPoints(QJ_CallKind kind, const loc *points, int count);
 
     std::vector<QJ_Call> calls_;
-    loc position_;
     int textHeight_;
     int charWidth_;
-    QJ_Pen pen_;
-    QJ_Brush brush_;
-    QJ_Font font_;
 };

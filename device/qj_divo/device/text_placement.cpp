@@ -6,6 +6,8 @@
 QJ_TextPlacement QJ_PlaceText(int x, int y, int along, int across, bool horizontal, double advance, double ascent,
                               double descent, const QJ_ClipBox &visible)
 {
+    along = QJ_NormalAlong(along);
+    across = QJ_NormalAcross(across);
     // Offsets of the baseline origin from the pixel's top-left corner.
     double acrossShift = ascent;
     if (across == QJ_TEXT_MIDDLE) {

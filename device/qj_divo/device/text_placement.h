@@ -20,7 +20,8 @@ struct QJ_TextPlacement {
     bool seen = false;  // whether the text's cell, with room for ink beyond it, meets the visible area
 };
 
-// A text of advance, ascent and descent (in pixels) placed at pixel (x, y) by the normalised
-// justifications (see cairo_device.h): horizontal, or turned to read bottom to top.
+// A text of advance, ascent and descent (in pixels) placed at pixel (x, y) by the justifications
+// as selected, codes outside their ranges read as the start and the top (see cairo_device.h): horizontal, or turned to
+// read bottom to top.
 QJ_TextPlacement QJ_PlaceText(int x, int y, int along, int across, bool horizontal, double advance, double ascent,
                               double descent, const QJ_ClipBox &visible);

@@ -46,7 +46,7 @@ void QJ_CairoMeasuredRecording::PolylineTo(const loc *points, int count)
 {
     PushPoints(Op::PolylineTo, points, count);
     if (points != nullptr && count > 0) {
-        position_ = points[count - 1];
+        KeepPosition(points[count - 1]);
     }
 }
 
@@ -90,7 +90,7 @@ void QJ_CairoMeasuredRecording::MoveTo(int x, int y)
     Push(Op::MoveTo);
     stream_.push_back(x);
     stream_.push_back(y);
-    position_ = loc(x, y);
+    KeepPosition(loc(x, y));
 }
 
 void QJ_CairoMeasuredRecording::LineTo(int x, int y)
@@ -98,7 +98,7 @@ void QJ_CairoMeasuredRecording::LineTo(int x, int y)
     Push(Op::LineTo);
     stream_.push_back(x);
     stream_.push_back(y);
-    position_ = loc(x, y);
+    KeepPosition(loc(x, y));
 }
 
 void QJ_CairoMeasuredRecording::SelectPen(const QJ_Pen &pen)

@@ -26,7 +26,6 @@ public:
     void PolylineTo(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
-    loc CurrentPosition() const override { return position_; }
     void SelectPen(const QJ_Pen &pen) override;
     void SelectBrush(const QJ_Brush &brush) override;
     void SelectFont(const QJ_Font &font) override;
@@ -61,6 +60,5 @@ private:
     std::vector<std::int32_t> stream_;
     std::vector<std::string> texts_;
     std::vector<QJ_Font> fonts_;
-    loc position_;
     QJ_CairoOutput measure_;
 };

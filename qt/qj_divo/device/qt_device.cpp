@@ -54,10 +54,10 @@ void QJ_QtDevice::Bind()
     }
     if (drawing_ != previous) {
         // A new device starts from the selections and the position the old one had.
-        drawing_->SelectPen(pen_);
-        drawing_->SelectBrush(brush_);
-        drawing_->SelectFont(font_);
-        drawing_->SetTextJustify(along_, across_);
+        drawing_->SelectPen(SelectedPen());
+        drawing_->SelectBrush(SelectedBrush());
+        drawing_->SelectFont(SelectedFont());
+        drawing_->SetTextJustify(TextJustifyAlong(), TextJustifyAcross());
         drawing_->MoveTo(position.x, position.y);
     }
 }
@@ -131,33 +131,24 @@ loc QJ_QtDevice::CurrentPosition() const
     return drawing_->CurrentPosition();
 }
 
-void QJ_QtDevice::SelectPen(const QJ_Pen &pen)
+void QJ_QtDevice::PenChanged(const QJ_Pen &)
 {
-    if (pen != pen_) {
-        pen_ = pen;
-        drawing_->SelectPen(pen);
-    }
+    drawing_->SelectPen(SelectedPen());
 }
 
-void QJ_QtDevice::SelectBrush(const QJ_Brush &brush)
+void QJ_QtDevice::BrushChanged()
 {
-    if (brush != brush_) {
-        brush_ = brush;
-        drawing_->SelectBrush(brush);
-    }
+    drawing_->SelectBrush(SelectedBrush());
 }
 
-void QJ_QtDevice::SelectFont(const QJ_Font &font)
+void QJ_QtDevice::FontChanged(const QJ_Font &)
 {
-    font_ = font;
-    drawing_->SelectFont(font);
+    drawing_->SelectFont(SelectedFont());
 }
 
-void QJ_QtDevice::SetTextJustify(int along, int across)
+void QJ_QtDevice::TextJustifyChanged()
 {
-    along_ = along;
-    across_ = across;
-    drawing_->SetTextJustify(along, across);
+    drawing_->SetTextJustify(TextJustifyAlong(), TextJustifyAcross());
 }
 
 void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)

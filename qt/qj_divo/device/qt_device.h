@@ -107,10 +107,6 @@ public:
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
     loc CurrentPosition() const override;
-    void SelectPen(const QJ_Pen &pen) override;
-    void SelectBrush(const QJ_Brush &brush) override;
-    void SelectFont(const QJ_Font &font) override;
-    void SetTextJustify(int along, int across) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
@@ -131,6 +127,13 @@ public:
     // True when the device draws through the cairo device on the painter's image.
     bool ThroughCairo() const;
 
+protected:
+    // The selections are kept here and handed on to the device that draws.
+    void PenChanged(const QJ_Pen &previous) override;
+    void BrushChanged() override;
+    void FontChanged(const QJ_Font &previous) override;
+    void TextJustifyChanged() override;
+
 private:
     // Picks the way of drawing for the painter's state; a device newly picked is given the
     // selections and the position.
@@ -138,11 +141,6 @@ private:
 
     QPainter *painter_;
     QJ_QtAntialias antialias_;
-    QJ_Pen pen_;
-    QJ_Brush brush_;
-    QJ_Font font_;
-    int along_ = QJ_TEXT_START;
-    int across_ = QJ_TEXT_TOP;
 
     // The devices that draw, kept out of this header; drawing_ is the one in use.
     std::unique_ptr<QJ_QtDeviceParts> parts_;

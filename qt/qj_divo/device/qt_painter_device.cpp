@@ -150,20 +150,16 @@ void QJ_QtPainterDevice::SetPixel(int x, int y, unsigned long color)
     AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
 }
 
-void QJ_QtPainterDevice::MoveTo(int x, int y)
-{
-    position_ = loc(x, y);
-}
-
 void QJ_QtPainterDevice::LineTo(int x, int y)
 {
-    const loc from = position_;
-    position_ = loc(x, y);
-    if (fastLines_ && run_.Extend(from, position_)) {
+    const loc from = KeptPosition();
+    const loc to(x, y);
+    KeepPosition(to);
+    if (fastLines_ && run_.Extend(from, to)) {
         return;
     }
     if (PenVisible()) {
-        AddLine(from, position_);
+        AddLine(from, to);
     }
 }
 
@@ -177,35 +173,23 @@ void QJ_QtPainterDevice::Polyline(const loc *points, int count)
     }
 }
 
-loc QJ_QtPainterDevice::CurrentPosition() const
+void QJ_QtPainterDevice::PenChanged(const QJ_Pen &previous)
 {
-    return position_;
-}
-
-void QJ_QtPainterDevice::SelectPen(const QJ_Pen &pen)
-{
-    if (pen != pen_) {
-        ChangePen(pen);
-    }
-}
-
-void QJ_QtPainterDevice::ChangePen(const QJ_Pen &pen)
-{
-    const QJ_Pen normal = QJ_NormalPen(pen, maxPenWidth);
-    if (normal == pen_) {
+    // What is kept is the normal pen, so a series selecting its pen again for every point costs
+    // one compare.
+    const QJ_Pen normal = QJ_NormalPen(SelectedPen(), maxPenWidth);
+    KeepPen(normal);
+    if (normal == previous) {
         return;
     }
-    EndRun();
-    pen_ = normal;
-    fastLines_ = pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
+    // The run drawn so far is in the previous pen.
+    EndRun(previous.color);
+    fastLines_ = normal.width == 1 && normal.style == QJ_PEN_SOLID;
 }
 
-void QJ_QtPainterDevice::SelectBrush(const QJ_Brush &brush)
+void QJ_QtPainterDevice::BrushChanged()
 {
-    if (brush == brush_) {
-        return;
-    }
-    brush_ = QJ_NormalBrush(brush);
+    KeepBrush(QJ_NormalBrush(SelectedBrush()));
 }
 
 void QJ_QtPainterDevice::AddLine(loc from, loc to)
@@ -225,11 +209,16 @@ void QJ_QtPainterDevice::AddLine(loc from, loc to)
 
 void QJ_QtPainterDevice::EndRun()
 {
+    EndRun(SelectedPen().color);
+}
+
+void QJ_QtPainterDevice::EndRun(unsigned long color)
+{
     if (!run_.Active()) {
         return;
     }
     run_.End();
-    AddBox(run_.Box(), pen_.color);
+    AddBox(run_.Box(), color);
 }
 
 void QJ_QtPainterDevice::AddSegment(loc from, loc to)
@@ -237,22 +226,22 @@ void QJ_QtPainterDevice::AddSegment(loc from, loc to)
     if (!Drawing()) {
         return;
     }
-    if (pen_.width == 1 && pen_.style == QJ_PEN_SOLID && (from.x == to.x || from.y == to.y)) {
+    if (SelectedPen().width == 1 && SelectedPen().style == QJ_PEN_SOLID && (from.x == to.x || from.y == to.y)) {
         // Whole pixels from one end to the other.
         AddBox({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)},
-               pen_.color);
+               SelectedPen().color);
         return;
     }
     // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
     // so that they start at the same points.
-    const QJ_ClipBox reach = pen_.style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
+    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, pen_, from, to, start, end, dashOffset)) {
+    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
         return;
     }
-    if (pen_.width == 1) {
+    if (SelectedPen().width == 1) {
         StrokeThin(start, end, dashOffset);
     } else {
         StrokeWide(start, end, dashOffset);
@@ -270,7 +259,7 @@ void QJ_QtPainterDevice::StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset)
         return;
     }
     const QJ_PointD normal = {-0.5 * dy / length, 0.5 * dx / length};
-    const QJ_DashTable &painted = QJ_PaintedDashes(pen_.style);
+    const QJ_DashTable &painted = QJ_PaintedDashes(SelectedPen().style);
     if (painted.count == 0) {
         StrokePiece(start, end, normal);
         return;
@@ -313,27 +302,27 @@ void QJ_QtPainterDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
     const QPointF corners[4] = {
         {quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[2].x, quad[2].y}, {quad[3].x, quad[3].y}};
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(QJ_QtColor(pen_.color));
+    painter_->setBrush(QJ_QtColor(SelectedPen().color));
     painter_->drawConvexPolygon(corners, 4);
 }
 
 void QJ_QtPainterDevice::ApplyQtPen(double dashOffset)
 {
-    QPen pen(QJ_QtColor(pen_.color));
-    pen.setWidth(pen_.width);
-    const bool thin = pen_.width == 1;
+    QPen pen(QJ_QtColor(SelectedPen().color));
+    pen.setWidth(SelectedPen().width);
+    const bool thin = SelectedPen().width == 1;
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(thin ? Qt::MiterJoin : Qt::RoundJoin);
     double lengths[6];
-    const int count = QJ_StrokedDashes(pen_, lengths);
+    const int count = QJ_StrokedDashes(SelectedPen(), lengths);
     if (count > 0) {
         // QPen measures dashes in pen widths.
         QList<qreal> dashes;
         for (int i = 0; i < count; ++i) {
-            dashes.append(lengths[i] / pen_.width);
+            dashes.append(lengths[i] / SelectedPen().width);
         }
         pen.setDashPattern(dashes);
-        pen.setDashOffset(dashOffset / pen_.width);
+        pen.setDashOffset(dashOffset / SelectedPen().width);
     }
     painter_->setPen(pen);
     painter_->setBrush(Qt::NoBrush);
@@ -348,5 +337,5 @@ void QJ_QtPainterDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
 
 QJ_ClipBox QJ_QtPainterDevice::DashGeometry() const
 {
-    return QJ_DashReach(visible_, geometry_, pen_.width);
+    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

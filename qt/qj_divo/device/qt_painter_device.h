@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "qj_divo/device/clip.h"
+#include "qj_divo/device/curve_clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/line_run.h"
@@ -20,12 +21,6 @@
 #include "qj_divo/device/qt_device.h"
 
 class QPainter;
-
-// One piece of a path cut to the area around the visible one.
-struct QJ_QtPathPiece {
-    enum class Kind { Move, Line, Curve } kind;
-    QJ_PointD p[3];
-};
 
 // Draws with the painter the geometry the cairo device draws: lines of width 1 as the filled
 // rectangle of the line (half a pixel either side, ends included), wider lines with QPen's round
@@ -43,17 +38,11 @@ public:
     ~QJ_QtPainterDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
-    loc CurrentPosition() const override;
-    void SelectPen(const QJ_Pen &pen) override;
-    void SelectBrush(const QJ_Brush &brush) override;
-    void SelectFont(const QJ_Font &font) override;
-    void SetTextJustify(int along, int across) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
@@ -66,11 +55,17 @@ public:
     // area again.
     void Resynchronize();
 
+protected:
+    // The selections in their normal form: widths and heights clamped, unknown styles solid.
+    void PenChanged(const QJ_Pen &previous) override;
+    void BrushChanged() override;
+    void FontChanged(const QJ_Font &previous) override;
+
 private:
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
-    bool PenVisible() const { return pen_.style != QJ_PEN_NULL; }
-    double LineOffset() const { return QJ_LineOffset(pen_); }
+    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
+    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -80,9 +75,9 @@ private:
     void FlushAll();
 
     // Lines.
-    void ChangePen(const QJ_Pen &pen);
     void AddLine(loc from, loc to);
     void EndRun();
+    void EndRun(unsigned long color);
     void AddSegment(loc from, loc to);
     void StrokeThin(QJ_PointD a, QJ_PointD b, double dashOffset);
     void StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal);
@@ -95,9 +90,7 @@ private:
     void FillFigure();
     void OutlinePolygon(const loc *points, int count);
 
-    // Curves, as pieces of a path cut to the area around the visible one.
-    void AddCubic(const QJ_PointD (&p)[4], int depth, bool &open);
-    void AddClippedChord(QJ_PointD a, QJ_PointD b, bool &open);
+    // Curves, as pieces of a path cut to the area around the visible one (QJ_ClipBezierChain).
     void StrokePieces();
     QJ_ClipBox DashGeometry() const;
 
@@ -111,12 +104,6 @@ private:
     QJ_ClipBox geometry_;
     QJ_PixelBox visiblePixels_;
 
-    loc position_;
-    QJ_Pen pen_;
-    QJ_Brush brush_;
-    QJ_Font font_;
-    int along_ = QJ_TEXT_START;
-    int across_ = QJ_TEXT_TOP;
     double metricScale_ = 1;  // from the metrics' size to the font's
     double ascent_ = 0;
     double descent_ = 0;
@@ -134,7 +121,7 @@ private:
     std::vector<QJ_PointD> clipScratch_;
     std::vector<QJ_PointD> figure_;
     std::vector<int> figureCounts_;
-    std::vector<QJ_QtPathPiece> pieces_;
+    std::vector<QJ_PathPiece> pieces_;
     QImage hatchTiles_[6];
     unsigned long hatchColors_[6] = {};
 

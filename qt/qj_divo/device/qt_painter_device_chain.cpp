@@ -16,11 +16,11 @@ void QJ_QtPainterDevice::PolylineTo(const loc *points, int count)
     int i = 0;
     while (i < count) {
         // The points that continue the run along its column or row only widen its box.
-        if (run_.Active() && run_.Last() == position_) {
+        if (run_.Active() && run_.Last() == KeptPosition()) {
             const int taken = run_.ExtendChain(points + i, count - i);
             if (taken > 0) {
                 i += taken;
-                position_ = points[i - 1];
+                KeepPosition(points[i - 1]);
                 continue;
             }
         }

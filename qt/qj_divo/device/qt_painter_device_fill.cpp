@@ -10,22 +10,6 @@
 
 namespace {
 
-// The box of a rectangle given as its four corners in order, going round either way from any
-// corner, with a fifth point repeating the first allowed. Sides may have no length.
-bool RectangleBox(const loc *p, int count, QJ_PixelBox &box)
-{
-    if (count != 4 && !(count == 5 && p[4] == p[0])) {
-        return false;
-    }
-    const bool upright = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-    const bool level = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-    if (!upright && !level) {
-        return false;
-    }
-    box = {std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y)};
-    return true;
-}
-
 // An 8 x 8 tile of the hatch style in the colour, transparent elsewhere.
 QImage HatchTile(int style, unsigned long color)
 {
@@ -90,22 +74,17 @@ void QJ_QtPainterDevice::PolyPolygon(const loc *points, const int *pointCounts, 
 // colour, inside in the brush colour) or the null pen (the pixels inside the corners): boxes.
 bool QJ_QtPainterDevice::DrawRectangle(const loc *points, int count)
 {
-    const bool outlined = PenVisible();
-    QJ_PixelBox box;
-    if (brush_.style != QJ_BRUSH_SOLID || (outlined && (pen_.width != 1 || pen_.style != QJ_PEN_SOLID)) ||
-        !RectangleBox(points, count, box)) {
+    QJ_SolidRectangle rectangle;
+    if (!QJ_SolidRectangleOf(points, count, SelectedPen(), SelectedBrush(), rectangle)) {
         return false;
     }
-    if (!outlined) {
-        box.right -= 1;
-        box.bottom -= 1;
-        if (box.left > box.right || box.top > box.bottom) {
-            return true;
-        }
+    if (rectangle.empty) {
+        return true;
     }
     EndRun();
-    const unsigned long inside = brush_.color;
-    const unsigned long border = outlined ? pen_.color : brush_.color;
+    const QJ_PixelBox &box = rectangle.box;
+    const unsigned long inside = rectangle.inside;
+    const unsigned long border = rectangle.border;
     if (inside == border) {
         AddBox(box, border);
         return true;
@@ -157,13 +136,13 @@ void QJ_QtPainterDevice::FillFigure()
         contour += count;
     }
     painter_->setPen(Qt::NoPen);
-    if (brush_.style == QJ_BRUSH_SOLID) {
-        painter_->setBrush(QJ_QtColor(brush_.color));
+    if (SelectedBrush().style == QJ_BRUSH_SOLID) {
+        painter_->setBrush(QJ_QtColor(SelectedBrush().color));
     } else {
-        QImage &tile = hatchTiles_[brush_.style];
-        if (tile.isNull() || hatchColors_[brush_.style] != brush_.color) {
-            tile = HatchTile(brush_.style, brush_.color);
-            hatchColors_[brush_.style] = brush_.color;
+        QImage &tile = hatchTiles_[SelectedBrush().style];
+        if (tile.isNull() || hatchColors_[SelectedBrush().style] != SelectedBrush().color) {
+            tile = HatchTile(SelectedBrush().style, SelectedBrush().color);
+            hatchColors_[SelectedBrush().style] = SelectedBrush().color;
         }
         painter_->setBrush(QBrush(tile));
     }

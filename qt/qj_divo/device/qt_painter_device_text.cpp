@@ -1,28 +1,14 @@
 // The Qt device through QPainter: fonts, text placement and measuring.
 #include <QPainter>
 #include <QString>
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "qj_divo/device/device_text.h"
 #include "qj_divo/device/qt_color.h"
 #include "qj_divo/device/qt_painter_device.h"
 #include "qj_divo/device/text_placement.h"
-#include "qj_divo/device/text_utf8.h"
 
 namespace {
-
-constexpr const char *defaultFace = "Courier New";
-
-std::size_t FaceLength(const char *face, std::size_t capacity)
-{
-    return static_cast<std::size_t>(std::find(face, face + capacity, '\0') - face);
-}
-
-bool IsBold(int weight)
-{
-    return weight >= 700;
-}
 
 // The pixel size fonts are measured at.
 constexpr double probeSize = 1024;
@@ -36,28 +22,19 @@ const QPaintDevice &ReferenceDevice()
 
 }  // namespace
 
-void QJ_QtPainterDevice::SelectFont(const QJ_Font &font)
+void QJ_QtPainterDevice::FontChanged(const QJ_Font &previous)
 {
-    QJ_Font normal;
-    const std::size_t faceLength = FaceLength(font.face, QJ_Font::faceCapacity - 1);
-    std::memcpy(normal.face, font.face, faceLength);
-    normal.face[faceLength] = '\0';
-    normal.height = std::clamp(font.height, 1, maxFontHeight);
-    normal.weight = font.weight;
-    normal.horizontal = font.horizontal != 0 ? 1 : 0;
-    const bool sameFace = std::strcmp(normal.face, font_.face) == 0 && normal.height == font_.height &&
-                          IsBold(normal.weight) == IsBold(font_.weight);
-    font_ = normal;
-    if (!sameFace) {
+    const QJ_Font normal = QJ_NormalFont(SelectedFont(), maxFontHeight);
+    KeepFont(normal);
+    if (!QJ_SameFace(normal, previous)) {
         RebuildFont();
     }
 }
 
 void QJ_QtPainterDevice::RebuildFont()
 {
-    QJ_ToValidUtf8(font_.face, FaceLength(font_.face, QJ_Font::faceCapacity), utf8_);
-    QFont font(QString::fromUtf8(utf8_.empty() ? defaultFace : utf8_.c_str()));
-    font.setWeight(IsBold(font_.weight) ? QFont::Bold : QFont::Normal);
+    QFont font(QString::fromUtf8(QJ_FaceUtf8(SelectedFont(), utf8_)));
+    font.setWeight(QJ_IsBold(SelectedFont().weight) ? QFont::Bold : QFont::Normal);
     // Outlines hinted vertically only, so that advances scale linearly as the cairo device's do.
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(Aliased() ? QFont::NoAntialias : QFont::PreferAntialias);
@@ -68,7 +45,7 @@ void QJ_QtPainterDevice::RebuildFont()
     font.setPointSizeF(probeSize * pointsPerPixel);
     metrics_.emplace(font, device);
     const double cell = metrics_->ascent() + metrics_->descent();
-    const double em = cell > 0 ? probeSize * font_.height / cell : font_.height;
+    const double em = cell > 0 ? probeSize * SelectedFont().height / cell : SelectedFont().height;
     metricScale_ = em / probeSize;
     ascent_ = metrics_->ascent() * metricScale_;
     descent_ = metrics_->descent() * metricScale_;
@@ -76,19 +53,9 @@ void QJ_QtPainterDevice::RebuildFont()
     qtFont_ = font;
 }
 
-void QJ_QtPainterDevice::SetTextJustify(int along, int across)
-{
-    along_ = QJ_NormalAlong(along);
-    across_ = QJ_NormalAcross(across);
-}
-
 bool QJ_QtPainterDevice::PrepareText(const char *text, std::size_t length)
 {
-    if (text == nullptr || length == 0) {
-        return false;
-    }
-    QJ_ToValidUtf8(text, std::min(length, maxTextLength), utf8_);
-    return !utf8_.empty();
+    return QJ_PrepareText(text, length, maxTextLength, utf8_);
 }
 
 void QJ_QtPainterDevice::TextOut(int x, int y, const char *text, std::size_t length)
@@ -101,9 +68,9 @@ void QJ_QtPainterDevice::TextOut(int x, int y, const char *text, std::size_t len
     const double ascent = ascent_;
     const double descent = descent_;
 
-    const bool horizontal = font_.horizontal != 0;
+    const bool horizontal = SelectedFont().horizontal != 0;
     const QJ_TextPlacement placement =
-        QJ_PlaceText(x, y, along_, across_, horizontal, advance, ascent, descent, visible_);
+        QJ_PlaceText(x, y, TextJustifyAlong(), TextJustifyAcross(), horizontal, advance, ascent, descent, visible_);
     if (!placement.seen) {
         return;
     }
@@ -111,7 +78,7 @@ void QJ_QtPainterDevice::TextOut(int x, int y, const char *text, std::size_t len
     const double originY = placement.originY;
 
     FlushAll();
-    painter_->setPen(QJ_QtColor(pen_.color));
+    painter_->setPen(QJ_QtColor(SelectedPen().color));
     painter_->setFont(qtFont_);
     if (horizontal) {
         painter_->drawText(QPointF(originX, originY), string);
