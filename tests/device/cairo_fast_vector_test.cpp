@@ -253,3 +253,116 @@ TEST(CairoFastVector, SquaresOfOneColourAreOneFillAndOneOutlineInPdf)
 }
 
 }  // namespace
+
+namespace {
+
+// Squares of size 1 to 9 with a border of another colour than their inside (the figure's markers
+// have a darker outline), in two pairs of colours, overlapping each other and the page's edges.
+void DrawTonedSquares(QJ_CairoDevice &device, int count)
+{
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> column(-4, width);
+    std::uniform_int_distribution<int> row(-4, height);
+    for (int i = 0; i < count; ++i) {
+        const bool first = i % 500 < 250;
+        device.SelectPen({first ? 0x800000UL : 0x006000UL, QJ_PEN_SOLID, 1});
+        device.SelectBrush({first ? 0xFF4040UL : 0x40E040UL, QJ_BRUSH_SOLID});
+        const int l = column(random);
+        const int t = row(random);
+        const int side = 1 + i % 9;
+        const loc square[4] = {{l, t}, {l + side, t}, {l + side, t + side}, {l, t + side}};
+        device.Polygon(square, 4);
+    }
+}
+
+struct Document {
+    std::string text;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The squares drawn in a document of kind with the rendering, and the document shown by rsvg-convert
+// or pdftoppm.
+Document ShownSquares(QJ_CairoOutput::Kind kind, QJ_CairoRendering rendering, int squares)
+{
+    const bool svg = kind == QJ_CairoOutput::Kind::Svg;
+    const std::string name = std::string("toned-") + (rendering == QJ_CairoRendering::Fast ? "fast" : "reference");
+    const std::string document = OutputPath(name + (svg ? ".svg" : ".pdf"));
+    const std::string picture = OutputPath(name + (svg ? "-svg" : "-pdf"));
+    {
+        QJ_CairoOutput output = svg ? QJ_CairoOutput::Svg(document, width, height, QJ_Antialias::Default, rendering)
+                                    : QJ_CairoOutput::Pdf(document, width, height, QJ_Antialias::Default, rendering);
+        output.Clear(0xFFFFFF);
+        DrawTonedSquares(output.Device(), squares);
+        EXPECT_TRUE(output.Finish());
+    }
+    Document shown;
+    std::FILE *file = std::fopen(document.c_str(), "rb");
+    if (file != nullptr) {
+        char buffer[65536];
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+            shown.text.append(buffer, read);
+        }
+        std::fclose(file);
+    }
+    std::remove((picture + ".png").c_str());
+    const std::string command = svg ? "rsvg-convert -o '" + picture + ".png' '" + document + "'"
+                                    : "pdftoppm -png -r 72 -singlefile '" + document + "' '" + picture + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    cairo_surface_t *surface = cairo_image_surface_create_from_png((picture + ".png").c_str());
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS && cairo_image_surface_get_width(surface) == width &&
+        cairo_image_surface_get_height(surface) == height) {
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < height; ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(
+                data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
+            for (int x = 0; x < width; ++x) {
+                shown.pixels.push_back(line[x] | 0xFF000000U);
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return shown;
+}
+
+// Squares whose border and inside differ are gathered into runs that are one SVG element each,
+// fill and outline together, a run ending where a square's inside would cover the border of one
+// before it: rsvg-convert shows exactly the pixels of every square drawn on its own.
+TEST(CairoFastVector, SquaresOfTwoColoursAreOneElementPerRunInSvgWithTheSamePixels)
+{
+    if (!HaveProgram("rsvg-convert")) {
+        GTEST_SKIP() << "rsvg-convert is not installed";
+    }
+    constexpr int squares = 3000;
+    const Document fast = ShownSquares(QJ_CairoOutput::Kind::Svg, QJ_CairoRendering::Fast, squares);
+    const Document reference = ShownSquares(QJ_CairoOutput::Kind::Svg, QJ_CairoRendering::Reference, squares);
+    ASSERT_EQ(fast.pixels.size(), static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(reference.pixels.size(), fast.pixels.size());
+    EXPECT_GT(CountPainted(reference.pixels), width * height / 2);
+    const Difference difference = Compare(fast.pixels, reference.pixels, width);
+    EXPECT_EQ(difference.differing, 0) << difference.firstFew;
+    // Drawn on its own a square is a fill and an outline.
+    EXPECT_GT(Occurrences(reference.text, "<path"), std::size_t{squares});
+    EXPECT_LT(Occurrences(fast.text, "<path"), std::size_t{squares / 4});
+    EXPECT_LT(fast.text.size() * 4, reference.text.size());
+}
+
+// In PDF such runs are one fill and one outline each, shown by pdftoppm nowhere more than 16
+// levels apart from the squares drawn on their own.
+TEST(CairoFastVector, SquaresOfTwoColoursAreGatheredInPdf)
+{
+    if (!HaveProgram("pdftoppm")) {
+        GTEST_SKIP() << "pdftoppm is not installed";
+    }
+    constexpr int squares = 3000;
+    const Document fast = ShownSquares(QJ_CairoOutput::Kind::Pdf, QJ_CairoRendering::Fast, squares);
+    const Document reference = ShownSquares(QJ_CairoOutput::Kind::Pdf, QJ_CairoRendering::Reference, squares);
+    ASSERT_EQ(fast.pixels.size(), static_cast<std::size_t>(width) * height);
+    ASSERT_EQ(reference.pixels.size(), fast.pixels.size());
+    EXPECT_GT(CountPainted(reference.pixels), width * height / 2);
+    const Difference difference = Compare(fast.pixels, reference.pixels, width);
+    EXPECT_EQ(difference.farApart, 0) << difference.firstFew;
+    EXPECT_LT(fast.text.size() * 2, reference.text.size());
+}
+
+}  // namespace

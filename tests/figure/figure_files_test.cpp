@@ -1,5 +1,5 @@
-// Figures written to files by extension, atomically, from one recording; and drawn on a cairo
-// context given by the application.
+// Figures written to files by extension, atomically, drawn on each or replayed from one recording;
+// and drawn on a cairo context given by the application.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST(FigureFilesTest, AnExistingFileIsReplacedWhole)
     EXPECT_EQ(Entries(directory), std::set<std::string>{"chart.png"});
 }
 
-// Recording once and replaying gives the very pixels of drawing the figure directly.
+// The written image has the very pixels of the figure drawn on an output of its own.
 TEST(FigureFilesTest, TheWrittenImageIsTheFigureDrawnDirectly)
 {
     QJ_Figure figure = SampleFigure();

@@ -38,7 +38,7 @@ void QJ_CairoFastPath::Flush()
 void QJ_CairoFastPath::SelectPen(const QJ_Pen &pen)
 {
     EndRun();
-    if (batch_ == Batch::Lines || batch_ == Batch::Framed || batch_ == Batch::Joined) {
+    if (batch_ == Batch::Lines || batch_ == Batch::Framed || batch_ == Batch::Toned || batch_ == Batch::Joined) {
         Flush();
     }
     pen_ = pen;
@@ -236,7 +236,7 @@ bool QJ_CairoFastPath::AddRectangle(const loc *points, int count, const QJ_Brush
         return true;
     }
     if (inside != border) {
-        return false;
+        return vectorTarget_ && AddTonedBox(box, inside, border);
     }
     // In one colour the rectangle is the box of its pixels. SVG renderers paint that box as they
     // paint the fill and its outline, so there a series of squares or bars becomes one path per
@@ -272,6 +272,21 @@ void QJ_CairoFastPath::DrawCairoBatch()
         }
         told_.ApplyLineSettings(context_, pen_, 0);
         cairo_stroke(context_);
+        framed_.clear();
+    } else if (batch_ == Batch::Toned) {
+        // One path filled and then stroked: SVG makes it one element with both colours. The path
+        // runs through the centres of the border pixels; stroked a half pixel across, the document
+        // keeps its corners in whole numbers.
+        told_.ApplySource(context_, toneColor_);
+        told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+        cairo_fill_preserve(context_);
+        told_.ApplySource(context_, boxColor_);
+        told_.ApplyLineSettings(context_, pen_, 0);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(context_, &matrix);
+        cairo_translate(context_, 0.5, 0.5);
+        cairo_stroke(context_);
+        cairo_set_matrix(context_, &matrix);
         framed_.clear();
     } else {
         // Winding, so that a pixel painted twice in one batch stays painted.
@@ -328,6 +343,48 @@ void QJ_CairoFastPath::AppendFramePath(const QJ_PixelBox &box)
 {
     cairo_rectangle(context_, static_cast<double>(box.left) + 0.5, static_cast<double>(box.top) + 0.5,
                     static_cast<double>(box.right - box.left), static_cast<double>(box.bottom - box.top));
+}
+
+namespace {
+
+// Whether the inside of later (its box but the border) covers a border pixel of earlier: then
+// painting every fill before every outline would show earlier's border where later's inside is.
+bool InsideCoversBorder(const QJ_PixelBox &later, const QJ_PixelBox &earlier)
+{
+    const QJ_PixelBox common = {std::max(later.left + 1, earlier.left), std::max(later.top + 1, earlier.top),
+                                std::min(later.right - 1, earlier.right), std::min(later.bottom - 1, earlier.bottom)};
+    if (common.left > common.right || common.top > common.bottom) {
+        return false;
+    }
+    return common.left == earlier.left || common.right == earlier.right || common.top == earlier.top ||
+           common.bottom == earlier.bottom;
+}
+
+}  // namespace
+
+bool QJ_CairoFastPath::AddTonedBox(const QJ_PixelBox &box, unsigned long inside, unsigned long border)
+{
+    const QJ_PointD first = {static_cast<double>(box.left) + 0.5, static_cast<double>(box.top) + 0.5};
+    const QJ_PointD last = {static_cast<double>(box.right) + 0.5, static_cast<double>(box.bottom) + 0.5};
+    if (box.left == box.right || box.top == box.bottom || !geometry_.Contains(first) || !geometry_.Contains(last)) {
+        return false;
+    }
+    const bool joins = batch_ == Batch::Toned && boxColor_ == border && toneColor_ == inside &&
+                       std::none_of(framed_.begin(), framed_.end(),
+                                    [&](const QJ_PixelBox &earlier) { return InsideCoversBorder(box, earlier); });
+    if (!joins) {
+        Flush();
+        batch_ = Batch::Toned;
+        boxColor_ = border;
+        toneColor_ = inside;
+        framed_.reserve(tonedBatchSize);
+    }
+    AppendFramePath(box);
+    framed_.push_back(box);
+    if (framed_.size() >= tonedBatchSize) {
+        Flush();
+    }
+    return true;
 }
 
 bool QJ_CairoFastPath::AddFramedBox(const QJ_PixelBox &box, unsigned long color)

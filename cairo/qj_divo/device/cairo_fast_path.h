@@ -30,10 +30,14 @@
 // than a fill and an outline per figure; PDF, PostScript and recording surfaces keep rectangles
 // as fills and outlines, which their viewers align, gathered into one fill and one outline per
 // colour, up to framedBatchSize rectangles), and other one-pixel lines along
-// rows and columns into one per pen, up to lineBatchSize; a batch is drawn when anything else is
-// drawn, when the pen changes, and on Flush (a line repeating the one before it in the batch is
-// left out). All of this paints the same pixels as drawing each call on its own: each piece covers
-// whole pixels in an opaque colour.
+// rows and columns into one per pen, up to lineBatchSize. On vector surfaces rectangles whose
+// border and inside differ in colour (a marker with a darker outline) are gathered into one path
+// per run of the same two colours, up to tonedBatchSize, filled and then stroked, which SVG writes
+// as one element with both colours; a run ends before a rectangle whose inside would cover a
+// border pixel of one before it in the run, since there the later inside must stay on top. A
+// batch is drawn when anything else is drawn, when the pen changes, and on Flush (a line
+// repeating the one before it in the batch is left out). All of this paints the same pixels as
+// drawing each call on its own: each piece covers whole pixels in an opaque colour.
 //
 // One-pixel dashed and dotted lines along rows and columns are painted dash by dash as boxes of
 // whole pixels (QJ_ForEachDash), in the pattern phase cairo's dash stroker gives them, over the
@@ -95,9 +99,14 @@ public:
 private:
     // Framed: rectangles of one colour with a one-pixel outline, on vector surfaces other than SVG:
     // their fills in the cairo path, the boxes in framed_ for their outlines.
+    // Toned: rectangles of one inside and another border colour on vector surfaces, their paths
+    // in the cairo path and their boxes in framed_, none with its inside over the border of one
+    // before it; filled and then stroked.
     // Joined: a wide solid chain in joined_, stroked but for its last column.
-    enum class Batch { Nothing, Lines, Boxes, Framed, Joined };
+    enum class Batch { Nothing, Lines, Boxes, Framed, Toned, Joined };
     static constexpr std::size_t framedBatchSize = 4096;
+    // Each toned rectangle is checked against those of its batch before it.
+    static constexpr std::size_t tonedBatchSize = 256;
 
     void EndRun();
     // Strokes or fills the batch gathered in the cairo path.
@@ -108,6 +117,7 @@ private:
     void CountLine();
     void AddBox(const QJ_PixelBox &box, unsigned long color);
     bool AddFramedBox(const QJ_PixelBox &box, unsigned long color);
+    bool AddTonedBox(const QJ_PixelBox &box, unsigned long inside, unsigned long border);
     void AppendFramePath(const QJ_PixelBox &box);
 
     const bool enabled_;
@@ -127,6 +137,8 @@ private:
     Batch batch_ = Batch::Nothing;
     int batchCount_ = 0;
     unsigned long boxColor_ = 0;
+    // The inside colour of toned rectangles.
+    unsigned long toneColor_ = 0;
     std::vector<QJ_PixelBox> framed_;
     // The last line put in the batch of lines.
     QJ_PointD lastStart_;

@@ -1,5 +1,6 @@
-// A compact recording of a drawing that measures text as the cairo device does: a figure is drawn
-// on it once and replayed on every output, laid out as each output will draw it.
+// A compact recording of a drawing that measures text as the cairo device does: a figure written
+// to several outputs may be drawn on it once and replayed on each, laid out as each output would
+// draw it.
 //
 // QJ_RecordingDevice keeps every call as an object of its own, which suits tests; a figure of a
 // million points makes millions of calls, so this recording keeps them in one flat stream of ints

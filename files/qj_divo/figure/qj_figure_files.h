@@ -28,14 +28,18 @@ struct QJ_WriteResult {
     std::string Message() const;
 };
 
-// Draws the figure once, on a recording device that measures text as the cairo device does, and
-// replays the drawing on each output, the format from the path's extension: ".png", ".svg" or
-// ".pdf" (in any letter case). The figure's antialiasing setting applies to every output. Each file
+// Draws the figure on each output, the format from the path's extension: ".png", ".svg" or ".pdf"
+// (in any letter case). One output is drawn on directly, keeping nothing of the drawing; for
+// several, a figure of many line or bar rows and few markers is drawn once on a recording device
+// that measures text as the cairo device does and replayed on each, where reading the rows again
+// would cost more than replaying. Either way every output has the same calls and pixels, text
+// measured alike on every format. The figure's antialiasing setting applies to every output. Each file
 // is written atomically (QJ_WriteOutputs, QJ_WriteAtomically): through the descriptor of a new file
 // in the same directory, renamed over the path once complete, so a reader never sees a partial
 // file, a failed write leaves whatever was there before, and a replaced file keeps its permissions.
 // A path with another extension, or a figure that cannot be drawn, fails with its reason; the
-// other paths are written all the same.
+// other paths are written all the same. layout is the one the figure was drawn with; when no path
+// could be drawn on, the figure laid out without drawing.
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::span<const std::string> paths);
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::initializer_list<std::string> paths);
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, const std::string &path);
