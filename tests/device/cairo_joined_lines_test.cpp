@@ -182,4 +182,33 @@ TEST(CairoJoinedLines, DenseWideChainMakesAFileOfItsColumnsNotItsSegments)
     }
 }
 
+// A wide chain whose x jumps to another column at every point (a track, a curve in any order) is a
+// line per point however it is joined: on SVG its pieces go many to a path element, so the file
+// takes some twenty bytes a point instead of a path element of some 170 bytes for each.
+TEST(CairoJoinedLines, WideChainInAnyOrderOnSvgIsAFewPathsNotAnElementPerLine)
+{
+    const auto path = std::filesystem::path(QJ_TEST_OUTPUT_DIR) / "joined_lines" / "scattered-chain.svg";
+    std::filesystem::create_directories(path.parent_path());
+    constexpr int points = 20000;
+    std::vector<loc> chain;
+    std::uint32_t state = 11;
+    for (int i = 0; i < points; ++i) {
+        state = state * 1664525u + 1013904223u;
+        chain.emplace_back(10 + static_cast<int>((state >> 8) % 380), 20 + static_cast<int>((state >> 4) % 260));
+    }
+    cairo_surface_t *surface = cairo_svg_surface_create(path.c_str(), surfaceWidth, surfaceHeight);
+    cairo_t *context = cairo_create(surface);
+    {
+        QJ_CairoDevice device(context, QJ_Antialias::Default);
+        device.SelectPen({blue, QJ_PEN_SOLID, 2});
+        device.MoveTo(chain[0].x, chain[0].y);
+        device.PolylineTo(chain.data() + 1, points - 1);
+    }
+    cairo_destroy(context);
+    cairo_surface_finish(surface);
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    EXPECT_LT(std::filesystem::file_size(path), 40u * points);
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ bool QJ_CairoFastPath::AddWideChain(loc position, const loc *points, int count)
         Flush();
         told_.ApplySource(context_, pen_.color);
         told_.ApplyLineSettings(context_, pen_, 0);
-        joined_.Start(context_, position, offset);
+        joined_.Start(context_, position, offset, vectorTarget_ ? QJ_CairoJoinedLines::vectorPiecesPerStroke : 1);
         batch_ = Batch::Joined;
     } else if (joined_.Last() != position) {
         joined_.Restart(position);

@@ -1,10 +1,13 @@
-// Wide solid chains gathered a pixel column at a time and stroked a piece at a time.
+// Wide solid chains gathered a pixel column at a time and stroked a piece at a time (on vector
+// surfaces many pieces to a stroke).
 #include "qj_divo/device/cairo_joined_lines.h"
 
-void QJ_CairoJoinedLines::Start(cairo_t *context, loc start, double offset)
+void QJ_CairoJoinedLines::Start(cairo_t *context, loc start, double offset, int piecesPerStroke)
 {
     context_ = context;
     offset_ = offset;
+    piecesPerStroke_ = piecesPerStroke < 1 ? 1 : piecesPerStroke;
+    pending_ = 0;
     run_ = RunAt(start);
 }
 
@@ -42,6 +45,10 @@ void QJ_CairoJoinedLines::Finish()
         return;
     }
     EndRun();
+    if (pending_ > 0) {
+        cairo_stroke(context_);
+        pending_ = 0;
+    }
     context_ = nullptr;
 }
 
@@ -78,5 +85,8 @@ void QJ_CairoJoinedLines::Stroke(loc from, loc to)
 {
     cairo_move_to(context_, from.x + offset_, from.y + offset_);
     cairo_line_to(context_, to.x + offset_, to.y + offset_);
-    cairo_stroke(context_);
+    if (++pending_ >= piecesPerStroke_) {
+        cairo_stroke(context_);
+        pending_ = 0;
+    }
 }

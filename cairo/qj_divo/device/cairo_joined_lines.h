@@ -16,12 +16,19 @@
 // one. Each piece is a stroke of its own, so when aliased every pixel is painted exactly when one
 // of the lines would paint it; antialiased, the same pixels are touched, and the round ends meet
 // at the run's first, last and extreme points as they do when drawn line by line, so only the
-// soft edges the inner lines of a run add to each other differ.
+// soft edges the inner lines of a run add to each other differ. On vector surfaces (SVG, PDF)
+// the pieces are stroked many to a path instead: a chain whose points jump between columns (x in
+// any order) is then a few paths, not a path element per line, and the viewer paints the
+// overlaps of one path once.
 class QJ_CairoJoinedLines {
 public:
+    // The pieces of one stroke on a vector surface.
+    static constexpr int vectorPiecesPerStroke = 1024;
+
     // Begins gathering on context, whose source and line settings are the pen's, from start;
-    // offset is where the pen's lines run within their pixels (QJ_LineOffset).
-    void Start(cairo_t *context, loc start, double offset);
+    // offset is where the pen's lines run within their pixels (QJ_LineOffset); piecesPerStroke is
+    // how many pieces go into one stroke (1 on images, where each piece paints its own pixels).
+    void Start(cairo_t *context, loc start, double offset, int piecesPerStroke);
     // Where the chain gathered so far ends.
     loc Last() const { return run_.last; }
     // Continues the chain through the points, from Last().
@@ -39,6 +46,9 @@ private:
 
     cairo_t *context_ = nullptr;
     double offset_ = 0;
+    int piecesPerStroke_ = 1;
+    // Pieces added to the context's path and not yet stroked.
+    int pending_ = 0;
     // The points of the chain so far in the pixel column of its last point: the rows of the
     // first, the last, the lowest and the highest, and which extreme came first (drawn: there is
     // at least one line among them).
