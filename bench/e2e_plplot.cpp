@@ -11,28 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "peer_rows.h"
+
 namespace {
 
 constexpr int width = 800;
 constexpr int height = 600;
 constexpr int black = 1;
 constexpr int seriesColors[3] = {2, 3, 4};
-
-std::vector<double> ReadRows(const char *path)
-{
-    std::vector<double> values;
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return values;
-    }
-    double buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, sizeof(double), std::size(buffer), file)) > 0) {
-        values.insert(values.end(), buffer, buffer + read);
-    }
-    std::fclose(file);
-    return values;
-}
 
 // Column c of rows of the given width.
 std::vector<double> Column(const std::vector<double> &rows, std::size_t columns, std::size_t c)

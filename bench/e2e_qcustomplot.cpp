@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "peer_rows.h"
+
 namespace {
 
 constexpr int width = 800;
@@ -28,22 +30,6 @@ constexpr double squareSize = 6;
 constexpr double groupWidth = 0.8;
 
 const QColor seriesColors[seriesCount] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 128, 0)};
-
-std::vector<double> ReadRows(const char *path)
-{
-    std::vector<double> values;
-    std::FILE *file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return values;
-    }
-    double buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, sizeof(double), std::size(buffer), file)) > 0) {
-        values.insert(values.end(), buffer, buffer + read);
-    }
-    std::fclose(file);
-    return values;
-}
 
 // The workload's columns, as QCustomPlot takes data: x and y, or the category centres and the three
 // series. The rows are let go once split, so that the process holds the data once before drawing.

@@ -31,18 +31,25 @@ Extent BlueExtent(const QImage &image)
     return extent;
 }
 
+// The example's picture at width x height, rendered by the program as a user runs it; widget is
+// "" for the chart widget, "--figure " for the figure widget. A null image when it fails.
+QImage Screenshot(const std::string &widget, int width, int height)
+{
+    const std::string file = OutputPath("qt_example_" + (widget.empty() ? std::string() : "figure_") +
+                                        std::to_string(width) + "x" + std::to_string(height) + ".png");
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM + "' " + widget +
+                                "--screenshot '" + file + "' " + std::to_string(width) + " " + std::to_string(height);
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const QImage picture(QString::fromStdString(file));
+    EXPECT_EQ(picture.size(), QSize(width, height)) << command;
+    return picture.size() == QSize(width, height) ? picture : QImage();
+}
+
 TEST(QtExample, TheWidgetDrawsTheChartAtEverySize)
 {
     for (const auto &[width, height] : {std::pair{720, 480}, std::pair{400, 300}}) {
-        const std::string file =
-            OutputPath("qt_example_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM +
-                                    "' --screenshot '" + file + "' " + std::to_string(width) + " " +
-                                    std::to_string(height);
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const QImage picture(QString::fromStdString(file));
-        ASSERT_EQ(picture.width(), width);
-        ASSERT_EQ(picture.height(), height);
+        const QImage picture = Screenshot("", width, height);
+        ASSERT_FALSE(picture.isNull());
         // The plot area runs from column 70 to width - 30: the series crosses all of it, and
         // rises and falls over more than a third of the height.
         const Extent blue = BlueExtent(picture);
@@ -58,15 +65,8 @@ TEST(QtExample, TheWidgetDrawsTheChartAtEverySize)
 TEST(QtExample, TheFigureWidgetLaysTheFigureOutAtEverySize)
 {
     for (const auto &[width, height] : {std::pair{720, 480}, std::pair{360, 240}}) {
-        const std::string file =
-            OutputPath("qt_example_figure_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM +
-                                    "' --figure --screenshot '" + file + "' " + std::to_string(width) + " " +
-                                    std::to_string(height);
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        const QImage picture(QString::fromStdString(file));
-        ASSERT_EQ(picture.width(), width);
-        ASSERT_EQ(picture.height(), height);
+        const QImage picture = Screenshot("--figure ", width, height);
+        ASSERT_FALSE(picture.isNull());
         const Extent blue = BlueExtent(picture);
         EXPECT_GT(blue.right - blue.left, width * 2 / 3) << "at " << width << " x " << height;
         EXPECT_GT(blue.bottom - blue.top, height / 4);
