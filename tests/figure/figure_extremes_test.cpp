@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_aliased_support.h"
 #include "figure_test_support.h"
 #include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/device/cairo_output.h"
@@ -149,19 +150,8 @@ TEST(FigureExtremesTest, LogAxesAcrossTheDoubleRangeDraw)
     }
 }
 
-// A figure drawn aliased on cairo, so that every colour is exact.
-struct Drawn {
-    QJ_CairoOutput output;
-    QJ_DrawResult result;
-};
-
-Drawn DrawAliased(QJ_Figure figure)
-{
-    figure.SetAntialias(false).SetLegend(QJ_LegendPlace::None);
-    Drawn drawn{QJ_CairoOutput::Png(figure.Width(), figure.Height()), {}};
-    drawn.result = figure.Draw(drawn.output.Device());
-    return drawn;
-}
+using figure_test::DrawAliased;
+using figure_test::Drawn;
 
 // How many pixels of the plot area have the colour.
 int PixelsOf(Drawn &drawn, QJ_Color color)

@@ -12,24 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "figure_aliased_support.h"
 #include "qj_divo/device/cairo_output.h"
 #include "qj_divo/device/recording_device.h"
 #include "qj_divo/figure/qj_figure.h"
 
 namespace {
 
-struct Drawn {
-    QJ_CairoOutput output;
-    QJ_DrawResult result;
-};
-
-Drawn DrawAliased(QJ_Figure figure)
-{
-    figure.SetAntialias(false).SetLegend(QJ_LegendPlace::None);
-    Drawn drawn{QJ_CairoOutput::Png(figure.Width(), figure.Height()), {}};
-    drawn.result = figure.Draw(drawn.output.Device());
-    return drawn;
-}
+using figure_test::DrawAliased;
+using figure_test::Drawn;
 
 // The box of the plot area's pixels in colour: left, top, right and bottom (inclusive), or
 // {INT_MAX, INT_MAX, INT_MIN, INT_MIN} when there is none.
