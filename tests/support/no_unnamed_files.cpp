@@ -6,12 +6,12 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
-#include <cstdio>
+
+#include "support/child_run.h"
 
 namespace {
 
@@ -51,24 +51,5 @@ bool RefuseUnnamedFiles()
 
 int QJ_RunWithoutUnnamedFiles(const std::function<int()> &body)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
-        return -1;
-    }
-    if (child == 0) {
-        if (!RefuseUnnamedFiles()) {
-            _exit(QJ_NO_SYSTEM_FILTER);
-        }
-        const int answer = body();
-        std::fflush(nullptr);
-        _exit(answer);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) != child) {
-        if (errno != EINTR) {
-            return -1;
-        }
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return QJ_RunInChild(RefuseUnnamedFiles, QJ_NO_SYSTEM_FILTER, body);
 }

@@ -4,12 +4,12 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <utility>
+
+#include "support/child_run.h"
 
 namespace {
 
@@ -42,29 +42,13 @@ bool EnterMountNamespace()
 
 int QJ_RunOnSmallFilesystem(const std::string &directory, int sizeKiB, const std::function<int()> &body)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
-        return -1;
-    }
-    if (child == 0) {
-        // Private, so that the mount stays in this namespace.
-        const std::string options = "size=" + std::to_string(sizeKiB) + "k";
-        if (!EnterMountNamespace() || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("qj_small", directory.c_str(), "tmpfs", 0, options.c_str()) != 0) {
-            _exit(QJ_NO_SMALL_FILESYSTEM);
-        }
-        const int answer = body();
-        std::fflush(nullptr);
-        _exit(answer);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) != child) {
-        if (errno != EINTR) {
-            return -1;
-        }
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Private, so that the mount stays in this namespace.
+    const std::string options = "size=" + std::to_string(sizeKiB) + "k";
+    const auto mountSmall = [&] {
+        return EnterMountNamespace() && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("qj_small", directory.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    };
+    return QJ_RunInChild(mountSmall, QJ_NO_SMALL_FILESYSTEM, body);
 }
 
 bool QJ_FillFilesystem(const std::string &directory, const std::string &name)
