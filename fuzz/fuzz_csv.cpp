@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz_input.h"
-#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/csv/csv_chart_reader.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool SameColumn(const std::vector<double> &a, const std::vector<double> &b)
     return true;
 }
 
-void CheckTable(const QJ_CsvTable &table)
+void CheckTable(const QJ_CsvChartTable &table)
 {
     for (const QJ_CsvSeries &series : table.series) {
         QJ_FUZZ_CHECK(series.y.size() == table.x.size());
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t columns = input.Byte();
     const std::string_view text(reinterpret_cast<const char *>(data) + std::min<std::size_t>(size, 2),
                                 size - std::min<std::size_t>(size, 2));
-    QJ_CsvOptions options;
+    QJ_CsvChartOptions options;
     options.header = (choice & 1) == 0;
     constexpr char kDelimiters[] = {',', ';', '\t'};
     if ((choice & 6) != 0) {

@@ -76,14 +76,14 @@ void ExpectSameResult(const QJ_CsvResult &actual, const QJ_CsvResult &expected)
 
 void ExpectStrategiesAgree(const std::string &text)
 {
-    QJ_CsvOptions byRecord;
+    QJ_CsvChartOptions byRecord;
     byRecord.strategy = QJ_CsvStrategy::ByRecord;
     const QJ_CsvResult expected = QJ_ReadCsvText(text, "long.csv", byRecord);
     for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::OneThread}) {
         for (std::size_t readBytes : {std::size_t{1} << 20, std::size_t{4093}}) {
             SCOPED_TRACE("strategy " + std::to_string(static_cast<int>(strategy)) + ", reads of " +
                          std::to_string(readBytes));
-            QJ_CsvOptions options;
+            QJ_CsvChartOptions options;
             options.strategy = strategy;
             options.readBytes = readBytes;
             ExpectSameResult(QJ_ReadCsvText(text, "long.csv", options), expected);

@@ -1,136 +1,32 @@
-#include "qj_divo/csv/qj_csv.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "qj_divo/csv/csv_chart_reader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include "qj_divo/csv/csv_blocks.h"
+#include "qj_divo/csv/csv_column.h"
 #include "qj_divo/csv/csv_header.h"
+#include "qj_divo/csv/csv_input.h"
 #include "qj_divo/csv/csv_number.h"
 #include "qj_divo/csv/csv_records.h"
 #include "qj_divo/csv/csv_text.h"
 #include "qj_divo/csv/double_chunks.h"
-#include "qj_divo/scales/qj_scale.h"
 
 namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
-// True when text starts as an ISO date is laid out: four digits, '-', two digits, '-', two digits.
-bool HasDateLayout(std::string_view text)
-{
-    constexpr std::string_view layout = "dddd-dd-dd";
-    if (text.size() < layout.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (layout[i] == 'd' ? !digit : text[i] != layout[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Whether the whole text is laid out as an ISO date or date-time, digits where digits go, whatever
-// their numbers: YYYY-MM-DD, then optionally 'T' or ' ' and hh:mm, :ss, a fraction of a second, and
-// after a time 'Z' or an offset from UTC (+hh:mm, +hhmm, +hh, or '-').
-bool HasWholeDateLayout(std::string_view text)
-{
-    const auto digitsAt = [text](std::size_t at, std::size_t count) {
-        if (at + count > text.size()) {
-            return false;
-        }
-        return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at),
-                           text.begin() + static_cast<std::ptrdiff_t>(at + count),
-                           [](char c) { return c >= '0' && c <= '9'; });
-    };
-    const auto isAt = [text](std::size_t at, char c) { return at < text.size() && text[at] == c; };
-    if (!HasDateLayout(text)) {
-        return false;
-    }
-    std::size_t at = 10;
-    const bool hasTime = isAt(at, 'T') || isAt(at, ' ');
-    if (hasTime) {
-        if (!digitsAt(11, 2) || !isAt(13, ':') || !digitsAt(14, 2)) {
-            return false;
-        }
-        at = 16;
-        if (isAt(at, ':')) {
-            if (!digitsAt(17, 2)) {
-                return false;
-            }
-            at = 19;
-            if (isAt(at, '.')) {
-                const std::size_t first = ++at;
-                while (digitsAt(at, 1)) {
-                    ++at;
-                }
-                if (at == first) {
-                    return false;
-                }
-            }
-        }
-    }
-    if (isAt(at, 'Z')) {
-        ++at;
-    } else if (hasTime && (isAt(at, '+') || isAt(at, '-')) && digitsAt(at + 1, 2)) {
-        at += 3;
-        if (isAt(at, ':') && digitsAt(at + 1, 2)) {
-            at += 3;
-        } else if (digitsAt(at, 2)) {
-            at += 2;
-        }
-    }
-    return at == text.size();
-}
-
-class DescriptorSource : public QJ_CsvByteSource {
-public:
-    explicit DescriptorSource(int descriptor) : descriptor_(descriptor) {}
-    std::ptrdiff_t Read(char *into, std::size_t capacity) override { return ::read(descriptor_, into, capacity); }
-
-private:
-    int descriptor_;
-};
-
-class TextSource : public QJ_CsvByteSource {
-public:
-    explicit TextSource(std::string_view text) : text_(text) {}
-    std::ptrdiff_t Read(char *into, std::size_t capacity) override
-    {
-        const std::size_t count = std::min(capacity, text_.size());
-        std::memcpy(into, text_.data(), count);
-        text_.remove_prefix(count);
-        return static_cast<std::ptrdiff_t>(count);
-    }
-
-private:
-    std::string_view text_;
-};
-
-struct TransparentHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
 // Reads the header and the data rows of one table.
 class TableReader {
 public:
     // inputBytes: the input's size when it is known, which bounds the number of rows.
-    TableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, std::string name,
+    TableReader(QJ_CsvRecords &records, const QJ_CsvChartOptions &options, std::string name,
                 std::optional<std::size_t> inputBytes)
         : records_(records), options_(options), name_(std::move(name)), inputBytes_(inputBytes)
     {
@@ -153,16 +49,16 @@ private:
     bool UseBlocks() const;
     BlockStep ReadBlock();
     bool AddX(const QJ_CsvField &field);
-    bool FirstX(const QJ_CsvField &field, std::string_view text);
     bool AddY(const QJ_CsvField &field, std::size_t series);
     // The field's text, with doubled quotes made single in scratch_ when it has any.
     std::string_view Text(const QJ_CsvField &field);
     bool Fail(QJ_CsvError error);
     bool FailAt(const QJ_CsvField &field, const char *at, std::string message);
     bool FailAtField(const QJ_CsvField &field, std::string message);
+    bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
 
     QJ_CsvRecords &records_;
-    const QJ_CsvOptions &options_;
+    const QJ_CsvChartOptions &options_;
     std::string name_;
     std::optional<std::size_t> inputBytes_;
     QJ_CsvResult result_;
@@ -176,11 +72,8 @@ private:
     std::size_t xKept_ = 0;  // where x and each y lie among the kept fields of a record
     std::vector<std::size_t> yKept_;
     std::size_t keptWidth_ = 0;  // one past the last column used
-    bool xKindKnown_ = false;
-    std::string firstX_;
-    QJ_DoubleChunks x_;
+    QJ_CsvKindColumn x_{"x value", ""};
     std::vector<QJ_DoubleChunks> y_;
-    std::unordered_map<std::string, double, TransparentHash, std::equal_to<>> categoryIndex_;
     std::vector<QJ_CsvBlockOutput> blockOutputs_;
 };
 
@@ -188,8 +81,7 @@ constexpr unsigned kMostThreads = 8;
 
 bool TableReader::UseBlocks() const
 {
-    return options_.strategy != QJ_CsvStrategy::ByRecord && xKindKnown_ &&
-           result_.table.xKind != QJ_CsvColumnKind::Category;
+    return options_.strategy != QJ_CsvStrategy::ByRecord && x_.KindKnown() && x_.Kind() != QJ_CsvColumnKind::Category;
 }
 
 TableReader::BlockStep TableReader::ReadBlock()
@@ -222,17 +114,17 @@ TableReader::BlockStep TableReader::ReadBlock()
     plan.keptWidth = keptWidth_;
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
-    plan.xKind = result_.table.xKind;
+    plan.xKind = x_.Kind();
     QJ_CsvParseBlock(begin, end, plan, threads, blockOutputs_);
     std::int64_t lines = 0;
     const char *stop = end;
     for (const QJ_CsvBlockOutput &output : blockOutputs_) {
-        x_.Append(output.x.data(), output.x.size());
+        x_.Values().Append(output.x.data(), output.x.size());
         for (std::size_t i = 0; i < y_.size(); ++i) {
             y_[i].Append(output.y[i].data(), output.y[i].size());
         }
         if (output.sawTime) {
-            result_.table.xKind = QJ_CsvColumnKind::DateTime;
+            x_.SawTime();
         }
         lines += output.lines;
         if (output.stop != output.end) {
@@ -261,13 +153,14 @@ bool TableReader::FailAtField(const QJ_CsvField &field, std::string message)
     return FailAt(field, field.quoted ? field.begin - 1 : field.begin, std::move(message));
 }
 
+bool TableReader::FailWith(const QJ_CsvField &field, QJ_CsvProblem problem)
+{
+    return FailAt(field, problem.at, std::move(problem.message));
+}
+
 std::string_view TableReader::Text(const QJ_CsvField &field)
 {
-    if (!field.doubledQuotes) {
-        return {field.begin, static_cast<std::size_t>(field.end - field.begin)};
-    }
-    QJ_CsvFieldText(field, scratch_);
-    return scratch_;
+    return QJ_CsvFieldView(field, scratch_);
 }
 
 QJ_CsvResult TableReader::Read()
@@ -308,12 +201,14 @@ QJ_CsvResult TableReader::Read()
             return std::move(result_);
         }
     }
-    if (x_.Size() == 0) {
+    if (x_.Values().Size() == 0) {
         Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
         return std::move(result_);
     }
-    QJ_CsvTable &table = result_.table;
-    table.x = x_.Release();
+    QJ_CsvChartTable &table = result_.table;
+    table.xKind = x_.Kind();
+    table.categories = x_.ReleaseTexts();
+    table.x = x_.Values().Release();
     for (std::size_t i = 0; i < y_.size(); ++i) {
         table.series.push_back(QJ_CsvSeries{std::move(yNames_[i]), y_[i].Release()});
     }
@@ -456,7 +351,7 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
     if (inputBytes_) {
         // Every row takes at least a byte per field (its delimiters and line end).
         const std::size_t mostRows = *inputBytes_ / width_ + 1;
-        x_.Reserve(mostRows);
+        x_.Values().Reserve(mostRows);
         for (QJ_DoubleChunks &column : y_) {
             column.Reserve(mostRows);
         }
@@ -485,17 +380,15 @@ void TableReader::ChooseKeptFields()
 bool TableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    const std::size_t width = width_;
-    if (record.count == 1 && width > 1 && !record.Last().quoted && record.Last().begin == record.Last().end) {
-        return true;  // a blank line
-    }
-    if (record.count != width) {
-        const bool tooMany = record.count > width;
-        // With too many fields, the one at index width is kept, last of the chosen ones.
-        const QJ_CsvField &field = tooMany ? record.kept[record.keep.size() - 1] : record.Last();
-        std::string message = "row has " + std::to_string(record.count) + " field" + (record.count == 1 ? "" : "s") +
-                              ", the " + (options_.header ? "header" : "first row") + " has " + std::to_string(width);
-        return tooMany ? FailAtField(field, std::move(message)) : FailAt(field, field.stop, std::move(message));
+    QJ_CsvProblem problem;
+    switch (QJ_CsvShapeOf(record, width_, options_.header, problem)) {
+        case QJ_CsvRowShape::Blank:
+            return true;
+        case QJ_CsvRowShape::WrongWidth:
+            return FailWith(record.count > width_ ? record.kept[record.keep.size() - 1] : record.Last(),
+                            std::move(problem));
+        case QJ_CsvRowShape::Row:
+            break;
     }
     if (!AddX(record.kept[xKept_])) {
         return false;
@@ -508,103 +401,10 @@ bool TableReader::AddRow()
     return true;
 }
 
-bool TableReader::FirstX(const QJ_CsvField &field, std::string_view text)
-{
-    QJ_CsvTable &table = result_.table;
-    xKindKnown_ = true;
-    firstX_ = QJ_CsvShow(text);
-    double number = 0;
-    switch (QJ_CsvParseNumber(text, number)) {
-        case QJ_CsvNumber::Ok:
-            table.xKind = QJ_CsvColumnKind::Number;
-            x_.Push(number);
-            return true;
-        case QJ_CsvNumber::OutOfRange:
-            return FailAtField(field, "x value " + QJ_CsvShow(text) + " is out of range");
-        case QJ_CsvNumber::NotFinite:
-            return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a finite number");
-        case QJ_CsvNumber::NotNumber:
-            break;
-    }
-    const QJ_IsoDateTime date = QJ_ParseIsoDateTime(text);
-    if (date.ok) {
-        table.xKind = date.hasTime ? QJ_CsvColumnKind::DateTime : QJ_CsvColumnKind::Date;
-        x_.Push(date.day);
-        return true;
-    }
-    // A first value written wholly as a date that the calendar refuses (2023-02-29) would make a
-    // date column one of categories: it gets the calendar's reason instead.
-    if (HasWholeDateLayout(text)) {
-        return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a date: " + date.error);
-    }
-    table.xKind = QJ_CsvColumnKind::Category;
-    return AddX(field);
-}
-
 bool TableReader::AddX(const QJ_CsvField &field)
 {
-    const std::string_view text = Text(field);
-    if (QJ_CsvIsMissing(text)) {
-        x_.Push(kMissing);
-        return true;
-    }
-    if (!xKindKnown_) {
-        return FirstX(field, text);
-    }
-    QJ_CsvTable &table = result_.table;
-    switch (table.xKind) {
-        case QJ_CsvColumnKind::Number: {
-            double number = 0;
-            switch (QJ_CsvParseNumber(text, number)) {
-                case QJ_CsvNumber::Ok:
-                    x_.Push(number);
-                    return true;
-                case QJ_CsvNumber::OutOfRange:
-                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is out of range");
-                case QJ_CsvNumber::NotFinite:
-                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a finite number");
-                case QJ_CsvNumber::NotNumber:
-                    return FailAtField(
-                        field, "x value " + QJ_CsvShow(text) + " is not a number like the first x value " + firstX_);
-            }
-            return false;
-        }
-        case QJ_CsvColumnKind::Date:
-        case QJ_CsvColumnKind::DateTime: {
-            const QJ_IsoDateTime date = QJ_ParseIsoDateTime(text);
-            if (!date.ok) {
-                // A value written as a date that the calendar refuses (2023-02-29) gets the
-                // calendar's reason; any other text is simply not a date like the first.
-                if (HasDateLayout(text)) {
-                    return FailAtField(field, "x value " + QJ_CsvShow(text) + " is not a date: " + date.error);
-                }
-                return FailAtField(
-                    field, "x value " + QJ_CsvShow(text) + " is not an ISO date like the first x value " + firstX_);
-            }
-            if (date.hasTime) {
-                table.xKind = QJ_CsvColumnKind::DateTime;
-            }
-            x_.Push(date.day);
-            return true;
-        }
-        case QJ_CsvColumnKind::Category:
-            break;
-    }
-    const auto known = categoryIndex_.find(text);
-    if (known != categoryIndex_.end()) {
-        x_.Push(known->second);
-        return true;
-    }
-    const char *invalid = QJ_CsvInvalidUtf8(text.data(), text.data() + text.size());
-    if (invalid != text.data() + text.size()) {
-        // Doubled quotes hold no invalid byte, so the byte lies in the field as written only when it has none.
-        return FailAt(field, field.doubledQuotes ? field.begin : invalid, "x value is not valid UTF-8");
-    }
-    const double index = static_cast<double>(table.categories.size());
-    table.categories.emplace_back(text);
-    categoryIndex_.emplace(table.categories.back(), index);
-    x_.Push(index);
-    return true;
+    QJ_CsvProblem problem;
+    return x_.Add(field, Text(field), problem) || FailWith(field, std::move(problem));
 }
 
 bool TableReader::AddY(const QJ_CsvField &field, std::size_t series)
@@ -632,54 +432,28 @@ bool TableReader::AddY(const QJ_CsvField &field, std::size_t series)
 
 }  // namespace
 
-std::string QJ_CsvError::Text() const
+QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_CsvChartOptions &options)
 {
-    if (line == 0) {
-        return file + ": " + message;
-    }
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
-}
-
-bool QJ_CsvIsMissing(std::string_view text)
-{
-    return text.empty() || text == "NaN" || text == "nan" || text == "NA" || text == "-";
-}
-
-QJ_CsvResult QJ_ReadCsvDescriptor(int descriptor, std::string name, const QJ_CsvOptions &options)
-{
-    std::optional<std::size_t> inputBytes;
-    struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        const off_t at = lseek(descriptor, 0, SEEK_CUR);
-        if (at >= 0 && status.st_size >= at) {
-            inputBytes = static_cast<std::size_t>(status.st_size - at);
-        }
-    }
-    DescriptorSource source(descriptor);
+    const std::optional<std::size_t> inputBytes = QJ_CsvBytesLeft(descriptor);
+    QJ_CsvDescriptorSource source(descriptor);
     QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), inputBytes).Read();
 }
 
-QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvOptions &options)
+QJ_CsvResult QJ_ReadCsvText(std::string_view text, std::string name, const QJ_CsvChartOptions &options)
 {
-    TextSource source(text);
+    QJ_CsvTextSource source(text);
     QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
     return TableReader(records, options, std::move(name), text.size()).Read();
 }
 
-QJ_CsvResult QJ_ReadCsvFile(const std::string &path, const QJ_CsvOptions &options)
+QJ_CsvResult QJ_ReadCsvFile(const std::string &path, const QJ_CsvChartOptions &options)
 {
-    if (path == "-") {
-        return QJ_ReadCsvDescriptor(STDIN_FILENO, std::string(QJ_CSV_STDIN_NAME), options);
-    }
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+    const QJ_CsvOpenFile file(path);
+    if (!file.Ok()) {
         QJ_CsvResult result;
-        result.error = QJ_CsvError{path, 0, 0, std::string("cannot open: ") + std::strerror(errno)};
+        result.error = file.Error();
         return result;
     }
-    posix_fadvise(descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
-    QJ_CsvResult result = QJ_ReadCsvDescriptor(descriptor, path, options);
-    ::close(descriptor);
-    return result;
+    return QJ_ReadCsvDescriptor(file.Descriptor(), file.Name(), options);
 }
