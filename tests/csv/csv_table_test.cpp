@@ -1,11 +1,14 @@
 // Whole tables as users read them: every column named, of a kind of its own, with its values and
 // its category texts; lookups of names that are no column or name several; errors with their place.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "csv_support.h"
 #include "qj_divo/csv/csv_table_reader.h"
@@ -202,6 +205,53 @@ TEST(CsvTable, EveryReadSizeGivesTheSameTable)
             EXPECT_EQ(pieces.Texts(column.name), column.texts);
         }
     }
+}
+
+// The most address space the process has held, in KiB (VmPeak), or -1 where it cannot be read.
+long PeakAddressSpaceKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmPeak:", 0) == 0) {
+            return std::stol(line.substr(7));
+        }
+    }
+    return -1;
+}
+
+// A wide table from a pipe, whose length is unknown: 10^5 columns read whole, in address space that
+// follows the values. A block of 1 MiB per growing column would take 100 GiB of it, which a system
+// that does not overcommit refuses.
+TEST(CsvTable, WideTablesFromAPipeAreReadInLittleAddressSpace)
+{
+    const std::string text = WideTable(100000, 3);
+    const std::string path = QJ_TEST_OUTPUT_DIR "/csv-table-pipe-" + std::to_string(getpid());
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        std::size_t written = 0;
+        while (descriptor >= 0 && written < text.size()) {
+            const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
+            if (count <= 0) {
+                break;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+        close(descriptor);
+    });
+    const long peakBefore = PeakAddressSpaceKiB();
+    const QJ_CsvTable table = QJ_ReadCsv(path);
+    const long peakAfter = PeakAddressSpaceKiB();
+    writer.join();
+    std::remove(path.c_str());
+    ASSERT_TRUE(table.ok) << table.error;
+    EXPECT_LT(peakAfter - peakBefore, 1L << 20) << "address space grew by " << peakAfter - peakBefore << " KiB";
+    ASSERT_EQ(table.Columns().size(), 100000u);
+    EXPECT_EQ(table.Rows(), 3u);
+    EXPECT_EQ(table.Values("c0"), (std::vector<double>{0, 10, 20}));
+    EXPECT_EQ(table.Values("c99999"), (std::vector<double>{9, 19, 29}));
 }
 
 }  // namespace
