@@ -107,6 +107,30 @@ expect_png "$readme_dir/sales.png"
 expect_svg "$readme_dir/sales.svg"
 [ "$(head -c 5 "$readme_dir/sales.pdf")" = "%PDF-" ] || { echo "the README's example wrote no PDF" >&2; exit 1; }
 
+# The README's CSV example likewise, on a table of dates, regions and sales.
+csv_dir=$work_dir/readme-csv
+mkdir -p "$csv_dir"
+section='/^## Reading CSV files in a program/'
+awk "$section"' {found = 1} found && /^```cpp$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' \
+    "$readme" > "$csv_dir/read_sales.cpp"
+awk "$section"' {found = 1} found && /^```sh$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' \
+    "$readme" > "$csv_dir/command.sh"
+grep -q 'QJ_ReadCsv' "$csv_dir/read_sales.cpp" || { echo "the README has no CSV example" >&2; exit 1; }
+printf 'date,region,sales\n2024-03-05,north,10\n2024-03-06,south,12\n2024-03-07,north,\n' > "$csv_dir/sales.csv"
+(
+    cd "$csv_dir"
+    export HOME=$readme_dir/home
+    unset PKG_CONFIG_PATH
+    # shellcheck disable=SC2086
+    g++() { "$cxx" $extra_flags "$@"; }
+    export -f g++
+    export cxx extra_flags
+    bash -euo pipefail command.sh > output.txt
+)
+[ "$(cat "$csv_dir/output.txt")" = "3 columns, 3 rows, 2 regions, by date" ] ||
+    { echo "the README's CSV example printed: $(cat "$csv_dir/output.txt")" >&2; exit 1; }
+echo "the README's CSV example read its table"
+
 # The GTK widget, where it was built: the example application builds against the installed
 # package both ways, and the installed viewer runs.
 if [ -f "$(dirname "$pc_file")/qj_divo-gtk.pc" ]; then
