@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "plot_figure.h"
-#include "qj_divo/csv/csv_chart_reader.h"
+#include "qj_divo/csv/qj_csv.h"
 #include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_figure_view.h"
 #include "viewer_options.h"

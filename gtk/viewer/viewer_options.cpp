@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "qj_divo/csv/csv_chart_reader.h"
+#include "qj_divo/csv/qj_csv.h"
 
 const char *const QJ_VIEW_USAGE = "usage: qj_view [OPTIONS] [FILE] (qj_view --help for more)";
 
