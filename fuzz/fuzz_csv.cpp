@@ -1,7 +1,7 @@
 // Fuzzes the CSV reader: the first two bytes choose the options, the rest is the table. Whatever the
 // bytes, the answer is a table whose columns line up or an error with a place, and reading in blocks of
-// a few bytes gives the same answer as reading it whole; so for the whole table too, whose column of
-// the chosen x is the x column the chart reading gives.
+// a few bytes gives the same answer as reading it whole; so for the whole table too (in pieces record by
+// record or by blocks), whose column of the chosen x is the x column the chart reading gives.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -59,13 +59,15 @@ void CheckWholeTable(const QJ_CsvTable &table)
     }
 }
 
-// Reads the whole table whole and in pieces of readBytes, and checks they agree; the table read whole.
-QJ_CsvTable ReadWholeTable(std::string_view text, const QJ_CsvOptions &options, std::size_t readBytes)
+// Reads the whole table whole and in pieces of readBytes by the strategy, and checks they agree; the
+// table read whole.
+QJ_CsvTable ReadWholeTable(std::string_view text, const QJ_CsvOptions &options, std::size_t readBytes,
+                           QJ_CsvStrategy strategy)
 {
     QJ_CsvOptions inPieces = options;
     inPieces.readBytes = readBytes;
     QJ_CsvTable whole = QJ_ReadCsvTableText(text, "f.csv", options);
-    const QJ_CsvTable pieces = QJ_ReadCsvTableText(text, "f.csv", inPieces);
+    const QJ_CsvTable pieces = QJ_ReadCsvTableText(text, "f.csv", inPieces, strategy);
     QJ_FUZZ_CHECK(whole.ok == pieces.ok);
     if (!whole.ok) {
         QJ_FUZZ_CHECK(whole.error.Text() == pieces.error.Text());
@@ -103,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         options.y = {std::to_string(1 + ((columns >> 3) & 3))};
     }
     const std::size_t readBytes = 1 + (choice >> 4);
-    const QJ_CsvTable table = ReadWholeTable(text, options, readBytes);
+    const QJ_CsvStrategy strategy = (columns & 32) != 0 ? QJ_CsvStrategy::ByRecord : QJ_CsvStrategy::OneThread;
+    const QJ_CsvTable table = ReadWholeTable(text, options, readBytes, strategy);
     const QJ_CsvResult whole = QJ_ReadCsvText(text, "f.csv", options);
     options.readBytes = readBytes;
     const QJ_CsvResult pieces = QJ_ReadCsvText(text, "f.csv", options);

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "qj_divo/csv/csv_blocks.h"
@@ -45,9 +43,8 @@ private:
     // Which fields each record keeps: x, the y columns and the first one too many.
     void ChooseKeptFields();
     bool AddRow();
-    enum class BlockStep { Again, OneRecord, Failed };
     bool UseBlocks() const;
-    BlockStep ReadBlock();
+    QJ_CsvBlockStep ReadBlock();
     bool AddX(const QJ_CsvField &field);
     bool AddY(const QJ_CsvField &field, std::size_t series);
     // The field's text, with doubled quotes made single in scratch_ when it has any.
@@ -77,35 +74,13 @@ private:
     std::vector<QJ_CsvBlockOutput> blockOutputs_;
 };
 
-constexpr unsigned kMostThreads = 8;
-
 bool TableReader::UseBlocks() const
 {
     return options_.strategy != QJ_CsvStrategy::ByRecord && x_.KindKnown() && x_.Kind() != QJ_CsvColumnKind::Category;
 }
 
-TableReader::BlockStep TableReader::ReadBlock()
+QJ_CsvBlockStep TableReader::ReadBlock()
 {
-    const unsigned threads = options_.strategy == QJ_CsvStrategy::Parallel
-                                 ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)
-                                 : 1u;
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    QJ_CsvError error;
-    if (!records_.PlainLines(threads * std::max<std::size_t>(options_.readBytes, 1), begin, end, error)) {
-        Fail(std::move(error));
-        return BlockStep::Failed;
-    }
-    // Only the lines before the first quote are plain.
-    const void *quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
-    if (quote != nullptr) {
-        const void *lineEnd =
-            memrchr(begin, records_.LineEnd(), static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
-        end = lineEnd == nullptr ? begin : static_cast<const char *>(lineEnd) + 1;
-    }
-    if (begin == end) {
-        return BlockStep::OneRecord;
-    }
     QJ_CsvBlockPlan plan;
     plan.delimiter = result_.table.delimiter;
     plan.lineEnd = records_.LineEnd();
@@ -115,10 +90,7 @@ TableReader::BlockStep TableReader::ReadBlock()
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
     plan.xKind = x_.Kind();
-    QJ_CsvParseBlock(begin, end, plan, threads, blockOutputs_);
-    std::int64_t lines = 0;
-    const char *stop = end;
-    for (const QJ_CsvBlockOutput &output : blockOutputs_) {
+    const auto take = [this](const QJ_CsvBlockOutput &output) {
         x_.Values().Append(output.x.data(), output.x.size());
         for (std::size_t i = 0; i < y_.size(); ++i) {
             y_[i].Append(output.y[i].data(), output.y[i].size());
@@ -126,14 +98,14 @@ TableReader::BlockStep TableReader::ReadBlock()
         if (output.sawTime) {
             x_.SawTime();
         }
-        lines += output.lines;
-        if (output.stop != output.end) {
-            stop = output.stop;
-            break;
-        }
+    };
+    QJ_CsvError error;
+    const QJ_CsvBlockStep step = QJ_CsvReadBlock(records_, plan, QJ_CsvThreads(options_.strategy), options_.readBytes,
+                                                 blockOutputs_, take, error);
+    if (step == QJ_CsvBlockStep::Failed) {
+        Fail(std::move(error));
     }
-    records_.Advance(stop, lines);
-    return stop == end && quote == nullptr ? BlockStep::Again : BlockStep::OneRecord;
+    return step;
 }
 
 bool TableReader::Fail(QJ_CsvError error)
@@ -181,11 +153,11 @@ QJ_CsvResult TableReader::Read()
     }
     for (;;) {
         if (UseBlocks()) {
-            const BlockStep block = ReadBlock();
-            if (block == BlockStep::Failed) {
+            const QJ_CsvBlockStep block = ReadBlock();
+            if (block == QJ_CsvBlockStep::Failed) {
                 return std::move(result_);
             }
-            if (block == BlockStep::Again) {
+            if (block == QJ_CsvBlockStep::Again) {
                 continue;
             }
         }

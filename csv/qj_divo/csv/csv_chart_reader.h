@@ -8,14 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qj_divo/csv/csv_strategy.h"
 #include "qj_divo/csv/qj_csv.h"
-
-// How records are parsed; every strategy gives the same table and the same errors.
-enum class QJ_CsvStrategy {
-    Parallel,   // stretches of plain lines (no quotes) in blocks on up to 8 threads, other records one by one
-    OneThread,  // the same on the calling thread only
-    ByRecord,   // every record one by one through the general RFC 4180 path
-};
 
 struct QJ_CsvChartOptions : QJ_CsvOptions {
     std::string x = "1";              // the x column: a header name, else a 1-based index

@@ -1,9 +1,11 @@
 #include "qj_divo/csv/csv_table_reader.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "qj_divo/csv/csv_blocks.h"
 #include "qj_divo/csv/csv_column.h"
 #include "qj_divo/csv/csv_header.h"
 #include "qj_divo/csv/csv_input.h"
@@ -18,8 +20,8 @@ constexpr std::size_t kMostBlockColumns = 64;
 class WholeTableReader {
 public:
     WholeTableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, const std::string &name,
-                     std::optional<std::size_t> inputBytes)
-        : records_(records), options_(options), name_(name), inputBytes_(inputBytes)
+                     std::optional<std::size_t> inputBytes, QJ_CsvStrategy strategy)
+        : records_(records), options_(options), name_(name), inputBytes_(inputBytes), strategy_(strategy)
     {
     }
 
@@ -29,6 +31,9 @@ private:
     // Reads the first record, names the columns and, without a header, adds it as the first row.
     bool ReadFirstRecord();
     bool AddRow();
+    // Whether the quick path can take the rows, deciding its plan once every column's kind is known.
+    bool UseBlocks(char delimiter);
+    QJ_CsvBlockStep ReadBlock();
     bool Fail(QJ_CsvError error);
     bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
 
@@ -36,13 +41,76 @@ private:
     const QJ_CsvOptions &options_;
     const std::string &name_;
     std::optional<std::size_t> inputBytes_;
+    QJ_CsvStrategy strategy_;
     QJ_CsvTable result_;
     QJ_CsvRecord record_;
     std::string scratch_;
     std::size_t width_ = 0;
     std::vector<std::string> names_;
     std::vector<QJ_CsvKindColumn> columns_;
+    enum class Blocks { Undecided, Used, NotUsed };
+    Blocks blocks_ = Blocks::Undecided;
+    QJ_CsvBlockPlan plan_;
+    std::vector<QJ_CsvBlockOutput> blockOutputs_;
 };
+
+bool WholeTableReader::UseBlocks(char delimiter)
+{
+    if (blocks_ != Blocks::Undecided) {
+        return blocks_ == Blocks::Used;
+    }
+    if (strategy_ == QJ_CsvStrategy::ByRecord) {
+        blocks_ = Blocks::NotUsed;
+        return false;
+    }
+    if (!std::all_of(columns_.begin(), columns_.end(),
+                     [](const QJ_CsvKindColumn &column) { return column.KindKnown(); })) {
+        return false;  // decided at a later row
+    }
+    // The quick path reads one column of dates, its x, and numbers in every other.
+    const auto notNumbers = [](const QJ_CsvKindColumn &column) { return column.Kind() != QJ_CsvColumnKind::Number; };
+    const auto firstOther = std::find_if(columns_.begin(), columns_.end(), notNumbers);
+    const bool usable =
+        firstOther == columns_.end() || (firstOther->Kind() != QJ_CsvColumnKind::Category &&
+                                         std::find_if(firstOther + 1, columns_.end(), notNumbers) == columns_.end());
+    blocks_ = usable ? Blocks::Used : Blocks::NotUsed;
+    if (usable) {
+        plan_.delimiter = delimiter;
+        plan_.lineEnd = records_.LineEnd();
+        plan_.maxRecordBytes = options_.maxRecordBytes;
+        plan_.width = width_;
+        plan_.keptWidth = width_;
+        plan_.xIndex = firstOther == columns_.end() ? 0 : static_cast<std::size_t>(firstOther - columns_.begin());
+        plan_.xKind = columns_[plan_.xIndex].Kind();
+        for (std::size_t i = 0; i < width_; ++i) {
+            if (i != plan_.xIndex) {
+                plan_.yIndices.push_back(i);
+            }
+        }
+    }
+    return usable;
+}
+
+QJ_CsvBlockStep WholeTableReader::ReadBlock()
+{
+    const auto take = [this](const QJ_CsvBlockOutput &output) {
+        QJ_CsvKindColumn &x = columns_[plan_.xIndex];
+        x.Values().Append(output.x.data(), output.x.size());
+        if (output.sawTime) {
+            x.SawTime();
+        }
+        for (std::size_t i = 0; i < plan_.yIndices.size(); ++i) {
+            columns_[plan_.yIndices[i]].Values().Append(output.y[i].data(), output.y[i].size());
+        }
+    };
+    QJ_CsvError error;
+    const QJ_CsvBlockStep step =
+        QJ_CsvReadBlock(records_, plan_, QJ_CsvThreads(strategy_), options_.readBytes, blockOutputs_, take, error);
+    if (step == QJ_CsvBlockStep::Failed) {
+        Fail(std::move(error));
+    }
+    return step;
+}
 
 bool WholeTableReader::Fail(QJ_CsvError error)
 {
@@ -143,6 +211,15 @@ QJ_CsvTable WholeTableReader::Read()
         return std::move(result_);
     }
     for (;;) {
+        if (UseBlocks(delimiter)) {
+            const QJ_CsvBlockStep block = ReadBlock();
+            if (block == QJ_CsvBlockStep::Failed) {
+                return std::move(result_);
+            }
+            if (block == QJ_CsvBlockStep::Again) {
+                continue;
+            }
+        }
         const QJ_CsvStep step = records_.Next(record_, error);
         if (step == QJ_CsvStep::Error) {
             Fail(std::move(error));
@@ -175,14 +252,15 @@ QJ_CsvTable WholeTableReader::Read()
 }  // namespace
 
 QJ_CsvTable QJ_ReadCsvTable(QJ_CsvRecords &records, const QJ_CsvOptions &options, const std::string &name,
-                            std::optional<std::size_t> inputBytes)
+                            std::optional<std::size_t> inputBytes, QJ_CsvStrategy strategy)
 {
-    return WholeTableReader(records, options, name, inputBytes).Read();
+    return WholeTableReader(records, options, name, inputBytes, strategy).Read();
 }
 
-QJ_CsvTable QJ_ReadCsvTableText(std::string_view text, const std::string &name, const QJ_CsvOptions &options)
+QJ_CsvTable QJ_ReadCsvTableText(std::string_view text, const std::string &name, const QJ_CsvOptions &options,
+                                QJ_CsvStrategy strategy)
 {
     QJ_CsvTextSource source(text);
     QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
-    return QJ_ReadCsvTable(records, options, name, text.size());
+    return QJ_ReadCsvTable(records, options, name, text.size(), strategy);
 }
