@@ -352,13 +352,14 @@ void TableReader::ChooseKeptFields()
 bool TableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    QJ_CsvProblem problem;
-    switch (QJ_CsvShapeOf(record, width_, options_.header, problem)) {
+    switch (QJ_CsvShapeOf(record, width_)) {
         case QJ_CsvRowShape::Blank:
             return true;
-        case QJ_CsvRowShape::WrongWidth:
-            return FailWith(record.count > width_ ? record.kept[record.keep.size() - 1] : record.Last(),
-                            std::move(problem));
+        case QJ_CsvRowShape::WrongWidth: {
+            const QJ_CsvField *field = nullptr;
+            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
+            return FailWith(*field, std::move(problem));
+        }
         case QJ_CsvRowShape::Row:
             break;
     }
@@ -375,8 +376,7 @@ bool TableReader::AddRow()
 
 bool TableReader::AddX(const QJ_CsvField &field)
 {
-    QJ_CsvProblem problem;
-    return x_.Add(field, Text(field), problem) || FailWith(field, std::move(problem));
+    return x_.Add(field, Text(field)) || FailWith(field, x_.Problem());
 }
 
 bool TableReader::AddY(const QJ_CsvField &field, std::size_t series)

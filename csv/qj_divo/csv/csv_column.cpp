@@ -88,14 +88,14 @@ QJ_CsvKindColumn::QJ_CsvKindColumn(std::string subject, std::string suffix)
 {
 }
 
-bool QJ_CsvKindColumn::Refuse(const QJ_CsvField &field, std::string message, QJ_CsvProblem &problem) const
+bool QJ_CsvKindColumn::Refuse(const QJ_CsvField &field, std::string message)
 {
-    problem.at = field.quoted ? field.begin - 1 : field.begin;
-    problem.message = std::move(message) + suffix_;
+    problem_.at = field.quoted ? field.begin - 1 : field.begin;
+    problem_.message = std::move(message) + suffix_;
     return false;
 }
 
-bool QJ_CsvKindColumn::AddFirst(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem)
+bool QJ_CsvKindColumn::AddFirst(const QJ_CsvField &field, std::string_view text)
 {
     kindKnown_ = true;
     first_ = QJ_CsvShow(text);
@@ -106,9 +106,9 @@ bool QJ_CsvKindColumn::AddFirst(const QJ_CsvField &field, std::string_view text,
             values_.Push(number);
             return true;
         case QJ_CsvNumber::OutOfRange:
-            return Refuse(field, subject_ + " " + first_ + " is out of range", problem);
+            return Refuse(field, subject_ + " " + first_ + " is out of range");
         case QJ_CsvNumber::NotFinite:
-            return Refuse(field, subject_ + " " + first_ + " is not a finite number", problem);
+            return Refuse(field, subject_ + " " + first_ + " is not a finite number");
         case QJ_CsvNumber::NotNumber:
             break;
     }
@@ -121,20 +121,20 @@ bool QJ_CsvKindColumn::AddFirst(const QJ_CsvField &field, std::string_view text,
     // A first value written wholly as a date that the calendar refuses (2023-02-29) would make a
     // date column one of categories: it gets the calendar's reason instead.
     if (HasWholeDateLayout(text)) {
-        return Refuse(field, subject_ + " " + first_ + " is not a date: " + date.error, problem);
+        return Refuse(field, subject_ + " " + first_ + " is not a date: " + date.error);
     }
     kind_ = QJ_CsvColumnKind::Category;
-    return AddCategory(field, text, problem);
+    return AddCategory(field, text);
 }
 
-bool QJ_CsvKindColumn::Add(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem)
+bool QJ_CsvKindColumn::Add(const QJ_CsvField &field, std::string_view text)
 {
     if (QJ_CsvIsMissing(text)) {
         values_.Push(kMissing);
         return true;
     }
     if (!kindKnown_) {
-        return AddFirst(field, text, problem);
+        return AddFirst(field, text);
     }
     switch (kind_) {
         case QJ_CsvColumnKind::Number: {
@@ -144,14 +144,12 @@ bool QJ_CsvKindColumn::Add(const QJ_CsvField &field, std::string_view text, QJ_C
                     values_.Push(number);
                     return true;
                 case QJ_CsvNumber::OutOfRange:
-                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is out of range", problem);
+                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is out of range");
                 case QJ_CsvNumber::NotFinite:
-                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not a finite number", problem);
+                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not a finite number");
                 case QJ_CsvNumber::NotNumber:
-                    return Refuse(field,
-                                  subject_ + " " + QJ_CsvShow(text) + " is not a number like the first " + subject_ +
-                                      " " + first_,
-                                  problem);
+                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not a number like the first " +
+                                             subject_ + " " + first_);
             }
             return false;
         }
@@ -162,12 +160,10 @@ bool QJ_CsvKindColumn::Add(const QJ_CsvField &field, std::string_view text, QJ_C
                 // A value written as a date that the calendar refuses (2023-02-29) gets the
                 // calendar's reason; any other text is simply not a date like the first.
                 if (HasDateLayout(text)) {
-                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not a date: " + date.error, problem);
+                    return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not a date: " + date.error);
                 }
-                return Refuse(
-                    field,
-                    subject_ + " " + QJ_CsvShow(text) + " is not an ISO date like the first " + subject_ + " " + first_,
-                    problem);
+                return Refuse(field, subject_ + " " + QJ_CsvShow(text) + " is not an ISO date like the first " +
+                                         subject_ + " " + first_);
             }
             if (date.hasTime) {
                 kind_ = QJ_CsvColumnKind::DateTime;
@@ -178,10 +174,10 @@ bool QJ_CsvKindColumn::Add(const QJ_CsvField &field, std::string_view text, QJ_C
         case QJ_CsvColumnKind::Category:
             break;
     }
-    return AddCategory(field, text, problem);
+    return AddCategory(field, text);
 }
 
-bool QJ_CsvKindColumn::AddCategory(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem)
+bool QJ_CsvKindColumn::AddCategory(const QJ_CsvField &field, std::string_view text)
 {
     const auto known = textIndex_.find(text);
     if (known != textIndex_.end()) {
@@ -191,8 +187,8 @@ bool QJ_CsvKindColumn::AddCategory(const QJ_CsvField &field, std::string_view te
     const char *invalid = QJ_CsvInvalidUtf8(text.data(), text.data() + text.size());
     if (invalid != text.data() + text.size()) {
         // Doubled quotes hold no invalid byte, so the byte lies in the field as written only when it has none.
-        problem.at = field.doubledQuotes ? field.begin : invalid;
-        problem.message = subject_ + " is not valid UTF-8" + suffix_;
+        problem_.at = field.doubledQuotes ? field.begin : invalid;
+        problem_.message = subject_ + " is not valid UTF-8" + suffix_;
         return false;
     }
     const double index = static_cast<double>(texts_.size());
@@ -208,19 +204,14 @@ std::vector<std::string> QJ_CsvKindColumn::ReleaseTexts()
     return std::move(texts_);
 }
 
-QJ_CsvRowShape QJ_CsvShapeOf(const QJ_CsvRecord &record, std::size_t width, bool header, QJ_CsvProblem &problem)
+QJ_CsvProblem QJ_CsvWidthProblem(const QJ_CsvRecord &record, std::size_t width, bool header, const QJ_CsvField *&field)
 {
-    if (record.count == 1 && width > 1 && !record.Last().quoted && record.Last().begin == record.Last().end) {
-        return QJ_CsvRowShape::Blank;
-    }
-    if (record.count == width) {
-        return QJ_CsvRowShape::Row;
-    }
     const bool tooMany = record.count > width;
     // With too many fields, the one at index width is kept, last of the chosen ones.
-    const QJ_CsvField &field = tooMany ? record.kept[record.keep.size() - 1] : record.Last();
-    problem.at = !tooMany ? field.stop : field.quoted ? field.begin - 1 : field.begin;
+    field = tooMany ? &record.kept[record.keep.size() - 1] : &record.Last();
+    QJ_CsvProblem problem;
+    problem.at = !tooMany ? field->stop : field->quoted ? field->begin - 1 : field->begin;
     problem.message = "row has " + std::to_string(record.count) + " field" + (record.count == 1 ? "" : "s") + ", the " +
                       (header ? "header" : "first row") + " has " + std::to_string(width);
-    return QJ_CsvRowShape::WrongWidth;
+    return problem;
 }

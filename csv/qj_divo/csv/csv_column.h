@@ -27,9 +27,10 @@ public:
     // and end with suffix.
     QJ_CsvKindColumn(std::string subject, std::string suffix);
 
-    // Adds the value of field, text being its text with doubled quotes undone; false with problem
-    // set when the value is not of the column's kind.
-    bool Add(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem);
+    // Adds the value of field, text being its text with doubled quotes undone; false, with Problem()
+    // saying why, when the value is not of the column's kind.
+    bool Add(const QJ_CsvField &field, std::string_view text);
+    const QJ_CsvProblem &Problem() const { return problem_; }
 
     bool KindKnown() const { return kindKnown_; }
     QJ_CsvColumnKind Kind() const { return kind_; }
@@ -41,10 +42,10 @@ public:
     std::vector<std::string> ReleaseTexts();
 
 private:
-    bool AddFirst(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem);
-    bool AddCategory(const QJ_CsvField &field, std::string_view text, QJ_CsvProblem &problem);
+    bool AddFirst(const QJ_CsvField &field, std::string_view text);
+    bool AddCategory(const QJ_CsvField &field, std::string_view text);
     // A problem with the whole field, pointed at its start (its opening quote when quoted).
-    bool Refuse(const QJ_CsvField &field, std::string message, QJ_CsvProblem &problem) const;
+    bool Refuse(const QJ_CsvField &field, std::string message);
 
     struct TextHash {
         using is_transparent = void;
@@ -59,11 +60,21 @@ private:
     QJ_DoubleChunks values_;
     std::vector<std::string> texts_;
     std::unordered_map<std::string, double, TextHash, std::equal_to<>> textIndex_;
+    QJ_CsvProblem problem_;
 };
 
-// Whether a record is a data row of a table width fields wide, whose keep ends with width so that
-// a record with too many fields holds its first one too many last.
+// Whether a record is a data row of a table width fields wide.
 enum class QJ_CsvRowShape { Row, Blank, WrongWidth };
 
-// The shape of record; WrongWidth with problem set ("row has 3 fields, the header has 2").
-QJ_CsvRowShape QJ_CsvShapeOf(const QJ_CsvRecord &record, std::size_t width, bool header, QJ_CsvProblem &problem);
+inline QJ_CsvRowShape QJ_CsvShapeOf(const QJ_CsvRecord &record, std::size_t width)
+{
+    if (record.count == 1 && width > 1 && !record.Last().quoted && record.Last().begin == record.Last().end) {
+        return QJ_CsvRowShape::Blank;
+    }
+    return record.count == width ? QJ_CsvRowShape::Row : QJ_CsvRowShape::WrongWidth;
+}
+
+// Why a record of the wrong width is refused ("row has 3 fields, the header has 2") and its field
+// where the error points, the record's keep ending with width so that a record with too many fields
+// holds its first one too many last.
+QJ_CsvProblem QJ_CsvWidthProblem(const QJ_CsvRecord &record, std::size_t width, bool header, const QJ_CsvField *&field);

@@ -176,20 +176,21 @@ bool WholeTableReader::ReadFirstRecord()
 bool WholeTableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    QJ_CsvProblem problem;
-    switch (QJ_CsvShapeOf(record, width_, options_.header, problem)) {
+    switch (QJ_CsvShapeOf(record, width_)) {
         case QJ_CsvRowShape::Blank:
             return true;
-        case QJ_CsvRowShape::WrongWidth:
-            return FailWith(record.count > width_ ? record.kept[record.keep.size() - 1] : record.Last(),
-                            std::move(problem));
+        case QJ_CsvRowShape::WrongWidth: {
+            const QJ_CsvField *field = nullptr;
+            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
+            return FailWith(*field, std::move(problem));
+        }
         case QJ_CsvRowShape::Row:
             break;
     }
     for (std::size_t i = 0; i < width_; ++i) {
         const QJ_CsvField &field = record.kept[i];
-        if (!columns_[i].Add(field, QJ_CsvFieldView(field, scratch_), problem)) {
-            return FailWith(field, std::move(problem));
+        if (!columns_[i].Add(field, QJ_CsvFieldView(field, scratch_))) {
+            return FailWith(field, columns_[i].Problem());
         }
     }
     return true;

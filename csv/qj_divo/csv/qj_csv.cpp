@@ -25,11 +25,6 @@ std::ostream &operator<<(std::ostream &out, const QJ_CsvError &error)
     return out << error.Text();
 }
 
-bool QJ_CsvIsMissing(std::string_view text)
-{
-    return text.empty() || text == "NaN" || text == "nan" || text == "NA" || text == "-";
-}
-
 QJ_CsvTable::QJ_CsvTable(std::vector<QJ_CsvColumn> columns) : columns_(std::move(columns))
 {
     firstNamed_.reserve(columns_.size());

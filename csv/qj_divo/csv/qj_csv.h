@@ -100,5 +100,8 @@ inline constexpr std::string_view QJ_CSV_STDIN_NAME = "<stdin>";
 // Memory is the values (8 bytes per cell) and each category text once, plus a constant.
 QJ_CsvTable QJ_ReadCsv(const std::string &path, const QJ_CsvOptions &options = {});
 
-// Values that stand for a missing cell: empty, NaN, nan, NA and -.
-bool QJ_CsvIsMissing(std::string_view text);
+// Values that stand for a missing cell: empty, NaN, nan, NA and -. Inline: the readers ask it of every cell.
+inline bool QJ_CsvIsMissing(std::string_view text)
+{
+    return text.empty() || text == "NaN" || text == "nan" || text == "NA" || text == "-";
+}
