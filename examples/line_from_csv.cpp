@@ -1,10 +1,8 @@
 // A line chart from a CSV file of ISO dates and values, on a calendar axis, written as PNG.
 // Usage: line_from_csv INPUT.csv OUTPUT.png
-#include <fstream>
 #include <iostream>
-#include <string>
-#include <vector>
 
+#include "qj_divo/csv/qj_csv.h"
 #include "qj_divo/figure/qj_figure_files.h"
 
 int main(int argc, char **argv)
@@ -13,17 +11,18 @@ int main(int argc, char **argv)
         std::cerr << "usage: line_from_csv INPUT.csv OUTPUT.png\n";
         return 2;
     }
-    std::ifstream csv(argv[1]);
-    std::vector<double> days, values;
-    std::string line;
-    std::getline(csv, line);  // the header
-    while (std::getline(csv, line)) {
-        const QJ_IsoDateTime date = QJ_ParseIsoDateTime(line.substr(0, line.find(',')));
-        if (date.ok) {
-            days.push_back(date.day);
-            values.push_back(std::stod(line.substr(line.find(',') + 1)));
-        }
+    const QJ_CsvTable table = QJ_ReadCsv(argv[1]);
+    if (!table.ok) {
+        std::cerr << table.error << "\n";
+        return 1;
     }
+    if (table.Kind("date") != QJ_CsvColumnKind::Date || !table.Has("temperature") ||
+        table.Kind("temperature") != QJ_CsvColumnKind::Number) {
+        std::cerr << argv[1] << ": needs a column \"date\" of dates and a column \"temperature\" of numbers\n";
+        return 1;
+    }
+    const std::vector<double> &days = table.Values("date");
+    const std::vector<double> &values = table.Values("temperature");
 
     QJ_Figure figure(800, 400);
     figure.SetTitle("Daily temperature", "2023, one reading a day")

@@ -17,7 +17,7 @@ TEST(CsvAllocation, AllocationsDoNotGrowWithTheRows)
     const auto allocationsFor = [](const Walk &walk, QJ_CsvStrategy strategy) {
         const std::string path = QJ_TEST_OUTPUT_DIR "/csv-walk-" + std::to_string(walk.y.size()) + ".csv";
         std::ofstream(path, std::ios::binary) << walk.text;
-        QJ_CsvOptions options;
+        QJ_CsvChartOptions options;
         options.strategy = strategy;
         QJ_CsvResult result;
         const long used = qj_test::AllocationsDuring([&] { result = QJ_ReadCsvFile(path, options); }).allocations;
@@ -45,7 +45,7 @@ TEST(CsvAllocation, ColumnsNotTakenCostNoMemory)
     for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
         SCOPED_TRACE(static_cast<int>(strategy));
         const auto bytesFor = [strategy](const std::string &text) {
-            QJ_CsvOptions options;
+            QJ_CsvChartOptions options;
             options.mostY = 8;
             options.strategy = strategy;
             QJ_CsvResult result;

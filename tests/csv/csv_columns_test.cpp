@@ -80,7 +80,7 @@ TEST(CsvColumns, ColumnsAreChosenByNameThenByNumber)
     };
     for (const ChoiceCase &item : cases) {
         SCOPED_TRACE(item.x);
-        QJ_CsvOptions options;
+        QJ_CsvChartOptions options;
         options.x = item.x;
         options.y = item.y;
         const QJ_CsvResult result = QJ_ReadCsvText(text, "t.csv", options);
@@ -97,7 +97,7 @@ TEST(CsvColumns, ColumnsAreChosenByNameThenByNumber)
 
 TEST(CsvColumns, WithoutHeaderTheFirstLineIsDataAndColumnsAreNumbered)
 {
-    QJ_CsvOptions options;
+    QJ_CsvChartOptions options;
     options.header = false;
     options.y = {"3"};
     const QJ_CsvResult result = QJ_ReadCsvText("1,5,7\n2,6,8\n", "t.csv", options);
@@ -108,7 +108,7 @@ TEST(CsvColumns, WithoutHeaderTheFirstLineIsDataAndColumnsAreNumbered)
     EXPECT_TRUE(SameValues(result.table.x, {1, 2}));
     EXPECT_TRUE(SameValues(result.table.series[0].y, {7, 8}));
     // Without a header the first line's fields are values, checked like any other.
-    QJ_CsvOptions plain;
+    QJ_CsvChartOptions plain;
     plain.header = false;
     const QJ_CsvResult bad = QJ_ReadCsvText("1,x\n2,6\n", "t.csv", plain);
     ASSERT_FALSE(bad.ok);
@@ -143,14 +143,14 @@ TEST(CsvColumns, WideTablesTakeTheChosenColumnsAndCountTheRest)
     for (const WideCase &item : cases) {
         SCOPED_TRACE(item.x + ", most " + std::to_string(item.mostY));
         for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
-            QJ_CsvOptions options;
+            QJ_CsvChartOptions options;
             options.x = item.x;
             options.y = item.y;
             options.mostY = item.mostY;
             options.strategy = strategy;
             const QJ_CsvResult result = QJ_ReadCsvText(text, "wide.csv", options);
             ASSERT_TRUE(result.ok) << result.error.Text();
-            const QJ_CsvTable &table = result.table;
+            const QJ_CsvChartTable &table = result.table;
             EXPECT_EQ(table.xName, item.xName);
             EXPECT_EQ(table.yColumnsLeft, item.left);
             const std::size_t xColumn = std::stoul(item.xName.substr(1));
@@ -175,7 +175,7 @@ TEST(CsvColumns, WideTablesTakeTheChosenColumnsAndCountTheRest)
         std::string shorter = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2\n";
         std::string longer = "c0,c1,c2,c3\n" + cell + ",1,2,3\n" + cell + ",1,2,3,4,5\n";
         for (QJ_CsvStrategy strategy : {QJ_CsvStrategy::Parallel, QJ_CsvStrategy::ByRecord}) {
-            QJ_CsvOptions options;
+            QJ_CsvChartOptions options;
             options.mostY = 1;
             options.strategy = strategy;
             const std::size_t shift = quoted ? 2 : 0;

@@ -97,7 +97,7 @@ TEST(CsvErrors, EachFaultIsNamedWithItsLineAndColumn)
     for (const ErrorCase &item : ErrorCases()) {
         for (std::size_t readBytes : {std::size_t{1}, std::size_t{1} << 20}) {
             SCOPED_TRACE(QJ_CsvShow(item.text) + ", reads of " + std::to_string(readBytes));
-            QJ_CsvOptions options = CsvOptions(readBytes);
+            QJ_CsvChartOptions options = CsvOptions(readBytes);
             options.x = item.x;
             options.y = item.y;
             options.header = item.header;
@@ -169,7 +169,7 @@ TEST(CsvErrors, RecordsLongerThanTheLimitAreErrorsAtTheirFirstByteBeyondIt)
                 }
                 SCOPED_TRACE(QJ_CsvShow(item.text) + ", limit " + std::to_string(item.limit) + ", reads of " +
                              std::to_string(readBytes) + ", strategy " + std::to_string(static_cast<int>(strategy)));
-                QJ_CsvOptions options = CsvOptions(readBytes);
+                QJ_CsvChartOptions options = CsvOptions(readBytes);
                 options.strategy = strategy;
                 options.maxRecordBytes = item.limit;
                 const QJ_CsvResult result = QJ_ReadCsvText(item.text, "t.csv", options);

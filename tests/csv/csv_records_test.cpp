@@ -63,7 +63,7 @@ TEST(CsvRecords, ReadsEveryCaseAlikeWhateverTheReadSize)
             SCOPED_TRACE(std::string(item.what) + ", reads of " + std::to_string(readBytes));
             const QJ_CsvResult result = QJ_ReadCsvText(item.text, "t.csv", CsvOptions(readBytes));
             ASSERT_TRUE(result.ok) << result.error.Text();
-            const QJ_CsvTable &table = result.table;
+            const QJ_CsvChartTable &table = result.table;
             EXPECT_EQ(table.xName, item.names[0]);
             EXPECT_TRUE(SameValues(table.x, item.x)) << ShowValues(table.x);
             ASSERT_EQ(table.series.size(), item.y.size());
@@ -103,7 +103,7 @@ TEST(CsvRecords, DelimiterIsTheMostFrequentOfTheFirstLineOutsideQuotes)
 
 TEST(CsvRecords, GivenDelimiterWinsOverDetection)
 {
-    QJ_CsvOptions options = CsvOptions();
+    QJ_CsvChartOptions options = CsvOptions();
     options.delimiter = ';';
     const QJ_CsvResult result = QJ_ReadCsvText("x;y,z\n1;2\n", "t.csv", options);
     ASSERT_TRUE(result.ok) << result.error.Text();

@@ -60,7 +60,7 @@ TEST(CsvStream, InputWithoutLineEndsIsReadOnlyToTheRecordLimit)
                 }
                 close(ends[1]);
             });
-            QJ_CsvOptions options = CsvOptions(std::size_t{64} << 10);
+            QJ_CsvChartOptions options = CsvOptions(std::size_t{64} << 10);
             options.strategy = strategy;
             options.maxRecordBytes = kLimit;
             const QJ_CsvResult result = QJ_ReadCsvDescriptor(ends[0], "<stdin>", options);

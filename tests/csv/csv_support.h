@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/csv/csv_chart_reader.h"
 
-inline QJ_CsvOptions CsvOptions(std::size_t readBytes = std::size_t{1} << 20)
+inline QJ_CsvChartOptions CsvOptions(std::size_t readBytes = std::size_t{1} << 20)
 {
-    QJ_CsvOptions options;
+    QJ_CsvChartOptions options;
     options.readBytes = readBytes;
     return options;
 }

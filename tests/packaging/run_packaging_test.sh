@@ -2,7 +2,8 @@
 # Installs a build into a temporary prefix and builds the outside programs against it twice, through
 # find_package(qj_divo) and through pkg-config: one with the chart library alone (no cairo on any
 # path), which must record a chart, one with the cairo device, which must draw a PNG file, and one
-# with the figure files library, which must write a figure as PNG and SVG.
+# with the figure files library, which must write a figure as PNG and SVG, and one with the CSV
+# reader, which must read a table back as it wrote it.
 # Usage: run_packaging_test.sh <build dir> <this folder> <work dir> <c++ compiler> [extra compile flags]
 set -euo pipefail
 
@@ -46,6 +47,7 @@ expect_png "$work_dir/through-cmake.png"
 "$work_dir/cmake-build/write_figure" "$work_dir/figure-through-cmake"
 expect_png "$work_dir/figure-through-cmake.png"
 expect_svg "$work_dir/figure-through-cmake.svg"
+"$work_dir/cmake-build/read_csv" "$work_dir/through-cmake.csv"
 
 pc_file=$(find "$prefix" -name qj_divo.pc -print -quit)
 [ -n "$pc_file" ] || { echo "qj_divo.pc was not installed" >&2; exit 1; }
@@ -72,6 +74,13 @@ expect_png "$work_dir/through-pkg-config.png"
 "$work_dir/write_figure_pc" "$work_dir/figure-through-pkg-config"
 expect_png "$work_dir/figure-through-pkg-config.png"
 expect_svg "$work_dir/figure-through-pkg-config.svg"
+# shellcheck disable=SC2046,SC2086
+"$cxx" $extra_flags "$source_dir/read_csv.cpp" $(pkg-config --cflags --libs qj_divo-csv) -Wl,-rpath,"$libdir" \
+    -o "$work_dir/read_csv_pc"
+"$work_dir/read_csv_pc" "$work_dir/through-pkg-config.csv"
+# Only the reader's own header is installed: its parts and the tools' streaming reading are not.
+csv_headers=$(find "$prefix/include/qj_divo/csv" -type f -printf '%f\n')
+[ "$csv_headers" = "qj_csv.h" ] || { echo "installed CSV headers: $csv_headers" >&2; exit 1; }
 
 # The README's first example, built and run by the README's own command beside it, in a home of its
 # own whose qj folder is the installed prefix. g++ stands for the compiler under test.
@@ -97,6 +106,30 @@ grep -q 'pkg-config' "$readme_dir/command.sh" || { echo "the README has no build
 expect_png "$readme_dir/sales.png"
 expect_svg "$readme_dir/sales.svg"
 [ "$(head -c 5 "$readme_dir/sales.pdf")" = "%PDF-" ] || { echo "the README's example wrote no PDF" >&2; exit 1; }
+
+# The README's CSV example likewise, on a table of dates, regions and sales.
+csv_dir=$work_dir/readme-csv
+mkdir -p "$csv_dir"
+section='/^## Reading CSV files in a program/'
+awk "$section"' {found = 1} found && /^```cpp$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' \
+    "$readme" > "$csv_dir/read_sales.cpp"
+awk "$section"' {found = 1} found && /^```sh$/ {inside = 1; next} inside && /^```$/ {exit} inside {print}' \
+    "$readme" > "$csv_dir/command.sh"
+grep -q 'QJ_ReadCsv' "$csv_dir/read_sales.cpp" || { echo "the README has no CSV example" >&2; exit 1; }
+printf 'date,region,sales\n2024-03-05,north,10\n2024-03-06,south,12\n2024-03-07,north,\n' > "$csv_dir/sales.csv"
+(
+    cd "$csv_dir"
+    export HOME=$readme_dir/home
+    unset PKG_CONFIG_PATH
+    # shellcheck disable=SC2086
+    g++() { "$cxx" $extra_flags "$@"; }
+    export -f g++
+    export cxx extra_flags
+    bash -euo pipefail command.sh > output.txt
+)
+[ "$(cat "$csv_dir/output.txt")" = "3 columns, 3 rows, 2 regions, by date" ] ||
+    { echo "the README's CSV example printed: $(cat "$csv_dir/output.txt")" >&2; exit 1; }
+echo "the README's CSV example read its table"
 
 # The GTK widget, where it was built: the example application builds against the installed
 # package both ways, and the installed viewer runs.

@@ -10,7 +10,7 @@
 #include "plot_figure.h"
 #include "plot_options.h"
 #include "plot_output.h"
-#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/csv/csv_chart_reader.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int Run(const std::vector<std::string> &arguments)
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
-    QJ_CsvOptions reading = QJ_PlotReading(options);
+    QJ_CsvChartOptions reading = QJ_PlotReading(options);
     reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
     QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
     if (!data.ok) {

@@ -57,9 +57,9 @@ const char *KindName(QJ_CsvColumnKind kind)
 
 }  // namespace
 
-QJ_CsvOptions QJ_PlotReading(const QJ_PlotOptions &options)
+QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options)
 {
-    QJ_CsvOptions reading;
+    QJ_CsvChartOptions reading;
     reading.delimiter = options.delimiter;
     reading.header = options.header;
     reading.x = options.x;
@@ -67,7 +67,7 @@ QJ_CsvOptions QJ_PlotReading(const QJ_PlotOptions &options)
     return reading;
 }
 
-QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvTable table, const QJ_PlotOptions &options)
+QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options)
 {
     QJ_PlotFigure result{false, {}, QJ_Figure(options.width, options.height)};
     if (options.logX && table.xKind != QJ_CsvColumnKind::Number) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plot_options.h"
-#include "qj_divo/csv/qj_csv.h"
+#include "qj_divo/csv/csv_chart_reader.h"
 #include "qj_divo/figure/qj_figure.h"
 
 struct QJ_PlotFigure {
@@ -15,7 +15,7 @@ struct QJ_PlotFigure {
 };
 
 // How the command line's choices read the table: delimiter, header and the x and y columns.
-QJ_CsvOptions QJ_PlotReading(const QJ_PlotOptions &options);
+QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options);
 
 // Moves the table's columns into the figure.
-QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvTable table, const QJ_PlotOptions &options);
+QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options);

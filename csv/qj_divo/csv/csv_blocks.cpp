@@ -16,6 +16,7 @@ namespace {
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 // Pieces smaller than this are not worth a thread.
 constexpr std::size_t kMinPieceBytes = std::size_t{256} << 10;
+constexpr unsigned kMostThreads = 8;
 
 bool IsMissing(std::string_view text)
 {
@@ -188,4 +189,44 @@ void QJ_CsvParseBlock(const char *begin, const char *end, const QJ_CsvBlockPlan 
         workers.emplace_back([&, i] { QJ_CsvParseLines(bounds[i], bounds[i + 1], plan, outputs[i]); });
     }
     QJ_CsvParseLines(bounds[0], bounds[1], plan, outputs[0]);
+}
+
+unsigned QJ_CsvThreads(QJ_CsvStrategy strategy)
+{
+    return strategy == QJ_CsvStrategy::Parallel ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads)
+                                                : 1u;
+}
+
+QJ_CsvBlockStep QJ_CsvReadBlock(QJ_CsvRecords &records, const QJ_CsvBlockPlan &plan, unsigned threads,
+                                std::size_t readBytes, std::vector<QJ_CsvBlockOutput> &outputs,
+                                const std::function<void(const QJ_CsvBlockOutput &)> &take, QJ_CsvError &error)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!records.PlainLines(threads * std::max<std::size_t>(readBytes, 1), begin, end, error)) {
+        return QJ_CsvBlockStep::Failed;
+    }
+    // Only the lines before the first quote are plain.
+    const void *quote = std::memchr(begin, '"', static_cast<std::size_t>(end - begin));
+    if (quote != nullptr) {
+        const void *lineEnd =
+            memrchr(begin, records.LineEnd(), static_cast<std::size_t>(static_cast<const char *>(quote) - begin));
+        end = lineEnd == nullptr ? begin : static_cast<const char *>(lineEnd) + 1;
+    }
+    if (begin == end) {
+        return QJ_CsvBlockStep::OneRecord;
+    }
+    QJ_CsvParseBlock(begin, end, plan, threads, outputs);
+    std::int64_t lines = 0;
+    const char *stop = end;
+    for (const QJ_CsvBlockOutput &output : outputs) {
+        take(output);
+        lines += output.lines;
+        if (output.stop != output.end) {
+            stop = output.stop;
+            break;
+        }
+    }
+    records.Advance(stop, lines);
+    return stop == end && quote == nullptr ? QJ_CsvBlockStep::Again : QJ_CsvBlockStep::OneRecord;
 }

@@ -70,6 +70,15 @@ const char *QJ_CsvInvalidUtf8(const char *begin, const char *end)
     return end;
 }
 
+std::string_view QJ_CsvFieldView(const QJ_CsvField &field, std::string &scratch)
+{
+    if (!field.doubledQuotes) {
+        return {field.begin, static_cast<std::size_t>(field.end - field.begin)};
+    }
+    QJ_CsvFieldText(field, scratch);
+    return scratch;
+}
+
 void QJ_CsvFieldText(const QJ_CsvField &field, std::string &out)
 {
     out.clear();

@@ -18,5 +18,8 @@ const char *QJ_CsvInvalidUtf8(const char *begin, const char *end);
 // The field's text with each doubled quote made one, into out (whose capacity is reused).
 void QJ_CsvFieldText(const QJ_CsvField &field, std::string &out);
 
+// The field's text: the field itself, or with doubled quotes made one in scratch when it has any.
+std::string_view QJ_CsvFieldView(const QJ_CsvField &field, std::string &scratch);
+
 // text in quotes for an error message, on one line: control and non-UTF-8 bytes escaped, long texts cut.
 std::string QJ_CsvShow(std::string_view text);

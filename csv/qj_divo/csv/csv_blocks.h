@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "qj_divo/csv/csv_records.h"
+#include "qj_divo/csv/csv_strategy.h"
 #include "qj_divo/csv/qj_csv.h"
 
 struct QJ_CsvBlockPlan {
@@ -40,3 +43,19 @@ void QJ_CsvParseLines(const char *begin, const char *end, const QJ_CsvBlockPlan 
 // entry per piece in order (resized as needed).
 void QJ_CsvParseBlock(const char *begin, const char *end, const QJ_CsvBlockPlan &plan, unsigned threads,
                       std::vector<QJ_CsvBlockOutput> &outputs);
+
+enum class QJ_CsvBlockStep {
+    Again,      // a block was taken whole: try another
+    OneRecord,  // the next record is not plain (a quote, a fault, the end): read it on the record path
+    Failed,     // the input could not be read; error says why
+};
+
+// Takes the plain lines ahead in records, at most threads pieces of readBytes each, up to the first
+// quote, parses them by plan and hands each piece's output to take in order, then marks the lines
+// taken as parsed. threads: QJ_CsvThreads of the strategy.
+QJ_CsvBlockStep QJ_CsvReadBlock(QJ_CsvRecords &records, const QJ_CsvBlockPlan &plan, unsigned threads,
+                                std::size_t readBytes, std::vector<QJ_CsvBlockOutput> &outputs,
+                                const std::function<void(const QJ_CsvBlockOutput &)> &take, QJ_CsvError &error);
+
+// The threads a strategy parses blocks on: up to 8 for Parallel, else 1.
+unsigned QJ_CsvThreads(QJ_CsvStrategy strategy);

@@ -1,0 +1,267 @@
+#include "qj_divo/csv/csv_table_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "qj_divo/csv/csv_blocks.h"
+#include "qj_divo/csv/csv_column.h"
+#include "qj_divo/csv/csv_header.h"
+#include "qj_divo/csv/csv_input.h"
+#include "qj_divo/csv/csv_text.h"
+
+namespace {
+
+// Columns of unknown length take a block of address space each while they grow; beyond this many,
+// each grows as one vector instead, so a wide table read from a pipe maps no block per column.
+constexpr std::size_t kMostBlockColumns = 64;
+
+class WholeTableReader {
+public:
+    WholeTableReader(QJ_CsvRecords &records, const QJ_CsvOptions &options, const std::string &name,
+                     std::optional<std::size_t> inputBytes, QJ_CsvStrategy strategy)
+        : records_(records), options_(options), name_(name), inputBytes_(inputBytes), strategy_(strategy)
+    {
+    }
+
+    QJ_CsvTable Read();
+
+private:
+    // Reads the first record, names the columns and, without a header, adds it as the first row.
+    bool ReadFirstRecord();
+    bool AddRow();
+    // Whether the quick path can take the rows, deciding its plan once every column's kind is known.
+    bool UseBlocks(char delimiter);
+    QJ_CsvBlockStep ReadBlock();
+    bool Fail(QJ_CsvError error);
+    bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
+
+    QJ_CsvRecords &records_;
+    const QJ_CsvOptions &options_;
+    const std::string &name_;
+    std::optional<std::size_t> inputBytes_;
+    QJ_CsvStrategy strategy_;
+    QJ_CsvTable result_;
+    QJ_CsvRecord record_;
+    std::string scratch_;
+    std::size_t width_ = 0;
+    std::vector<std::string> names_;
+    std::vector<QJ_CsvKindColumn> columns_;
+    enum class Blocks { Undecided, Used, NotUsed };
+    Blocks blocks_ = Blocks::Undecided;
+    QJ_CsvBlockPlan plan_;
+    std::vector<QJ_CsvBlockOutput> blockOutputs_;
+};
+
+bool WholeTableReader::UseBlocks(char delimiter)
+{
+    if (blocks_ != Blocks::Undecided) {
+        return blocks_ == Blocks::Used;
+    }
+    if (strategy_ == QJ_CsvStrategy::ByRecord) {
+        blocks_ = Blocks::NotUsed;
+        return false;
+    }
+    if (!std::all_of(columns_.begin(), columns_.end(),
+                     [](const QJ_CsvKindColumn &column) { return column.KindKnown(); })) {
+        return false;  // decided at a later row
+    }
+    // The quick path reads one column of dates, its x, and numbers in every other.
+    const auto notNumbers = [](const QJ_CsvKindColumn &column) { return column.Kind() != QJ_CsvColumnKind::Number; };
+    const auto firstOther = std::find_if(columns_.begin(), columns_.end(), notNumbers);
+    const bool usable =
+        firstOther == columns_.end() || (firstOther->Kind() != QJ_CsvColumnKind::Category &&
+                                         std::find_if(firstOther + 1, columns_.end(), notNumbers) == columns_.end());
+    blocks_ = usable ? Blocks::Used : Blocks::NotUsed;
+    if (usable) {
+        plan_.delimiter = delimiter;
+        plan_.lineEnd = records_.LineEnd();
+        plan_.maxRecordBytes = options_.maxRecordBytes;
+        plan_.width = width_;
+        plan_.keptWidth = width_;
+        plan_.xIndex = firstOther == columns_.end() ? 0 : static_cast<std::size_t>(firstOther - columns_.begin());
+        plan_.xKind = columns_[plan_.xIndex].Kind();
+        for (std::size_t i = 0; i < width_; ++i) {
+            if (i != plan_.xIndex) {
+                plan_.yIndices.push_back(i);
+            }
+        }
+    }
+    return usable;
+}
+
+QJ_CsvBlockStep WholeTableReader::ReadBlock()
+{
+    const auto take = [this](const QJ_CsvBlockOutput &output) {
+        QJ_CsvKindColumn &x = columns_[plan_.xIndex];
+        x.Values().Append(output.x.data(), output.x.size());
+        if (output.sawTime) {
+            x.SawTime();
+        }
+        for (std::size_t i = 0; i < plan_.yIndices.size(); ++i) {
+            columns_[plan_.yIndices[i]].Values().Append(output.y[i].data(), output.y[i].size());
+        }
+    };
+    QJ_CsvError error;
+    const QJ_CsvBlockStep step =
+        QJ_CsvReadBlock(records_, plan_, QJ_CsvThreads(strategy_), options_.readBytes, blockOutputs_, take, error);
+    if (step == QJ_CsvBlockStep::Failed) {
+        Fail(std::move(error));
+    }
+    return step;
+}
+
+bool WholeTableReader::Fail(QJ_CsvError error)
+{
+    result_.ok = false;
+    result_.error = std::move(error);
+    return false;
+}
+
+bool WholeTableReader::FailWith(const QJ_CsvField &field, QJ_CsvProblem problem)
+{
+    return Fail(records_.ErrorAt(field.line, field.lineStart, problem.at, std::move(problem.message)));
+}
+
+bool WholeTableReader::ReadFirstRecord()
+{
+    // Every field of the first record is kept: every column is read.
+    QJ_CsvHeaderScan scan(std::numeric_limits<std::size_t>::max(), {}, {});
+    QJ_CsvError error;
+    record_.visitor = &scan;
+    const QJ_CsvStep step = records_.Next(record_, error);
+    record_.visitor = nullptr;
+    if (step == QJ_CsvStep::Error) {
+        return Fail(std::move(error));
+    }
+    if (step == QJ_CsvStep::End) {
+        return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
+    }
+    if (options_.header && scan.InvalidField() != nullptr) {
+        const QJ_CsvField &field = *scan.InvalidField();
+        return Fail(records_.ErrorAt(field.line, field.lineStart, scan.InvalidAt(), "column name is not valid UTF-8"));
+    }
+    width_ = record_.count;
+    std::vector<QJ_CsvField> fields;
+    fields.reserve(width_);
+    for (std::size_t i = 0; i < width_; ++i) {
+        fields.push_back(*scan.Field(i));
+        names_.push_back(options_.header ? std::string(QJ_CsvFieldView(fields.back(), scratch_))
+                                         : "column " + std::to_string(i + 1));
+    }
+    columns_.reserve(width_);
+    for (const std::string &name : names_) {
+        columns_.emplace_back("value", " (column " + QJ_CsvShow(name) + ")");
+    }
+    const bool knownLength = inputBytes_.has_value();
+    if (knownLength || width_ > kMostBlockColumns) {
+        // Every row takes at least a byte per field (its delimiters and line end).
+        const std::size_t mostRows = knownLength ? *inputBytes_ / width_ + 1 : 0;
+        for (QJ_CsvKindColumn &column : columns_) {
+            column.Values().Reserve(mostRows);
+        }
+    }
+    record_.keep.resize(width_ + 1);
+    for (std::size_t i = 0; i <= width_; ++i) {
+        record_.keep[i] = i;  // the last, width, names a record with too many fields
+    }
+    if (options_.header) {
+        return true;
+    }
+    record_.kept = std::move(fields);
+    return AddRow();
+}
+
+bool WholeTableReader::AddRow()
+{
+    const QJ_CsvRecord &record = record_;
+    switch (QJ_CsvShapeOf(record, width_)) {
+        case QJ_CsvRowShape::Blank:
+            return true;
+        case QJ_CsvRowShape::WrongWidth: {
+            const QJ_CsvField *field = nullptr;
+            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
+            return FailWith(*field, std::move(problem));
+        }
+        case QJ_CsvRowShape::Row:
+            break;
+    }
+    for (std::size_t i = 0; i < width_; ++i) {
+        const QJ_CsvField &field = record.kept[i];
+        if (!columns_[i].Add(field, QJ_CsvFieldView(field, scratch_))) {
+            return FailWith(field, columns_[i].Problem());
+        }
+    }
+    return true;
+}
+
+QJ_CsvTable WholeTableReader::Read()
+{
+    char delimiter = ',';
+    QJ_CsvError error;
+    if (!records_.Start(delimiter, error)) {
+        Fail(std::move(error));
+        return std::move(result_);
+    }
+    if (options_.delimiter) {
+        delimiter = *options_.delimiter;
+        records_.SetDelimiter(delimiter);
+    }
+    if (!ReadFirstRecord()) {
+        return std::move(result_);
+    }
+    for (;;) {
+        if (UseBlocks(delimiter)) {
+            const QJ_CsvBlockStep block = ReadBlock();
+            if (block == QJ_CsvBlockStep::Failed) {
+                return std::move(result_);
+            }
+            if (block == QJ_CsvBlockStep::Again) {
+                continue;
+            }
+        }
+        const QJ_CsvStep step = records_.Next(record_, error);
+        if (step == QJ_CsvStep::Error) {
+            Fail(std::move(error));
+            return std::move(result_);
+        }
+        if (step == QJ_CsvStep::End) {
+            break;
+        }
+        if (!AddRow()) {
+            return std::move(result_);
+        }
+    }
+    if (columns_.front().Values().Size() == 0) {
+        Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
+        return std::move(result_);
+    }
+    std::vector<QJ_CsvColumn> columns(width_);
+    for (std::size_t i = 0; i < width_; ++i) {
+        columns[i].name = std::move(names_[i]);
+        columns[i].kind = columns_[i].Kind();
+        columns[i].values = columns_[i].Values().Release();
+        columns[i].texts = columns_[i].ReleaseTexts();
+    }
+    QJ_CsvTable table(std::move(columns));
+    table.ok = true;
+    table.delimiter = delimiter;
+    return table;
+}
+
+}  // namespace
+
+QJ_CsvTable QJ_ReadCsvTable(QJ_CsvRecords &records, const QJ_CsvOptions &options, const std::string &name,
+                            std::optional<std::size_t> inputBytes, QJ_CsvStrategy strategy)
+{
+    return WholeTableReader(records, options, name, inputBytes, strategy).Read();
+}
+
+QJ_CsvTable QJ_ReadCsvTableText(std::string_view text, const std::string &name, const QJ_CsvOptions &options,
+                                QJ_CsvStrategy strategy)
+{
+    QJ_CsvTextSource source(text);
+    QJ_CsvRecords records(source, name, options.readBytes, options.maxRecordBytes);
+    return QJ_ReadCsvTable(records, options, name, text.size(), strategy);
+}
