@@ -9,36 +9,21 @@ namespace qj_figure {
 
 namespace {
 
+// Grows the reach by a box of the texts of the outward side: its depth there, and its overhang past
+// the two sides across it.
 void Extend(Reach &reach, const QJ_Rect &plot, const QJ_Rect &box, QJ_AxisSide outward)
 {
+    std::array<int, 4> beyond = {};
+    beyond[SideIndex(QJ_AxisSide::Bottom)] = box.bottom - plot.bottom;
+    beyond[SideIndex(QJ_AxisSide::Top)] = plot.top - box.top;
+    beyond[SideIndex(QJ_AxisSide::Left)] = plot.left - box.left;
+    beyond[SideIndex(QJ_AxisSide::Right)] = box.right - plot.right;
     auto grow = [](int &value, int amount) { value = std::max(value, amount); };
-    const int below = box.bottom - plot.bottom;
-    const int above = plot.top - box.top;
-    const int leftOf = plot.left - box.left;
-    const int rightOf = box.right - plot.right;
-    auto &depth = reach.depth;
-    auto &over = reach.overhang;
-    switch (outward) {
-        case QJ_AxisSide::Bottom:
-            grow(depth[SideIndex(QJ_AxisSide::Bottom)], below);
-            grow(over[SideIndex(QJ_AxisSide::Left)], leftOf);
-            grow(over[SideIndex(QJ_AxisSide::Right)], rightOf);
-            break;
-        case QJ_AxisSide::Top:
-            grow(depth[SideIndex(QJ_AxisSide::Top)], above);
-            grow(over[SideIndex(QJ_AxisSide::Left)], leftOf);
-            grow(over[SideIndex(QJ_AxisSide::Right)], rightOf);
-            break;
-        case QJ_AxisSide::Left:
-            grow(depth[SideIndex(QJ_AxisSide::Left)], leftOf);
-            grow(over[SideIndex(QJ_AxisSide::Top)], above);
-            grow(over[SideIndex(QJ_AxisSide::Bottom)], below);
-            break;
-        case QJ_AxisSide::Right:
-            grow(depth[SideIndex(QJ_AxisSide::Right)], rightOf);
-            grow(over[SideIndex(QJ_AxisSide::Top)], above);
-            grow(over[SideIndex(QJ_AxisSide::Bottom)], below);
-            break;
+    grow(reach.depth[SideIndex(outward)], beyond[SideIndex(outward)]);
+    for (const QJ_AxisSide side : kSides) {
+        if (IsHorizontal(side) != IsHorizontal(outward)) {
+            grow(reach.overhang[SideIndex(side)], beyond[SideIndex(side)]);
+        }
     }
 }
 

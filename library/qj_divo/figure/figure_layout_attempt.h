@@ -2,6 +2,7 @@
 // what each axis is asked to show, which every try shares.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +11,12 @@
 #include "qj_divo/figure/figure_plan.h"
 
 namespace qj_figure {
+
+// The width inside the output's padding, which the title block and a legend below the plot take.
+inline int InnerWidth(int width, const Metrics &metrics)
+{
+    return std::max(0, width - 2 * metrics.pad);
+}
 
 // What a layout attempt includes.
 struct Parts {

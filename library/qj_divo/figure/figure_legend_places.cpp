@@ -80,7 +80,7 @@ LegendSize MeasureLegendFor(const QJ_Figure &figure, QJ_LegendPlace place, int w
                             const Metrics &metrics)
 {
     const bool flow = place == QJ_LegendPlace::OutsideBottom;
-    const int inner = std::max(0, width - 2 * metrics.pad);
+    const int inner = InnerWidth(width, metrics);
     return MeasureLegend(figure, texts, metrics, flow, flow ? inner : std::max(1, width / 3));
 }
 
@@ -120,7 +120,7 @@ void PlaceLegendBox(Attempt &attempt, QJ_LegendPlace place, const Metrics &metri
     } else if (place == QJ_LegendPlace::OutsideBottom) {
         const int left = (width - size.width) / 2;
         box = {left, height - metrics.pad - size.height, left + size.width, height - metrics.pad};
-        attempt.legendFits = size.width <= std::max(0, width - 2 * metrics.pad);
+        attempt.legendFits = size.width <= InnerWidth(width, metrics);
     } else {
         box = CornerBox(place, plot, size, metrics);
         attempt.legendFits = plot.Contains(box);

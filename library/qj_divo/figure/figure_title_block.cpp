@@ -9,7 +9,7 @@ int PlaceTitleBlock(const QJ_Figure &figure, const Parts &parts, Texts &texts, c
                     std::vector<PlacedText> &placed)
 {
     const int width = parts.width;
-    const int inner = std::max(0, width - 2 * metrics.pad);
+    const int inner = InnerWidth(width, metrics);
     int y = metrics.pad;
     auto addLines = [&](const std::string &text, TextFont font, QJ_TextRole role) {
         for (const std::string &line : SplitLines(text)) {
