@@ -38,11 +38,12 @@ struct QJ_Series {
 // computed for the plot size, titles, legend entries), and the margins are sized so that no text
 // leaves the output and no two texts overlap. Axes are computed for the plot size the margins leave;
 // when the tick labels then need more room the margins grow and the axes are computed again (margins
-// only grow, so this ends; three passes at most). When the output is too small for everything, parts
-// are left out in this order until the plot area is at least twice the font size each way: an
-// inside legend, the subtitle, the axis titles, then the title and the tick labels; the layout says
-// what was left out (QJ_FigureLayout::dropped). An outside legend that does not fit moves inside
-// first. Texts longer than their room (a title wider than the output) end in "…".
+// only grow, and the layout stops after a pass that did not grow them; four passes at most). When
+// the output is too small for everything, parts are left out in this order until the plot area is
+// at least twice the font size each way: an inside legend, the subtitle, the axis titles, then the
+// title and the tick labels; the layout says what was left out (QJ_FigureLayout::dropped). An
+// outside legend that does not fit moves inside first. Texts longer than their room (a title wider
+// than the output) end in "…".
 //
 // Scales. Every side has a scale kind (Linear by default). Values map by the kind: Log10 axes map
 // log10(value), and values <= 0 on them are missing points (gaps in lines); Category axes put
