@@ -29,9 +29,23 @@ if(TARGET qj_qt)
     install(FILES ${PROJECT_SOURCE_DIR}/qt/qj_divo/device/qt_device.h
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo/device)
 endif()
+# The public headers: the qj_ ones, the device headers an application includes, and what those
+# include (the cairo device still holds its parts as members). The packaging test compiles every
+# installed header on its own against the installed tree, so a header one of them needs cannot be
+# left out; the rest of the libraries' headers stay inside them.
+set(QJ_PUBLIC_HEADER_PATTERNS
+    PATTERN "qj_*.h"
+    # The device core and the devices an application makes.
+    PATTERN "device_context.h" PATTERN "loc.h" PATTERN "recording_device.h" PATTERN "null_device.h"
+    PATTERN "cairo_device.h" PATTERN "cairo_output.h"
+    # Included by those.
+    PATTERN "clip.h" PATTERN "curve_clip.h" PATTERN "line_geometry.h" PATTERN "line_run.h"
+    PATTERN "normal_pen.h" PATTERN "pixel_box.h" PATTERN "chart_mapping.h"
+    PATTERN "cairo_context_state.h" PATTERN "cairo_fast_path.h" PATTERN "cairo_file_stream.h"
+    PATTERN "cairo_font.h" PATTERN "cairo_geometry.h" PATTERN "cairo_joined_lines.h" PATTERN "cairo_raster.h")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING ${QJ_PUBLIC_HEADER_PATTERNS})
 
 set(QJ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/qj_divo)
 install(EXPORT qj_divoTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
@@ -46,7 +60,7 @@ if(TARGET qj_gtk)
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
     install(TARGETS qj_view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/gtk/qj_divo/
-            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "*.h")
+            DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING PATTERN "qj_*.h")
     install(EXPORT qj_divoGtkTargets NAMESPACE qj_divo:: DESTINATION ${QJ_CMAKE_DIR})
     list(APPEND QJ_PC_FILES qj_divo-gtk)
 endif()

@@ -19,6 +19,25 @@ prefix="$work_dir/prefix"
 
 cmake --install "$build_dir" --prefix "$prefix" > "$work_dir/install.log"
 
+# Every installed header compiles on its own against the installed tree (with the flags of the
+# libraries it belongs to), so none needs a header that was left out.
+header_flags=""
+for package in cairo gtk4 Qt6Gui; do
+    if pkg-config --exists "$package"; then
+        header_flags="$header_flags $(pkg-config --cflags "$package")"
+    fi
+done
+while IFS= read -r header; do
+    # shellcheck disable=SC2086
+    if ! echo "#include \"${header#"$prefix/include/"}\"" |
+        "$cxx" -std=c++20 -fPIC -fsyntax-only -x c++ -I"$prefix/include" $header_flags - 2> "$work_dir/header.log"; then
+        echo "the installed header $header does not compile on its own:" >&2
+        cat "$work_dir/header.log" >&2
+        exit 1
+    fi
+done < <(find "$prefix/include" -name '*.h')
+echo "every installed header compiles on its own"
+
 # Only the installed tree may be used: neither the sources nor the build tree are on any path.
 expect_png() {
     local file=$1
