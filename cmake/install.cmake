@@ -29,20 +29,17 @@ if(TARGET qj_qt)
     install(FILES ${PROJECT_SOURCE_DIR}/qt/qj_divo/device/qt_device.h
             DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo/device)
 endif()
-# The public headers: the qj_ ones, the device headers an application includes, and what those
-# include (the cairo device still holds its parts as members). The packaging test compiles every
-# installed header on its own against the installed tree, so a header one of them needs cannot be
-# left out; the rest of the libraries' headers stay inside them.
+# The public headers: the qj_ ones, the device headers an application includes, and the few those
+# include. The packaging test compiles every installed header on its own against the installed
+# tree, so a header one of them needs cannot be left out; the rest stay inside the libraries (the
+# cairo device keeps its parts behind a private struct).
 set(QJ_PUBLIC_HEADER_PATTERNS
     PATTERN "qj_*.h"
     # The device core and the devices an application makes.
     PATTERN "device_context.h" PATTERN "loc.h" PATTERN "recording_device.h" PATTERN "null_device.h"
     PATTERN "cairo_device.h" PATTERN "cairo_output.h"
-    # Included by those.
-    PATTERN "clip.h" PATTERN "curve_clip.h" PATTERN "line_geometry.h" PATTERN "line_run.h"
-    PATTERN "normal_pen.h" PATTERN "pixel_box.h" PATTERN "chart_mapping.h"
-    PATTERN "cairo_context_state.h" PATTERN "cairo_fast_path.h" PATTERN "cairo_file_stream.h"
-    PATTERN "cairo_font.h" PATTERN "cairo_geometry.h" PATTERN "cairo_joined_lines.h" PATTERN "cairo_raster.h")
+    # Included by those and by the chart's header.
+    PATTERN "clip.h" PATTERN "line_geometry.h" PATTERN "normal_pen.h" PATTERN "chart_mapping.h")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING ${QJ_PUBLIC_HEADER_PATTERNS})

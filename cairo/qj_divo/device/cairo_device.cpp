@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/device/cairo_device_parts.h"
 #include "qj_divo/device/cairo_geometry.h"
 #include "qj_divo/device/normal_pen.h"
 
@@ -23,20 +24,23 @@ cairo_antialias_t CairoAntialias(QJ_Antialias antialias)
 
 }  // namespace
 
+static_assert(QJ_CairoDevice::lineBatchSize == QJ_CairoFastPath::lineBatchSize);
+static_assert(QJ_CairoDevice::pixelBatchSize == QJ_CairoFastPath::pixelBatchSize);
+
 QJ_CairoDevice::QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias, QJ_CairoRendering rendering)
     : context_(context != nullptr ? cairo_reference(context) : cairo_create(nullptr)),
       antialias_(antialias),
       rendering_(rendering),
-      fast_(rendering == QJ_CairoRendering::Fast, context_, told_, geometry_)
+      parts_(std::make_unique<QJ_CairoDeviceParts>(rendering == QJ_CairoRendering::Fast, context_, geometry_))
 {
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
-    cairoFont_.SetReference(rendering_ == QJ_CairoRendering::Reference);
+    parts_->font.SetReference(rendering_ == QJ_CairoRendering::Reference);
 }
 
 QJ_CairoDevice::~QJ_CairoDevice()
 {
-    fast_.Flush();
+    parts_->fast.Flush();
     for (cairo_pattern_t *tile : hatchTiles_) {
         if (tile != nullptr) {
             cairo_pattern_destroy(tile);
@@ -83,7 +87,7 @@ void QJ_CairoDevice::ReadVisibleArea()
     double y2 = 0;
     cairo_clip_extents(context_, &x1, &y1, &x2, &y2);
     visible_ = {std::max(x1, safe.left), std::max(y1, safe.top), std::min(x2, safe.right), std::min(y2, safe.bottom)};
-    fast_.Bind(vectorTarget_);
+    parts_->fast.Bind(vectorTarget_);
     geometry_ = {std::max(visible_.left - clipMargin, safe.left), std::max(visible_.top - clipMargin, safe.top),
                  std::min(visible_.right + clipMargin, safe.right),
                  std::min(visible_.bottom + clipMargin, safe.bottom)};
@@ -91,13 +95,13 @@ void QJ_CairoDevice::ReadVisibleArea()
 
 void QJ_CairoDevice::Flush()
 {
-    fast_.Flush();
+    parts_->fast.Flush();
 }
 
 void QJ_CairoDevice::Resynchronize()
 {
-    fast_.Flush();
-    told_.Reset();
+    parts_->fast.Flush();
+    parts_->told.Reset();
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     ReadVisibleArea();
 }
@@ -107,7 +111,7 @@ void QJ_CairoDevice::SetAntialias(QJ_Antialias antialias)
     if (antialias == antialias_) {
         return;
     }
-    fast_.Flush();
+    parts_->fast.Flush();
     antialias_ = antialias;
     cairo_set_antialias(context_, CairoAntialias(antialias_));
     fontPending_ = true;
@@ -120,7 +124,7 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    if (fast_.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
+    if (parts_->fast.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
         return;
     }
     QJ_ClipBox cut;
@@ -128,8 +132,8 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
         return;
     }
     cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
-    told_.ApplySource(context_, color & QJ_COLORREF_MASK);
-    told_.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
+    parts_->told.ApplySource(context_, color & QJ_COLORREF_MASK);
+    parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(context_);
 }
 
@@ -139,7 +143,7 @@ void QJ_CairoDevice::LineTo(int x, int y)
     const loc to(x, y);
     KeepPosition(to);
     // The common case of a dense series first: the line continues the run.
-    if (fast_.ContinueRun(from, to)) {
+    if (parts_->fast.ContinueRun(from, to)) {
         return;
     }
     if (PenVisible()) {
@@ -164,7 +168,7 @@ void QJ_CairoDevice::PenChanged(const QJ_Pen &previous)
     const QJ_Pen normal = QJ_NormalPen(SelectedPen(), maxPenWidth);
     KeepPen(normal);
     if (normal != previous) {
-        fast_.SelectPen(normal);
+        parts_->fast.SelectPen(normal);
     }
 }
 
@@ -175,7 +179,7 @@ void QJ_CairoDevice::BrushChanged()
 
 void QJ_CairoDevice::AddLine(loc from, loc to)
 {
-    if (fast_.AddLine(from, to)) {
+    if (parts_->fast.AddLine(from, to)) {
         return;
     }
     AddSegment(from, to);
@@ -183,7 +187,7 @@ void QJ_CairoDevice::AddLine(loc from, loc to)
 
 void QJ_CairoDevice::AddSegment(loc from, loc to)
 {
-    if (fast_.AddDashedLine(from, to, visible_)) {
+    if (parts_->fast.AddDashedLine(from, to, visible_)) {
         return;
     }
     // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
@@ -195,7 +199,7 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
         return;
     }
-    if (dashOffset == 0 && fast_.AddWholePixelLine(from, to, start, end)) {
+    if (dashOffset == 0 && parts_->fast.AddWholePixelLine(from, to, start, end)) {
         return;
     }
     StrokeAlone(start, end, dashOffset);
@@ -203,9 +207,9 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
 
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
-    fast_.Flush();
-    told_.ApplySource(context_, SelectedPen().color);
-    told_.ApplyLineSettings(context_, SelectedPen(), dashOffset);
+    parts_->fast.Flush();
+    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplyLineSettings(context_, SelectedPen(), dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);

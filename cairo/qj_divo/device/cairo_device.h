@@ -4,16 +4,13 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "qj_divo/device/cairo_context_state.h"
-#include "qj_divo/device/cairo_fast_path.h"
-#include "qj_divo/device/cairo_font.h"
-#include "qj_divo/device/cairo_geometry.h"
-#include "qj_divo/device/curve_clip.h"
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
-#include "qj_divo/device/line_run.h"
+#include "qj_divo/device/line_geometry.h"
 
 // How the cairo device renders edges.
 enum class QJ_Antialias {
@@ -121,13 +118,17 @@ enum class QJ_CairoRendering {
 // user pixel is not a whole number of device pixels (a fractional translation or scale), the
 // lines of a run overlap at their ends, and there the run paints an antialiased edge once where
 // its lines painted it once each; aliased pixels stay the same.
+struct QJ_CairoDeviceParts;
+struct QJ_PointD;
+
 class QJ_CairoDevice : public QJ_DeviceContext {
 public:
     static constexpr int maxPenWidth = 4096;
     static constexpr int maxFontHeight = 2048;
     static constexpr std::size_t maxTextLength = 4096;
-    static constexpr int lineBatchSize = QJ_CairoFastPath::lineBatchSize;
-    static constexpr int pixelBatchSize = QJ_CairoFastPath::pixelBatchSize;
+    // Lines of one pen, and boxes of one colour, gathered into one cairo path at most.
+    static constexpr int lineBatchSize = 2048;
+    static constexpr int pixelBatchSize = 4096;
 
     explicit QJ_CairoDevice(cairo_t *context, QJ_Antialias antialias = QJ_Antialias::None,
                             QJ_CairoRendering rendering = QJ_CairoRendering::Fast);
@@ -197,19 +198,11 @@ private:
     QJ_ClipBox visible_;   // what the surface shows, in user coordinates
     QJ_ClipBox geometry_;  // visible_ enlarged by the margin, within cairo's range
 
-    QJ_CairoFont cairoFont_;
-    bool fontPending_ = true;  // the selected font is not yet what cairoFont_ holds
-
-    // What the context has been told: settings reach cairo only when they change.
-    QJ_CairoContextState told_;
+    bool fontPending_ = true;  // the selected font is not yet what the parts' font holds
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     cairo_pattern_t *hatchTiles_[6] = {};
     unsigned long hatchColors_[6] = {};
-    std::vector<QJ_PointD> clipped_;
-    std::vector<QJ_PointD> clipScratch_;
-    std::vector<QJ_PathPiece> pieces_;  // the Bézier chain being stroked
-    std::string utf8_;
-    // Runs, direct pixel writes and batches; disabled in the reference rendering.
-    QJ_CairoFastPath fast_;
+    // The font, the fast path, what cairo has been told and the reused lists.
+    std::unique_ptr<QJ_CairoDeviceParts> parts_;
 };

@@ -1,17 +1,18 @@
 // The cairo device: Bézier curves, cut to the area cairo can take by subdivision.
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_device_parts.h"
 
 void QJ_CairoDevice::PolyBezier(const loc *points, int count)
 {
     if (points == nullptr || count < 4 || !PenVisible()) {
         return;
     }
-    if (!QJ_ClipBezierChain(points, count, LineOffset(), SelectedPen().width == 1, geometry_, pieces_)) {
+    if (!QJ_ClipBezierChain(points, count, LineOffset(), SelectedPen().width == 1, geometry_, parts_->pieces)) {
         AddLine(points[0], points[0]);
         return;
     }
-    fast_.Flush();
-    for (const QJ_PathPiece &piece : pieces_) {
+    parts_->fast.Flush();
+    for (const QJ_PathPiece &piece : parts_->pieces) {
         switch (piece.kind) {
             case QJ_PathPiece::Kind::Move:
                 cairo_move_to(context_, piece.p[0].x, piece.p[0].y);
@@ -25,7 +26,7 @@ void QJ_CairoDevice::PolyBezier(const loc *points, int count)
                 break;
         }
     }
-    told_.ApplySource(context_, SelectedPen().color);
-    told_.ApplyLineSettings(context_, SelectedPen(), 0);
+    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplyLineSettings(context_, SelectedPen(), 0);
     cairo_stroke(context_);
 }

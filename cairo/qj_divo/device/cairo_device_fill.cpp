@@ -1,16 +1,17 @@
 // The cairo device: filled and outlined polygons.
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_device_parts.h"
 
 void QJ_CairoDevice::Polygon(const loc *points, int count)
 {
     if (points == nullptr || count <= 0) {
         return;
     }
-    if (fast_.AddRectangle(points, count, SelectedBrush())) {
+    if (parts_->fast.AddRectangle(points, count, SelectedBrush())) {
         return;
     }
     if (count >= 3) {
-        fast_.Flush();
+        parts_->fast.Flush();
         if (AppendPolygonPath(points, count, PenVisible() ? LineOffset() : 0.0)) {
             FillPath();
         }
@@ -23,7 +24,7 @@ void QJ_CairoDevice::PolyPolygon(const loc *points, const int *pointCounts, int 
     if (QJ_PolyPolygonPointTotal(points, pointCounts, polygonCount) <= 0) {
         return;
     }
-    fast_.Flush();
+    parts_->fast.Flush();
     const double offset = PenVisible() ? LineOffset() : 0.0;
     bool appended = false;
     const loc *polygon = points;
@@ -59,13 +60,13 @@ bool QJ_CairoDevice::AppendPolygonPath(const loc *points, int count, double offs
         cairo_close_path(context_);
         return true;
     }
-    QJ_ClipPolygon(geometry_, points, count, offset, clipped_, clipScratch_);
-    if (clipped_.size() < 3) {
+    QJ_ClipPolygon(geometry_, points, count, offset, parts_->clipped, parts_->clipScratch);
+    if (parts_->clipped.size() < 3) {
         return false;
     }
-    cairo_move_to(context_, clipped_[0].x, clipped_[0].y);
-    for (std::size_t i = 1; i < clipped_.size(); ++i) {
-        cairo_line_to(context_, clipped_[i].x, clipped_[i].y);
+    cairo_move_to(context_, parts_->clipped[0].x, parts_->clipped[0].y);
+    for (std::size_t i = 1; i < parts_->clipped.size(); ++i) {
+        cairo_line_to(context_, parts_->clipped[i].x, parts_->clipped[i].y);
     }
     cairo_close_path(context_);
     return true;
@@ -73,9 +74,9 @@ bool QJ_CairoDevice::AppendPolygonPath(const loc *points, int count, double offs
 
 void QJ_CairoDevice::FillPath()
 {
-    told_.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
+    parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
     if (SelectedBrush().style == QJ_BRUSH_SOLID) {
-        told_.ApplySource(context_, SelectedBrush().color);
+        parts_->told.ApplySource(context_, SelectedBrush().color);
         cairo_fill(context_);
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_device_parts.h"
 #include "qj_divo/device/cairo_hatch.h"
 
 namespace {
@@ -40,7 +41,7 @@ void QJ_CairoDevice::FillHatched()
             hatchColors_[SelectedBrush().style] = SelectedBrush().color;
         }
         cairo_set_source(context_, tile);
-        told_.ForgetSource();
+        parts_->told.ForgetSource();
         cairo_fill(context_);
         return;
     }
@@ -60,7 +61,7 @@ void QJ_CairoDevice::FillHatched()
     }
     const int style = SelectedBrush().style;
     // The source is set before the save, so it stays what the device believes it is.
-    told_.ApplySource(context_, SelectedBrush().color);
+    parts_->told.ApplySource(context_, SelectedBrush().color);
     cairo_save(context_);
     cairo_clip(context_);
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "qj_divo/device/cairo_device.h"
+#include "qj_divo/device/cairo_device_parts.h"
 #include "qj_divo/device/device_text.h"
 #include "qj_divo/device/text_placement.h"
 
@@ -15,19 +16,19 @@ void QJ_CairoDevice::FontChanged(const QJ_Font &previous)
 bool QJ_CairoDevice::FontReady()
 {
     if (!fontPending_) {
-        return cairoFont_.Valid();
+        return parts_->font.Valid();
     }
     fontPending_ = false;
-    const char *face = QJ_FaceUtf8(SelectedFont(), utf8_);
-    cairoFont_.Select(face, SelectedFont().height, QJ_IsBold(SelectedFont().weight),
-                      antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
-    told_.ForgetFont();
-    return cairoFont_.Valid();
+    const char *face = QJ_FaceUtf8(SelectedFont(), parts_->utf8);
+    parts_->font.Select(face, SelectedFont().height, QJ_IsBold(SelectedFont().weight),
+                        antialias_ == QJ_Antialias::None ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+    parts_->told.ForgetFont();
+    return parts_->font.Valid();
 }
 
 bool QJ_CairoDevice::PrepareText(const char *text, std::size_t length)
 {
-    return text != nullptr && length != 0 && FontReady() && QJ_PrepareText(text, length, maxTextLength, utf8_);
+    return text != nullptr && length != 0 && FontReady() && QJ_PrepareText(text, length, maxTextLength, parts_->utf8);
 }
 
 void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
@@ -35,9 +36,9 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     if (!PrepareText(text, length)) {
         return;
     }
-    const double advance = cairoFont_.Advance(utf8_);
-    const double ascent = cairoFont_.Ascent();
-    const double descent = cairoFont_.Descent();
+    const double advance = parts_->font.Advance(parts_->utf8);
+    const double ascent = parts_->font.Ascent();
+    const double descent = parts_->font.Descent();
 
     const bool horizontal = SelectedFont().horizontal != 0;
     const QJ_TextPlacement placement =
@@ -48,13 +49,13 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     const double originX = placement.originX;
     const double originY = placement.originY;
 
-    fast_.Flush();
-    told_.ApplySource(context_, SelectedPen().color);
+    parts_->fast.Flush();
+    parts_->told.ApplySource(context_, SelectedPen().color);
     // Pango sets the font of every run it draws on the context itself.
-    told_.ForgetFont();
+    parts_->told.ForgetFont();
     if (horizontal) {
         cairo_move_to(context_, originX, originY);
-        cairoFont_.Show(context_, utf8_);
+        parts_->font.Show(context_, parts_->utf8);
     } else {
         // A quarter turn counter-clockwise about the origin: the text reads bottom to top.
         cairo_matrix_t saved;
@@ -63,7 +64,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
         cairo_matrix_init(&turn, 0, -1, 1, 0, originX, originY);
         cairo_transform(context_, &turn);
         cairo_move_to(context_, 0, 0);
-        cairoFont_.Show(context_, utf8_);
+        parts_->font.Show(context_, parts_->utf8);
         cairo_set_matrix(context_, &saved);
     }
     cairo_new_path(context_);
@@ -74,7 +75,7 @@ int QJ_CairoDevice::TextHeight()
     if (!FontReady()) {
         return SelectedFont().height;
     }
-    return static_cast<int>(std::lround(cairoFont_.Ascent() + cairoFont_.Descent()));
+    return static_cast<int>(std::lround(parts_->font.Ascent() + parts_->font.Descent()));
 }
 
 int QJ_CairoDevice::TextWidth(const char *text, std::size_t length)
@@ -82,5 +83,5 @@ int QJ_CairoDevice::TextWidth(const char *text, std::size_t length)
     if (!PrepareText(text, length)) {
         return 0;
     }
-    return static_cast<int>(std::lround(cairoFont_.Advance(utf8_)));
+    return static_cast<int>(std::lround(parts_->font.Advance(parts_->utf8)));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "qj_divo/device/cairo_file_stream.h"
 #include "qj_divo/device/cairo_png.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "qj_divo/device/cairo_device.h"
-#include "qj_divo/device/cairo_file_stream.h"
 
 // A cairo surface, its context and a QJ_CairoDevice drawing on it, made and destroyed together.
 // Errors are answers, never crashes: an output that could not be made (a size outside 1 to
@@ -21,6 +20,8 @@
 // outputs, empty or not, share anything that drawing changes, so independent outputs may be
 // drawn on from different threads at once.
 //     QJ_CairoOutput output = QJ_CairoOutput::Png(320, 200);
+class QJ_CairoFileStream;
+
 class QJ_CairoOutput {
 public:
     enum class Kind { Png, Svg, Pdf };
