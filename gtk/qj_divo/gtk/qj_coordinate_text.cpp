@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qj_divo/scales/qj_scale_map.h"
+
 namespace {
 
 constexpr double fixedNotationMin = 1e-4;
@@ -16,17 +18,6 @@ constexpr int unixEpochDay = 719163;  // 1970-01-01 as a day number of the calen
 constexpr int firstCalendarDay = 1;
 constexpr int lastCalendarDay = 3652059;
 constexpr double minutesPerDay = 24 * 60;
-
-// The data span of one pixel around value.
-double Resolution(const QJ_AxisReading &axis, double value)
-{
-    const double length = std::max(axis.lengthPx, 1.0);
-    if (axis.kind == QJ_ScaleKind::Log10) {
-        const double decadesPerPixel = (std::log10(axis.view.max) - std::log10(axis.view.min)) / length;
-        return value * (std::pow(10.0, decadesPerPixel) - 1);
-    }
-    return (axis.view.max - axis.view.min) / length;
-}
 
 std::string NumberText(double value, double resolution)
 {
@@ -82,23 +73,19 @@ std::string CalendarText(double value, double resolution)
 
 std::string QJ_CoordinateText(const QJ_AxisReading &axis, double value)
 {
-    if (!std::isfinite(value) || (axis.kind == QJ_ScaleKind::Log10 && value <= 0)) {
+    const QJ_Scale scale(axis.kind, axis.view.min, axis.view.max, {0, axis.lengthPx, QJ_PixelDirection::LeftToRight});
+    if (!scale.Shows(value)) {
         return {};
     }
-    const double resolution = Resolution(axis, value);
-    switch (axis.kind) {
-        case QJ_ScaleKind::Calendar:
-            return CalendarText(value, resolution);
-        case QJ_ScaleKind::Category: {
-            const double nearest = std::round(value);
-            if (nearest >= 0 && nearest < static_cast<double>(axis.categories.size())) {
-                return axis.categories[static_cast<std::size_t>(nearest)];
-            }
-            return NumberText(value, resolution);
+    const double resolution = scale.PixelResolutionAt(value);
+    if (scale.TakesDates()) {
+        return CalendarText(value, resolution);
+    }
+    if (scale.IsCategory()) {
+        const double nearest = std::round(value);
+        if (nearest >= 0 && nearest < static_cast<double>(axis.categories.size())) {
+            return axis.categories[static_cast<std::size_t>(nearest)];
         }
-        case QJ_ScaleKind::Linear:
-        case QJ_ScaleKind::Log10:
-            break;
     }
     return NumberText(value, resolution);
 }
