@@ -43,7 +43,8 @@ double QJ_Scale::Fraction(double value) const
     const double span = viewMax_ - viewMin_;
     const double offset = value - viewMin_;
     // Distances beyond the largest double are measured in halves.
-    if (!std::isfinite(span) || !std::isfinite(offset)) return (value / 2 - viewMin_ / 2) / (viewMax_ / 2 - viewMin_ / 2);
+    if (!std::isfinite(span) || !std::isfinite(offset))
+        return (value / 2 - viewMin_ / 2) / (viewMax_ / 2 - viewMin_ / 2);
     return offset / span;
 }
 
