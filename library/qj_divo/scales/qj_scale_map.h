@@ -24,9 +24,9 @@ struct QJ_PixelSpan {
 };
 
 // A scale showing [viewMin, viewMax] over a pixel span. The view is taken as given; Usable() says
-// whether it maps at all (finite and increasing in the scale's linear space, over a span of
-// pixels), and every mapping of an unusable view or of a value the scale cannot show answers NaN
-// (or, for whole pixels, saturates).
+// whether it maps onto pixels at all. A value the scale cannot show (Shows) has no place: NaN as a
+// fraction, not finite in the linear space and as an exact pixel (infinities keep their sign), and
+// span.start as a whole pixel (callers ask Shows first).
 //
 // The linear space is log10 of the value on Log10 scales and the value itself otherwise. Pixels
 // run from span.start at viewMin by span.lengthPx / (Linear(viewMax) - Linear(viewMin)) a unit;
