@@ -264,4 +264,32 @@ TEST(ScaleMap, TickRequestAsksForTheViewOnTheAxisLength)
               QJ_LONGEST_AXIS_PX);
 }
 
+// The double 1e23 lies below 10^23 (a tie the literal rounds down); 1e-3 lies above 10^-3.
+TEST(ScaleMap, DecimalExponentIsExactAtTheDoublesNearestThePowersOfTen)
+{
+    struct Case {
+        double magnitude;
+        int exponent;
+    };
+    const Case cases[] = {
+        {1, 0},
+        {9.99, 0},
+        {10, 1},
+        {1000, 3},
+        {9999.9, 3},
+        {0.1, -1},
+        {0.011, -2},
+        {1e23, 22},
+        {DBL_MAX, 308},
+        {DBL_MIN, -308},
+        {5e-324, -324},
+        {std::nextafter(1000.0, 0.0), 2},
+        {std::nextafter(1e-3, 0.0), -4},
+        {std::nextafter(1e21, 0.0), 20},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(QJ_DecimalExponent(c.magnitude), c.exponent) << c.magnitude;
+    }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ std::string NumberText(double value, double resolution)
         std::snprintf(text, sizeof text, "%.6g", value);
     } else if (magnitude < fixedNotationMax && (magnitude >= fixedNotationMin || magnitude < resolution) &&
                resolution >= fixedNotationMin * 1e-6) {
-        const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(resolution))), 0, maxDigits);
+        const int decimals = std::clamp(-QJ_DecimalExponent(resolution), 0, maxDigits);
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         // "-0.00" reads as a sign error: a value that rounds to zero shows without one.
         if (text[0] == '-' && std::strtod(text, nullptr) == 0) {
@@ -35,9 +35,8 @@ std::string NumberText(double value, double resolution)
         }
     } else {
         // The digits from the value's leading one down to the one a pixel changes.
-        const double digits =
-            magnitude > 0 ? std::floor(std::log10(magnitude)) - std::floor(std::log10(resolution)) : 0;
-        const int significant = std::clamp(static_cast<int>(digits) + 1, 1, maxDigits);
+        const int digits = magnitude > 0 ? QJ_DecimalExponent(magnitude) - QJ_DecimalExponent(resolution) : 0;
+        const int significant = std::clamp(digits + 1, 1, maxDigits);
         std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
     }
     return text;

@@ -139,3 +139,9 @@ private:
     double step_ = 1;           // 1, or 2 for views wider than the largest double
     double pixelsPerStep_ = 1;  // pixels per step_ linear units
 };
+
+// The exponent of the largest power of ten not above magnitude (positive and finite): the one the
+// tick labels are written with, exact at the doubles nearest the powers of ten (3 for 1000 and for
+// 9999.9, 2 for the double just below 1000, -1 for 0.1), where a rounded logarithm may land on
+// either side.
+int QJ_DecimalExponent(double magnitude);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "qj_divo/scales/power_of_ten.h"
 #include "qj_divo/scales/qj_scale_map.h"
 #include "qj_divo/support/qj_saturating.h"
 
@@ -106,4 +107,9 @@ std::pair<double, double> QJ_Scale::WidenedToTheZoomLimit(double margin) const
 QJ_ScaleRequest QJ_Scale::TickRequest(QJ_AxisOrientation orientation, std::vector<std::string> categories) const
 {
     return {kind_, viewMin_, viewMax_, AxisLength(std::round(span_.lengthPx)), orientation, std::move(categories)};
+}
+
+int QJ_DecimalExponent(double magnitude)
+{
+    return qj_scales::DecimalExponentOf(magnitude);
 }
