@@ -24,3 +24,4 @@
 #include "qj_divo/markers/qj_connector.h"
 #include "qj_divo/markers/qj_marker.h"
 #include "qj_divo/scales/qj_scale.h"
+#include "qj_divo/scales/qj_scale_map.h"

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "qj_divo/scales/qj_scale_map.h"
+
 namespace {
 
 constexpr double fixedNotationMin = 1e-4;
@@ -17,17 +19,6 @@ constexpr int firstCalendarDay = 1;
 constexpr int lastCalendarDay = 3652059;
 constexpr double minutesPerDay = 24 * 60;
 
-// The data span of one pixel around value.
-double Resolution(const QJ_AxisReading &axis, double value)
-{
-    const double length = std::max(axis.lengthPx, 1.0);
-    if (axis.kind == QJ_ScaleKind::Log10) {
-        const double decadesPerPixel = (std::log10(axis.view.max) - std::log10(axis.view.min)) / length;
-        return value * (std::pow(10.0, decadesPerPixel) - 1);
-    }
-    return (axis.view.max - axis.view.min) / length;
-}
-
 std::string NumberText(double value, double resolution)
 {
     char text[64];
@@ -36,7 +27,7 @@ std::string NumberText(double value, double resolution)
         std::snprintf(text, sizeof text, "%.6g", value);
     } else if (magnitude < fixedNotationMax && (magnitude >= fixedNotationMin || magnitude < resolution) &&
                resolution >= fixedNotationMin * 1e-6) {
-        const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(resolution))), 0, maxDigits);
+        const int decimals = std::clamp(-QJ_DecimalExponent(resolution), 0, maxDigits);
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         // "-0.00" reads as a sign error: a value that rounds to zero shows without one.
         if (text[0] == '-' && std::strtod(text, nullptr) == 0) {
@@ -44,9 +35,8 @@ std::string NumberText(double value, double resolution)
         }
     } else {
         // The digits from the value's leading one down to the one a pixel changes.
-        const double digits =
-            magnitude > 0 ? std::floor(std::log10(magnitude)) - std::floor(std::log10(resolution)) : 0;
-        const int significant = std::clamp(static_cast<int>(digits) + 1, 1, maxDigits);
+        const int digits = magnitude > 0 ? QJ_DecimalExponent(magnitude) - QJ_DecimalExponent(resolution) : 0;
+        const int significant = std::clamp(digits + 1, 1, maxDigits);
         std::snprintf(text, sizeof text, "%.*e", significant - 1, value);
     }
     return text;
@@ -82,23 +72,19 @@ std::string CalendarText(double value, double resolution)
 
 std::string QJ_CoordinateText(const QJ_AxisReading &axis, double value)
 {
-    if (!std::isfinite(value) || (axis.kind == QJ_ScaleKind::Log10 && value <= 0)) {
+    const QJ_Scale scale(axis.kind, axis.view.min, axis.view.max, {0, axis.lengthPx, QJ_PixelDirection::LeftToRight});
+    if (!scale.Shows(value)) {
         return {};
     }
-    const double resolution = Resolution(axis, value);
-    switch (axis.kind) {
-        case QJ_ScaleKind::Calendar:
-            return CalendarText(value, resolution);
-        case QJ_ScaleKind::Category: {
-            const double nearest = std::round(value);
-            if (nearest >= 0 && nearest < static_cast<double>(axis.categories.size())) {
-                return axis.categories[static_cast<std::size_t>(nearest)];
-            }
-            return NumberText(value, resolution);
+    const double resolution = scale.PixelResolutionAt(value);
+    if (scale.TakesDates()) {
+        return CalendarText(value, resolution);
+    }
+    if (scale.IsCategory()) {
+        const double nearest = std::round(value);
+        if (nearest >= 0 && nearest < static_cast<double>(axis.categories.size())) {
+            return axis.categories[static_cast<std::size_t>(nearest)];
         }
-        case QJ_ScaleKind::Linear:
-        case QJ_ScaleKind::Log10:
-            break;
     }
     return NumberText(value, resolution);
 }

@@ -8,6 +8,7 @@
 
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/figure/qj_figure_files.h"
+#include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
 
@@ -47,11 +48,12 @@ QJ_SceneFrame FrameOf(const QJ_DrawResult &drawn)
 
 QJ_FigureScene::QJ_FigureScene(QJ_Figure figure) : figure_(std::move(figure))
 {
+    const QJ_Scale bottom(figure_.Scale(QJ_AxisSide::Bottom));
     for (const QJ_Series &series : figure_.Series()) {
         const bool pointwise = series.kind == QJ_SeriesKind::Line || series.kind == QJ_SeriesKind::Points ||
                                series.kind == QJ_SeriesKind::LinePoints;
         const bool mainAxes = series.style.xAxis == QJ_AxisSide::Bottom && series.style.yAxis == QJ_AxisSide::Left;
-        const bool sortable = figure_.Scale(QJ_AxisSide::Bottom) != QJ_ScaleKind::Category;
+        const bool sortable = !bottom.IsCategory();
         cuttable_.push_back(pointwise && mainAxes && sortable && series.x.size() == series.y.size() &&
                             SortedAndFinite(series.x));
     }
@@ -80,6 +82,8 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
             .SetView(QJ_AxisSide::Left, view->y.min, view->y.max);
     }
     const auto &series = figure_.Series();
+    // Lines are reduced per column of an evenly mapped x axis.
+    const bool reducible = QJ_Scale(figure_.Scale(QJ_AxisSide::Bottom)).MapsEvenly();
     for (std::size_t s = 0; s < series.size(); ++s) {
         const QJ_Series &one = series[s];
         if (!cuttable_[s] || one.x.empty()) {
@@ -90,7 +94,7 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
             view != nullptr ? QJ_VisibleIndices(one.x, view->x.min, view->x.max) : QJ_IndexRange{0, one.x.size()};
         const auto first = static_cast<std::ptrdiff_t>(range.first);
         const auto last = static_cast<std::ptrdiff_t>(range.last);
-        if (one.kind != QJ_SeriesKind::Line || figure_.Scale(QJ_AxisSide::Bottom) == QJ_ScaleKind::Log10) {
+        if (one.kind != QJ_SeriesKind::Line || !reducible) {
             frame.AddSeries(one.name, {one.x.begin() + first, one.x.begin() + last},
                             {one.y.begin() + first, one.y.begin() + last}, one.kind, one.style);
             continue;

@@ -7,35 +7,22 @@
 #include <limits>
 
 #include "qj_divo/companion/qj_calendar.h"
+#include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr const char *unusableInput = "the plot area has no size, or the pointer or zoom factor is not a finite number";
 
-double ToScale(QJ_ScaleKind kind, double value)
+// The scale of an axis lengthPx pixels long showing range.
+QJ_Scale ScaleOf(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx = 1)
 {
-    return kind == QJ_ScaleKind::Log10 ? std::log10(value) : value;
-}
-
-double FromScale(QJ_ScaleKind kind, double value)
-{
-    return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, value) : value;
-}
-
-// The zoom limit of an axis lengthPx pixels long for a range about range's values.
-double ZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx)
-{
-    const int length = static_cast<int>(std::clamp(std::ceil(lengthPx), 1.0, double{QJ_LONGEST_AXIS_PX}));
-    const double magnitude =
-        kind == QJ_ScaleKind::Calendar ? range.max : std::max(std::fabs(range.min), std::fabs(range.max));
-    return QJ_NarrowestRange(kind, magnitude, length);
+    return QJ_Scale(kind, range.min, range.max, {0, lengthPx, QJ_PixelDirection::LeftToRight});
 }
 
 bool BelowTheZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx)
 {
-    const double limit = ZoomLimit(kind, range, lengthPx);
-    return kind == QJ_ScaleKind::Log10 ? range.max / range.min < 1 + limit : range.max - range.min < limit;
+    return ScaleOf(kind, range, lengthPx).BelowTheZoomLimit();
 }
 
 // A finite increasing range narrower than the zoom limit, widened about its middle (the geometric
@@ -44,14 +31,8 @@ QJ_ViewRange WidenedToTheZoomLimit(QJ_ScaleKind kind, QJ_ViewRange range, double
 {
     // The widened range's magnitude, and so its limit, moves a little: a margin keeps it clear.
     constexpr double margin = 1.001;
-    const double limit = ZoomLimit(kind, range, lengthPx) * margin;
-    if (kind == QJ_ScaleKind::Log10) {
-        const double middle = std::sqrt(range.min) * std::sqrt(range.max);
-        const double half = std::sqrt(1 + limit);
-        return {middle / half, middle * half};
-    }
-    const double middle = range.min / 2 + range.max / 2;
-    return {middle - limit / 2, middle + limit / 2};
+    const auto [min, max] = ScaleOf(kind, range, lengthPx).WidenedToTheZoomLimit(margin);
+    return {min, max};
 }
 
 // Empty when range can be shown on an axis of lengthPx pixels, else why not.
@@ -64,13 +45,14 @@ std::string Unusable(QJ_ScaleKind kind, QJ_ViewRange range, double lengthPx, con
     if (!(range.min < range.max)) {
         return name + " cannot show an empty or reversed range";
     }
-    if (kind == QJ_ScaleKind::Log10 && range.min <= 0) {
+    const QJ_Scale scale = ScaleOf(kind, range, lengthPx);
+    if (!scale.Shows(range.min)) {
         return name + " is logarithmic: its range must stay above zero";
     }
-    if (kind == QJ_ScaleKind::Calendar && (range.min < QJ_FIRST_DAY || range.max > QJ_LAST_DAY + 1.0)) {
+    if (scale.TakesDates() && (range.min < QJ_FIRST_DAY || range.max > QJ_LAST_DAY + 1.0)) {
         return name + " shows dates from 0001-01-01 to the end of 9999-12-31 only";
     }
-    if (BelowTheZoomLimit(kind, range, lengthPx)) {
+    if (scale.BelowTheZoomLimit()) {
         return name + " is at its zoom limit: the tick labels of a narrower range could not be told apart";
     }
     return {};
@@ -82,12 +64,6 @@ double LengthOf(double from, double to)
     return std::isfinite(length) && length > 1 ? length : 1;
 }
 
-// The range whose scale-space ends are lo and hi.
-QJ_ViewRange FromScaleRange(QJ_ScaleKind kind, double lo, double hi)
-{
-    return {FromScale(kind, lo), FromScale(kind, hi)};
-}
-
 bool HasSize(const QJ_PixelArea &area)
 {
     const double width = area.right - area.left;
@@ -95,39 +71,26 @@ bool HasSize(const QJ_PixelArea &area)
     return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
 }
 
-// Where along the range a fraction (0 at min, 1 at max) lies, in scale space.
-double ScaleAt(QJ_ScaleKind kind, QJ_ViewRange range, double fraction)
-{
-    const double lo = ToScale(kind, range.min);
-    const double hi = ToScale(kind, range.max);
-    return lo + fraction * (hi - lo);
-}
-
-// Where value lies along the range: 0 at min, 1 at max.
-double Fraction(QJ_ScaleKind kind, QJ_ViewRange range, double value)
-{
-    const double lo = ToScale(kind, range.min);
-    return (ToScale(kind, value) - lo) / (ToScale(kind, range.max) - lo);
-}
-
-// The range scaled by factor about the point at fraction along it.
+// The range scaled by factor about the point at fraction along it, in the scale's linear space.
 QJ_ViewRange Zoomed(QJ_ScaleKind kind, QJ_ViewRange range, double fraction, double factor)
 {
-    const double lo = ToScale(kind, range.min);
-    const double hi = ToScale(kind, range.max);
+    const QJ_Scale scale = ScaleOf(kind, range);
+    const double lo = scale.LinearMin();
+    const double hi = scale.LinearMax();
     const double anchor = lo + fraction * (hi - lo);
     const double span = (hi - lo) * factor;
     const double newLo = anchor - fraction * span;
-    return FromScaleRange(kind, newLo, newLo + span);
+    return {scale.FromLinear(newLo), scale.FromLinear(newLo + span)};
 }
 
-// The range moved by shift of its own span.
+// The range moved by shift of its own span, in the scale's linear space.
 QJ_ViewRange Shifted(QJ_ScaleKind kind, QJ_ViewRange range, double shift)
 {
-    const double lo = ToScale(kind, range.min);
-    const double hi = ToScale(kind, range.max);
+    const QJ_Scale scale = ScaleOf(kind, range);
+    const double lo = scale.LinearMin();
+    const double hi = scale.LinearMax();
     const double by = shift * (hi - lo);
-    return FromScaleRange(kind, lo + by, hi + by);
+    return {scale.FromLinear(lo + by), scale.FromLinear(hi + by)};
 }
 
 }  // namespace
@@ -181,13 +144,13 @@ QJ_DataPoint QJ_ViewState::ToData(const QJ_PixelArea &area, double px, double py
     }
     const double fx = (px - area.left) / (area.right - area.left);
     const double fy = (area.bottom - py) / (area.bottom - area.top);
-    return {FromScale(xKind_, ScaleAt(xKind_, view_.x, fx)), FromScale(yKind_, ScaleAt(yKind_, view_.y, fy))};
+    return {ScaleOf(xKind_, view_.x).ValueAtFraction(fx), ScaleOf(yKind_, view_.y).ValueAtFraction(fy)};
 }
 
 QJ_DataPoint QJ_ViewState::ToPixel(const QJ_PixelArea &area, QJ_DataPoint point) const
 {
-    const double fx = Fraction(xKind_, view_.x, point.x);
-    const double fy = Fraction(yKind_, view_.y, point.y);
+    const double fx = ScaleOf(xKind_, view_.x).Fraction(point.x);
+    const double fy = ScaleOf(yKind_, view_.y).Fraction(point.y);
     return {area.left + fx * (area.right - area.left), area.bottom - fy * (area.bottom - area.top)};
 }
 

@@ -91,7 +91,8 @@ public:
 
     // The data point under pixel (px, py) of area; NaN coordinates when area has no size.
     QJ_DataPoint ToData(const QJ_PixelArea &area, double px, double py) const;
-    // The pixel of a data point, the inverse of ToData.
+    // The pixel of a data point, the inverse of ToData; NaN for a coordinate its axis cannot show
+    // (not finite, or not positive on Log10), as QJ_Scale places it.
     QJ_DataPoint ToPixel(const QJ_PixelArea &area, QJ_DataPoint point) const;
 
     // Scales the visible span of the chosen axes by factor (below 1 zooms in) keeping the data point

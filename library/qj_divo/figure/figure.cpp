@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "qj_divo/figure/qj_figure.h"
+#include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         if (!std::isfinite(view->first) || !std::isfinite(view->second) || !(view->first < view->second)) {
             return std::string("the view of the ") + SideName(axis) + " axis is not an increasing finite range";
         }
-        if (scales_[side] == QJ_ScaleKind::Log10 && !(view->first > 0)) {
+        if (!QJ_Scale(scales_[side]).Shows(view->first)) {
             return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
         }
     }

@@ -19,7 +19,7 @@ constexpr QJ_Color kMinorGrid = QJ_Color::Rgb(240, 240, 240);
 const AxisPlan *GridAxis(const Plan &plan, QJ_AxisSide first)
 {
     // Categories are told apart by their slots; lines through their centres would cross the bars.
-    if (plan.Axis(first).kind == QJ_ScaleKind::Category) {
+    if (plan.Axis(first).Scale().IsCategory()) {
         return nullptr;
     }
     if (plan.Axis(first).shown) {
@@ -63,8 +63,8 @@ void GridLines(QJ_GDI &gdi, const Plan &plan, const AxisPlan &axis, bool minor, 
 // Where zero lies strictly inside a linear view: its pixel.
 std::optional<int> ZeroPixel(const AxisPlan &axis)
 {
-    if (axis.kind == QJ_ScaleKind::Log10 || axis.kind == QJ_ScaleKind::Category || !axis.map.Usable() ||
-        !(axis.map.t0 < 0 && axis.map.t1 > 0)) {
+    const QJ_Scale scale = axis.Scale();
+    if (!scale.Shows(0) || scale.IsCategory() || !axis.map.Usable() || !(axis.map.t0 < 0 && axis.map.t1 > 0)) {
         return std::nullopt;
     }
     return axis.map.Pixel(0);

@@ -3,6 +3,7 @@
 #include "qj_divo/figure/figure_bars.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "qj_divo/figure/figure_visible_bars.h"
@@ -21,16 +22,15 @@ constexpr double kFrontShare = 0.72;
 constexpr double kWidestBar = 9007199254740992.0;  // 2^53
 
 // The rows of a bar from value from to value to on the y axis, within the plot area.
-bool BarRows(const AxisPlan &yAxis, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
+bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
 {
-    const double mappedFrom = Mapped(yAxis.kind, from);
-    const double mappedTo = Mapped(yAxis.kind, to);
-    const bool log = yAxis.kind == QJ_ScaleKind::Log10;
-    if (!std::isfinite(mappedTo) || (!log && !std::isfinite(mappedFrom))) {
+    // On an axis without zero (Log10) a bar from a value it cannot show rises from the plot's bottom.
+    const bool fromTheBottom = !scale.Shows(0) && !scale.Shows(from);
+    if (!scale.Shows(to) || (!scale.Shows(from) && !fromTheBottom)) {
         return false;
     }
-    const int a = log && !std::isfinite(mappedFrom) ? plot.bottom : yAxis.map.Pixel(mappedFrom);
-    const int b = yAxis.map.Pixel(mappedTo);
+    const int a = fromTheBottom ? plot.bottom : scale.Pixel(from);
+    const int b = scale.Pixel(to);
     // A bar covers the rows between its ends, the zero line's own row excluded. The ends saturate
     // at the int range for values far outside the view.
     const int shift = b > a ? 1 : 0;
@@ -48,6 +48,10 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 {
     const QJ_Rect plot = plan.layout.plot;
     const auto &all = figure.Series();
+    std::array<QJ_Scale, 4> scales;
+    for (const QJ_AxisSide side : kSides) {
+        scales[SideIndex(side)] = plan.Axis(side).Scale();
+    }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
         const BarGroups &groups = plan.Bars(xSide);
         const int members = groups.Members();
@@ -68,14 +72,13 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
         const int fontSize = figure.Font().size;
 
         auto place = [&](int series, int member, double x, double from, double to, long long order) {
-            const double mx = Mapped(xAxis.kind, x);
+            const double mx = scales[SideIndex(xSide)].Linear(x);
             if (!std::isfinite(mx)) {
                 return;
             }
-            const AxisPlan &yAxis = plan.Axis(all[series].style.yAxis);
             BarRect bar;
             bar.series = series;
-            if (!BarRows(yAxis, plot, from, to, bar.face.top, bar.face.bottom)) {
+            if (!BarRows(scales[SideIndex(all[series].style.yAxis)], plot, from, to, bar.face.top, bar.face.bottom)) {
                 return;
             }
             const double centre = xAxis.map.Exact(mx);

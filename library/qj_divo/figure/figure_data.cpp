@@ -10,13 +10,6 @@ namespace qj_figure {
 
 namespace {
 
-// Whether a scale can show value: isfinite(Mapped(kind, value)) without the logarithm (the
-// log10 of a positive finite value is finite).
-bool Shown(bool log10, double value)
-{
-    return std::isfinite(value) && (!log10 || value > 0);
-}
-
 // The smallest distance between distinct finite values of xs, mapped, when they rise (the finite
 // ones, in order); nothing when they do not.
 std::optional<double> SmallestRisingStep(const std::vector<double> &xs, QJ_ScaleKind kind)
@@ -83,10 +76,11 @@ double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_
 void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_ScaleKind xKind, QJ_ScaleKind yKind,
                Extent &extent)
 {
+    const QJ_Scale xScale(xKind);
     std::vector<double> xs;
     for (const int index : stacked) {
         for (const double x : figure.Series()[index].x) {
-            if (std::isfinite(Mapped(xKind, x))) {
+            if (xScale.Shows(x)) {
                 xs.push_back(x);
             }
         }
@@ -98,7 +92,7 @@ void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_Scal
     for (const int index : stacked) {
         const QJ_Series &series = figure.Series()[index];
         for (std::size_t i = 0; i < series.x.size(); ++i) {
-            if (!std::isfinite(series.y[i]) || !std::isfinite(Mapped(xKind, series.x[i]))) {
+            if (!std::isfinite(series.y[i]) || !xScale.Shows(series.x[i])) {
                 continue;
             }
             const std::size_t at =
@@ -117,7 +111,7 @@ void AddStacks(const QJ_Figure &figure, const std::vector<int> &stacked, QJ_Scal
         if (positive[i] > 0) {
             extent.Add(positive[i]);
         }
-        if (negative[i] < 0 && yKind != QJ_ScaleKind::Log10) {
+        if (negative[i] < 0 && QJ_Scale(yKind).Shows(negative[i])) {
             extent.Add(negative[i]);
         }
     }
@@ -136,7 +130,7 @@ BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide)
         (IsStacked(series[i].kind) ? groups.stacked : groups.grouped).push_back(i);
     }
     const QJ_ScaleKind kind = figure.Scale(xSide);
-    if (kind != QJ_ScaleKind::Category) {
+    if (!QJ_Scale(kind).IsCategory()) {
         std::vector<int> all = groups.grouped;
         all.insert(all.end(), groups.stacked.begin(), groups.stacked.end());
         groups.slot = SmallestStep(figure, all, kind);
@@ -154,19 +148,17 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarG
     std::array<Extent, 4> extents;
     const auto &series = figure.Series();
     for (const QJ_Series &one : series) {
-        const QJ_ScaleKind xKind = figure.Scale(one.style.xAxis);
-        const QJ_ScaleKind yKind = figure.Scale(one.style.yAxis);
+        const QJ_Scale xScale(figure.Scale(one.style.xAxis));
+        const QJ_Scale yScale(figure.Scale(one.style.yAxis));
         // A point counts where both its values can be shown. The extents of the points that count,
         // added at the end, are what adding each point gives.
-        const bool xLog = xKind == QJ_ScaleKind::Log10;
-        const bool yLog = yKind == QJ_ScaleKind::Log10;
         Extent x;
         Extent y;
         const std::size_t count = std::min(one.x.size(), one.y.size());
         for (std::size_t i = 0; i < count; ++i) {
             const double a = one.x[i];
             const double b = one.y[i];
-            if (Shown(xLog, a) && Shown(yLog, b)) {
+            if (xScale.Shows(a) && yScale.Shows(b)) {
                 x.min = std::min(x.min, a);
                 x.max = std::max(x.max, a);
                 y.min = std::min(y.min, b);
@@ -183,7 +175,7 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarG
             ySide.Add(y.min);
             ySide.Add(y.max);
         }
-        if (IsBar(one.kind) && yKind != QJ_ScaleKind::Log10 && !one.y.empty()) {
+        if (IsBar(one.kind) && yScale.Shows(0) && !one.y.empty()) {
             ySide.Add(0);
         }
     }
@@ -194,7 +186,9 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarG
         }
         Extent &x = extents[SideIndex(xSide)];
         const QJ_ScaleKind xKind = figure.Scale(xSide);
-        if (xKind != QJ_ScaleKind::Category && xKind != QJ_ScaleKind::Log10 && !x.Empty()) {
+        const QJ_Scale xScale(xKind);
+        // Half a slot on either side, on axes whose slots are equal steps of value.
+        if (!xScale.IsCategory() && xScale.MapsEvenly() && !x.Empty()) {
             x.Add(x.min - groups.slot / 2);
             x.Add(x.max + groups.slot / 2);
         }
@@ -206,22 +200,21 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarG
     return extents;
 }
 
-AxisMap::AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot)
-    : vertical(isVertical), t0(mappedMin), t1(mappedMax)
+QJ_PixelSpan AxisMap::SpanAlong(bool isVertical, const QJ_Rect &plot)
 {
-    const double length = vertical ? plot.Height() : plot.Width();
-    first = vertical ? plot.bottom - 1 : plot.left;
-    if (std::isfinite(t0) && std::isfinite(t1) && !std::isfinite(t1 - t0)) {
-        unit = 2;
+    if (isVertical) {
+        return {plot.bottom - 1, static_cast<double>(plot.Height()), QJ_PixelDirection::BottomUp};
     }
-    scale = length / (ChartUnits(t1) - ChartUnits(t0));
+    return {plot.left, static_cast<double>(plot.Width()), QJ_PixelDirection::LeftToRight};
 }
 
-int AxisMap::Pixel(double mapped) const
+AxisMap::AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot)
+    : line(QJ_ScaleKind::Linear, mappedMin, mappedMax, SpanAlong(isVertical, plot)),
+      vertical(isVertical),
+      t0(line.LinearMin()),
+      t1(line.LinearMax()),
+      unit(line.ChartStep())
 {
-    const double offset = (ChartUnits(mapped) - ChartUnits(t0)) * scale;
-    return vertical ? QJ_ClampToInt(static_cast<std::int64_t>(first) - QJ_TruncToInt(offset))
-                    : QJ_ClampToInt(static_cast<std::int64_t>(first) + QJ_TruncToInt(offset));
 }
 
 }  // namespace qj_figure

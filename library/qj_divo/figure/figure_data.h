@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_figure.h"
+#include "qj_divo/scales/qj_scale_map.h"
 
 namespace qj_figure {
 
@@ -41,16 +42,13 @@ inline constexpr std::array<QJ_AxisSide, 4> kSides = {QJ_AxisSide::Bottom, QJ_Ax
 // value itself otherwise (NaN and infinities stay as they are).
 inline double Mapped(QJ_ScaleKind kind, double value)
 {
-    if (kind == QJ_ScaleKind::Log10) {
-        return value > 0 ? std::log10(value) : std::numeric_limits<double>::quiet_NaN();
-    }
-    return value;
+    return QJ_Scale::LinearOf(kind, value);
 }
 
 // The inverse of Mapped.
 inline double Unmapped(QJ_ScaleKind kind, double mapped)
 {
-    return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, mapped) : mapped;
+    return QJ_Scale::FromLinearOf(kind, mapped);
 }
 
 // The smallest and largest finite values seen.
@@ -102,40 +100,34 @@ std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure);
 std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups);
 
 // Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
-// t0 and t1 over the plot's columns (left to right) or rows (bottom to top). The formulas run in
-// chart units, the mapped value divided by unit: 1, or 2 for a view wider than the largest double
-// (from -1e308 to 1e308), whose width and offsets are finite only in halves. Halving is exact, so
-// both give the same pixels where both are finite.
+// t0 and t1 over the plot's columns (left to right) or rows (bottom to top), as a linear scale over
+// the mapped values (line). The formulas run in chart units, the mapped value divided by unit: 1,
+// or 2 for a view wider than the largest double (from -1e308 to 1e308), whose width and offsets are
+// finite only in halves. Halving is exact, so both give the same pixels where both are finite.
 struct AxisMap {
+    QJ_Scale line = QJ_Scale(QJ_ScaleKind::Linear, 0, 1, {0, 0, QJ_PixelDirection::LeftToRight});
+    // As line has them, for the chart's formulas.
     bool vertical = false;
     double t0 = 0;
     double t1 = 1;
-    int first = 0;  // clipLeft, or clipBottom for a vertical axis
     double unit = 1;
-    double scale = 0;  // pixels per chart unit
 
     AxisMap() = default;
     AxisMap(bool isVertical, double mappedMin, double mappedMax, const QJ_Rect &plot);
-    bool Usable() const { return std::isfinite(scale) && scale != 0 && std::isfinite(t0) && std::isfinite(t1); }
+    // The pixels an axis spans along plot: its columns, or its rows for a vertical axis.
+    static QJ_PixelSpan SpanAlong(bool isVertical, const QJ_Rect &plot);
+    bool Usable() const { return line.Usable(); }
     // A mapped value in chart units, as the chart is handed it along with ChartUnits(t0) and
     // ChartUnits(t1).
     double ChartUnits(double mapped) const { return mapped / unit; }
     // Pixels per mapped unit.
-    double PixelsPerUnit() const { return scale / unit; }
+    double PixelsPerUnit() const { return line.PixelsPerUnit(); }
     // The pixel of a mapped value as a fraction: the edge of the pixel the chart draws it in.
-    double Exact(double mapped) const
-    {
-        const double offset = (ChartUnits(mapped) - ChartUnits(t0)) * scale;
-        return vertical ? first - offset : first + offset;
-    }
+    double Exact(double mapped) const { return line.ExactPixelOfLinear(mapped); }
     // The pixel the chart draws a mapped value in.
-    int Pixel(double mapped) const;
+    int Pixel(double mapped) const { return line.PixelOfLinear(mapped); }
     // The mapped value at a pixel position.
-    double MappedAt(double pixel) const
-    {
-        const double offset = (vertical ? first - pixel : pixel - first) / scale;
-        return unit * (ChartUnits(t0) + offset);
-    }
+    double MappedAt(double pixel) const { return line.LinearAtPixel(pixel); }
 };
 
 }  // namespace qj_figure

@@ -49,6 +49,9 @@ struct AxisPlan {
     QJ_ScaleKind kind = QJ_ScaleKind::Linear;
     QJ_AxisTicks ticks = {};
     AxisMap map = {};
+
+    // The axis' scale: its kind and view over the pixels of map.
+    QJ_Scale Scale() const { return QJ_Scale(kind, ticks.viewMin, ticks.viewMax, map.line.Span()); }
 };
 
 struct Plan {

@@ -28,7 +28,7 @@ std::vector<double> MappedValues(const AxisPlan &axis, const std::vector<double>
 // Whether the values must be mapped before the chart takes them.
 bool Remapped(const AxisPlan &axis)
 {
-    return axis.kind == QJ_ScaleKind::Log10 || axis.map.unit != 1;
+    return !axis.Scale().MapsEvenly() || axis.map.unit != 1;
 }
 
 // Three ints per point, red, green and blue, as the chart takes per-point colours.

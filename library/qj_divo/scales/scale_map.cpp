@@ -1,0 +1,115 @@
+// The mapping of one axis scale: its linear space, fractions, pixels and zoom limit.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "qj_divo/scales/power_of_ten.h"
+#include "qj_divo/scales/qj_scale_map.h"
+#include "qj_divo/support/qj_saturating.h"
+
+namespace {
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// A whole length in pixels held to the axis lengths QJ_ChooseTicks and QJ_NarrowestRange take.
+int AxisLength(double wholePx)
+{
+    if (!(wholePx >= 1)) {
+        return 1;
+    }
+    return static_cast<int>(std::min(wholePx, double{QJ_LONGEST_AXIS_PX}));
+}
+
+}  // namespace
+
+QJ_Scale::QJ_Scale(QJ_ScaleKind kind, double viewMin, double viewMax, QJ_PixelSpan span)
+    : kind_(kind), viewMin_(viewMin), viewMax_(viewMax), span_(span), t0_(Linear(viewMin)), t1_(Linear(viewMax))
+{
+    if (std::isfinite(t0_) && std::isfinite(t1_) && !std::isfinite(t1_ - t0_)) {
+        step_ = 2;
+    }
+    pixelsPerStep_ = span_.lengthPx / (t1_ / step_ - t0_ / step_);
+}
+
+double QJ_Scale::Fraction(double value) const
+{
+    if (!std::isfinite(value) || !std::isfinite(viewMin_) || !std::isfinite(viewMax_) || !(viewMin_ < viewMax_)) {
+        return kMissing;
+    }
+    if (!MapsEvenly()) {
+        if (!(value > 0) || !(viewMin_ > 0)) return kMissing;
+        return (std::log10(value) - t0_) / (t1_ - t0_);
+    }
+    const double span = viewMax_ - viewMin_;
+    const double offset = value - viewMin_;
+    // Distances beyond the largest double are measured in halves.
+    if (!std::isfinite(span) || !std::isfinite(offset))
+        return (value / 2 - viewMin_ / 2) / (viewMax_ / 2 - viewMin_ / 2);
+    return offset / span;
+}
+
+double QJ_Scale::ValueAtFraction(double fraction) const
+{
+    if (!std::isfinite(t1_ - t0_)) {
+        return FromLinear(2 * (t0_ / 2 + fraction * (t1_ / 2 - t0_ / 2)));
+    }
+    return FromLinear(t0_ + fraction * (t1_ - t0_));
+}
+
+bool QJ_Scale::Usable() const
+{
+    return std::isfinite(pixelsPerStep_) && pixelsPerStep_ != 0 && std::isfinite(t0_) && std::isfinite(t1_);
+}
+
+int QJ_Scale::PixelOfLinear(double linear) const
+{
+    const double offset = (linear / step_ - t0_ / step_) * pixelsPerStep_;
+    const std::int64_t start = span_.start;
+    return Rising() ? QJ_ClampToInt(start + QJ_TruncToInt(offset)) : QJ_ClampToInt(start - QJ_TruncToInt(offset));
+}
+
+double QJ_Scale::PixelResolutionAt(double value) const
+{
+    const double length = std::max(span_.lengthPx, 1.0);
+    if (!MapsEvenly()) {
+        const double decadesPerPixel = (t1_ - t0_) / length;
+        return value * (std::pow(10.0, decadesPerPixel) - 1);
+    }
+    return (viewMax_ - viewMin_) / length;
+}
+
+double QJ_Scale::ZoomLimit() const
+{
+    // A calendar's ticks are told apart by the digits of its end; numbers by their largest magnitude.
+    const double magnitude = TakesDates() ? viewMax_ : std::max(std::fabs(viewMin_), std::fabs(viewMax_));
+    return QJ_NarrowestRange(kind_, magnitude, AxisLength(std::ceil(span_.lengthPx)));
+}
+
+bool QJ_Scale::BelowTheZoomLimit() const
+{
+    const double limit = ZoomLimit();
+    return MapsEvenly() ? viewMax_ - viewMin_ < limit : viewMax_ / viewMin_ < 1 + limit;
+}
+
+std::pair<double, double> QJ_Scale::WidenedToTheZoomLimit(double margin) const
+{
+    const double limit = ZoomLimit() * margin;
+    if (!MapsEvenly()) {
+        const double middle = std::sqrt(viewMin_) * std::sqrt(viewMax_);
+        const double half = std::sqrt(1 + limit);
+        return {middle / half, middle * half};
+    }
+    const double middle = viewMin_ / 2 + viewMax_ / 2;
+    return {middle - limit / 2, middle + limit / 2};
+}
+
+QJ_ScaleRequest QJ_Scale::TickRequest(QJ_AxisOrientation orientation, std::vector<std::string> categories) const
+{
+    return {kind_, viewMin_, viewMax_, AxisLength(std::round(span_.lengthPx)), orientation, std::move(categories)};
+}
+
+int QJ_DecimalExponent(double magnitude)
+{
+    return qj_scales::DecimalExponentOf(magnitude);
+}
