@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
@@ -265,6 +266,42 @@ TEST(ScaleMap, TickRequestAsksForTheViewOnTheAxisLength)
 }
 
 // The double 1e23 lies below 10^23 (a tie the literal rounds down); 1e-3 lies above 10^-3.
+// The range an axis asks ticks for: the data with room at each end in the scale's own space, held
+// within the calendar and the doubles; defaults without data; categories by their count.
+TEST(ScaleMap, RequestedRangeLeavesRoomWithinWhatTheKindHolds)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    constexpr double calendarEnd = QJ_LAST_DAY + 1.0;
+    struct Case {
+        const char *name;
+        QJ_ScaleKind kind;
+        bool hasData;
+        double min, max;
+        std::size_t categories;
+        double wantMin, wantMax;
+    };
+    const Case cases[] = {
+        {"linear", QJ_ScaleKind::Linear, true, 10, 20, 0, 9.6, 20.4},
+        {"a bar end at zero stays", QJ_ScaleKind::Linear, true, 0, 50, 0, 0, 52},
+        {"log by its decades", QJ_ScaleKind::Log10, true, 1, 1e4, 0, std::pow(10.0, -0.16), std::pow(10.0, 4.16)},
+        {"the whole doubles keep their ends", QJ_ScaleKind::Linear, true, -largest, largest, 0, -largest, largest},
+        {"calendar ends hold the room", QJ_ScaleKind::Calendar, true, 1, 3, 0, 1, 3.08},
+        {"the calendar's last day", QJ_ScaleKind::Calendar, true, QJ_LAST_DAY - 30.0, QJ_LAST_DAY, 0,
+         QJ_LAST_DAY - 31.2, calendarEnd},
+        {"no data, linear", QJ_ScaleKind::Linear, false, 0, 0, 0, 0, 1},
+        {"no data, log", QJ_ScaleKind::Log10, false, 0, 0, 0, 1, 10},
+        {"no data, a day of 1970", QJ_ScaleKind::Calendar, false, 0, 0, 0, 719163, 719164},
+        {"categories by their count", QJ_ScaleKind::Category, true, 0, 2.2, 5, 0, 4},
+        {"data beyond the categories", QJ_ScaleKind::Category, true, 0, 6.5, 5, 0, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [low, high] = QJ_Scale(c.kind).RequestedRange(c.hasData, c.min, c.max, c.categories);
+        EXPECT_NEAR(low, c.wantMin, std::abs(c.wantMin) * 1e-12 + 1e-9);
+        EXPECT_NEAR(high, c.wantMax, std::abs(c.wantMax) * 1e-12 + 1e-9);
+    }
+}
+
 TEST(ScaleMap, DecimalExponentIsExactAtTheDoublesNearestThePowersOfTen)
 {
     struct Case {

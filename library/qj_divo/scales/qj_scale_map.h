@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <utility>
@@ -126,6 +127,18 @@ public:
     // The request QJ_ChooseTicks takes for this view on this axis (its length rounded, held to 1
     // to QJ_LONGEST_AXIS_PX).
     QJ_ScaleRequest TickRequest(QJ_AxisOrientation orientation, std::vector<std::string> categories = {}) const;
+
+    // The data range an axis of this kind asks ticks for, from its data's extent (hasData false:
+    // there are none) and its number of categories. Categories: 0 to the last category, or to the
+    // data's last index rounded up. Other kinds: the data widened by 4 % of their range in the linear
+    // space at each end, so that markers and bars at the extremes stay clear of the frame (an end
+    // at zero, where bars rise from, stays; the room of a range wider than the largest double is
+    // reckoned in halves; an end the room would take past the doubles, or below the normal numbers
+    // on Log10, keeps its value; on calendars the room stops at the calendar's ends, and data
+    // beyond them stay, to be refused). Without data: [0, 1], [1, 10] on Log10, a day of 1970 on
+    // calendars.
+    std::pair<double, double> RequestedRange(bool hasData, double dataMin, double dataMax,
+                                             std::size_t categories) const;
 
 private:
     bool Rising() const { return span_.direction == QJ_PixelDirection::LeftToRight; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/scales/power_of_ten.h"
 #include "qj_divo/scales/qj_scale_map.h"
 #include "qj_divo/support/qj_saturating.h"
@@ -112,4 +113,45 @@ QJ_ScaleRequest QJ_Scale::TickRequest(QJ_AxisOrientation orientation, std::vecto
 int QJ_DecimalExponent(double magnitude)
 {
     return qj_scales::DecimalExponentOf(magnitude);
+}
+
+std::pair<double, double> QJ_Scale::RequestedRange(bool hasData, double dataMin, double dataMax,
+                                                   std::size_t categories) const
+{
+    if (IsCategory()) {
+        const double last = static_cast<double>(categories) - 1;
+        return {0, std::max(hasData ? std::ceil(dataMax) : 0.0, last < 0 ? 0.0 : last)};
+    }
+    if (!hasData) {
+        if (TakesDates()) {
+            return {719163, 719164};  // 1 January 1970
+        }
+        return MapsEvenly() ? std::pair{0.0, 1.0} : std::pair{1.0, 10.0};
+    }
+    constexpr double share = 0.04;
+    const double low = Linear(dataMin);
+    const double high = Linear(dataMax);
+    double room = (high - low) * share;
+    if (!std::isfinite(room)) {
+        room = (high / 2 - low / 2) * (2 * share);
+    }
+    if (!std::isfinite(room) || room <= 0) {
+        return {dataMin, dataMax};
+    }
+    if (TakesDates()) {
+        constexpr double first = QJ_FIRST_DAY;
+        constexpr double end = QJ_LAST_DAY + 1.0;
+        return {low < first ? low : std::max(first, low - room), high > end ? high : std::min(end, high + room)};
+    }
+    const auto keepsItsKind = [&](double value) {
+        return std::isfinite(value) && (MapsEvenly() || value >= std::numeric_limits<double>::min());
+    };
+    std::pair<double, double> range{dataMin, dataMax};
+    if (const double padded = FromLinear(low - room); dataMin != 0 && keepsItsKind(padded)) {
+        range.first = padded;
+    }
+    if (const double padded = FromLinear(high + room); dataMax != 0 && keepsItsKind(padded)) {
+        range.second = padded;
+    }
+    return range;
 }
