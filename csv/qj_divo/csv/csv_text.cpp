@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "qj_divo/device/text_utf8.h"
+
 namespace {
 
 constexpr std::size_t kShownCharacters = 40;
@@ -9,40 +11,6 @@ constexpr std::size_t kShownCharacters = 40;
 bool IsContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at [p, end), or 0 when there is none.
-std::size_t SequenceLength(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char lead = p[0];
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (static_cast<std::size_t>(end - p) < length || p[1] < low || p[1] > high) {
-        return 0;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(p[i])) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 }  // namespace
@@ -61,7 +29,7 @@ const char *QJ_CsvInvalidUtf8(const char *begin, const char *end)
     const auto *p = reinterpret_cast<const unsigned char *>(begin);
     const auto *last = reinterpret_cast<const unsigned char *>(end);
     while (p < last) {
-        const std::size_t length = SequenceLength(p, last);
+        const std::size_t length = QJ_Utf8SequenceLength(p, static_cast<std::size_t>(last - p));
         if (length == 0) {
             return reinterpret_cast<const char *>(p);
         }
@@ -105,7 +73,7 @@ std::string QJ_CsvShow(std::string_view text)
             shown += "...";
             break;
         }
-        const std::size_t length = SequenceLength(p, end);
+        const std::size_t length = QJ_Utf8SequenceLength(p, static_cast<std::size_t>(end - p));
         if (length == 0 || *p < 0x20 || *p == 0x7F || *p == '"' || *p == '\\') {
             char escaped[8];
             switch (*p) {

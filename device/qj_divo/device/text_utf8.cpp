@@ -8,8 +8,35 @@ bool IsContinuation(unsigned char byte)
     return (byte & 0xC0) == 0x80;
 }
 
-// Length of the valid UTF-8 sequence at text[i] (at most available bytes), or 0 if there is none.
-std::size_t SequenceLength(const unsigned char *text, std::size_t available)
+}  // namespace
+
+void QJ_ToValidUtf8(const char *text, std::size_t length, std::string &out)
+{
+    out.clear();
+    if (text == nullptr) {
+        return;
+    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    std::size_t end = 0;
+    while (end < length && bytes[end] != 0) {
+        ++end;
+    }
+    std::size_t i = 0;
+    while (i < end) {
+        const std::size_t n = QJ_Utf8SequenceLength(bytes + i, end - i);
+        if (n > 0) {
+            out.append(text + i, n);
+            i += n;
+        } else {
+            const unsigned char byte = bytes[i];
+            out += static_cast<char>(0xC0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+            ++i;
+        }
+    }
+}
+
+std::size_t QJ_Utf8SequenceLength(const unsigned char *text, std::size_t available)
 {
     const unsigned char lead = text[0];
     if (lead < 0x80) {
@@ -46,32 +73,4 @@ std::size_t SequenceLength(const unsigned char *text, std::size_t available)
         }
     }
     return length;
-}
-
-}  // namespace
-
-void QJ_ToValidUtf8(const char *text, std::size_t length, std::string &out)
-{
-    out.clear();
-    if (text == nullptr) {
-        return;
-    }
-    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    std::size_t end = 0;
-    while (end < length && bytes[end] != 0) {
-        ++end;
-    }
-    std::size_t i = 0;
-    while (i < end) {
-        const std::size_t n = SequenceLength(bytes + i, end - i);
-        if (n > 0) {
-            out.append(text + i, n);
-            i += n;
-        } else {
-            const unsigned char byte = bytes[i];
-            out += static_cast<char>(0xC0 | (byte >> 6));
-            out += static_cast<char>(0x80 | (byte & 0x3F));
-            ++i;
-        }
-    }
 }
