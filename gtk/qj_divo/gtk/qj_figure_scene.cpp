@@ -15,7 +15,7 @@ namespace {
 // Reducing pays once a series has a few points per pixel column.
 constexpr std::size_t pointsPerColumnWorthCutting = 4;
 
-bool SortedAndFinite(const std::vector<double> &xs)
+bool SortedAndFinite(std::span<const double> xs)
 {
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]) || (i > 0 && xs[i - 1] > xs[i])) {
@@ -50,8 +50,8 @@ QJ_FigureScene::QJ_FigureScene(QJ_Figure figure) : figure_(std::move(figure))
 {
     const QJ_Scale bottom(figure_.Scale(QJ_AxisSide::Bottom));
     for (const QJ_Series &series : figure_.Series()) {
-        const bool pointwise = series.kind == QJ_SeriesKind::Line || series.kind == QJ_SeriesKind::Points ||
-                               series.kind == QJ_SeriesKind::LinePoints;
+        const QJ_SeriesKindTraits traits = QJ_TraitsOf(series.kind);
+        const bool pointwise = (traits.line || traits.markers) && !traits.bars;
         const bool mainAxes = series.style.xAxis == QJ_AxisSide::Bottom && series.style.yAxis == QJ_AxisSide::Left;
         const bool sortable = !bottom.IsCategory();
         cuttable_.push_back(pointwise && mainAxes && sortable && series.x.size() == series.y.size() &&
@@ -93,10 +93,10 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
         const QJ_IndexRange range =
             view != nullptr ? QJ_VisibleIndices(one.x, view->x.min, view->x.max) : QJ_IndexRange{0, one.x.size()};
         const auto first = static_cast<std::ptrdiff_t>(range.first);
-        const auto last = static_cast<std::ptrdiff_t>(range.last);
-        if (one.kind != QJ_SeriesKind::Line || !reducible) {
-            frame.AddSeries(one.name, {one.x.begin() + first, one.x.begin() + last},
-                            {one.y.begin() + first, one.y.begin() + last}, one.kind, one.style);
+        const QJ_SeriesKindTraits traits = QJ_TraitsOf(one.kind);
+        if (!traits.line || traits.markers || !reducible) {
+            frame.AddSeries(one.name, one.x.Slice(range.first, range.last), one.y.Slice(range.first, range.last),
+                            one.kind, one.style);
             continue;
         }
         QJ_ReduceLine({one.x.data() + first, range.last - range.first},

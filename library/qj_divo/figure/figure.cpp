@@ -137,14 +137,13 @@ QJ_Figure &QJ_Figure::SetSeriesColors(std::vector<QJ_Color> colors)
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> x, std::vector<double> y, QJ_SeriesKind kind,
-                                QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
     series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), kind, std::move(style)});
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind, QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
     std::vector<double> x(y.size());
     for (std::size_t i = 0; i < x.size(); ++i) {

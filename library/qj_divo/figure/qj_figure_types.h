@@ -19,6 +19,14 @@ enum class QJ_SeriesKind {
     StackedBars3D,  // stacked boxes
 };
 
+// What a kind draws, for code that handles series of any kind (viewers, file writers).
+struct QJ_SeriesKindTraits {
+    bool line = false;     // joins the points in order with a line (reduced per pixel column when dense)
+    bool markers = false;  // a marker at every point
+    bool bars = false;     // a bar per value, placed with the other bar series of its x axis
+};
+QJ_SeriesKindTraits QJ_TraitsOf(QJ_SeriesKind kind);
+
 // The four sides of the plot area: an axis, its ticks and its title on each.
 enum class QJ_AxisSide { Bottom, Left, Top, Right };
 
