@@ -21,6 +21,14 @@ QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
             return QJ_SeriesKind::Bars3D;
         case QJ_PlotKind::Stacked3D:
             return QJ_SeriesKind::StackedBars3D;
+        case QJ_PlotKind::Area:
+            return QJ_SeriesKind::Area;
+        case QJ_PlotKind::StackedArea:
+            return QJ_SeriesKind::StackedArea;
+        case QJ_PlotKind::Steps:
+            return QJ_SeriesKind::Steps;
+        case QJ_PlotKind::Stems:
+            return QJ_SeriesKind::Stems;
     }
     return QJ_SeriesKind::Line;
 }

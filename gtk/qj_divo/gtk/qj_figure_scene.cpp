@@ -51,7 +51,7 @@ QJ_FigureScene::QJ_FigureScene(QJ_Figure figure) : figure_(std::move(figure))
     const QJ_Scale bottom(figure_.Scale(QJ_AxisSide::Bottom));
     for (const QJ_Series &series : figure_.Series()) {
         const QJ_SeriesKindTraits traits = QJ_TraitsOf(series.kind);
-        const bool pointwise = (traits.line || traits.markers) && !traits.bars;
+        const bool pointwise = traits.pointwise;
         const bool mainAxes = series.style.xAxis == QJ_AxisSide::Bottom && series.style.yAxis == QJ_AxisSide::Left;
         const bool sortable = !bottom.IsCategory();
         cuttable_.push_back(pointwise && mainAxes && sortable && series.x.size() == series.y.size() &&
@@ -87,7 +87,7 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
     for (std::size_t s = 0; s < series.size(); ++s) {
         const QJ_Series &one = series[s];
         if (!cuttable_[s] || one.x.empty()) {
-            frame.AddSeries(one.name, one.x, one.y, one.kind, one.style);
+            frame.AddSeries(one);
             continue;
         }
         const QJ_IndexRange range =
@@ -95,14 +95,19 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
         const auto first = static_cast<std::ptrdiff_t>(range.first);
         const QJ_SeriesKindTraits traits = QJ_TraitsOf(one.kind);
         if (!traits.line || traits.markers || !reducible) {
-            frame.AddSeries(one.name, one.x.Slice(range.first, range.last), one.y.Slice(range.first, range.last),
-                            one.kind, one.style);
+            QJ_Series visible = one;
+            visible.x = one.x.Slice(range.first, range.last);
+            visible.y = one.y.Slice(range.first, range.last);
+            frame.AddSeries(std::move(visible));
             continue;
         }
         QJ_ReduceLine({one.x.data() + first, range.last - range.first},
                       {one.y.data() + first, range.last - range.first}, QJ_ColumnMapping(xs.min, xs.max, columns),
                       reduced_);
-        frame.AddSeries(one.name, reduced_.x, reduced_.y, one.kind, one.style);
+        QJ_Series reduced = one;
+        reduced.x = reduced_.x;
+        reduced.y = reduced_.y;
+        frame.AddSeries(std::move(reduced));
     }
     return frame;
 }

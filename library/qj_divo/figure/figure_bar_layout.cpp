@@ -1,5 +1,5 @@
-// The bar layout: which series stand side by side and which stack, the slot of a category or x
-// value, and where each stacked bar starts.
+// The layouts of a drawing: which bar series stand side by side and which stack, the slot of a
+// category or x value, and where each stacked bar and each value of a stacked area starts.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -73,7 +73,8 @@ double SmallestStep(const QJ_Figure &figure, const std::vector<int> &series, QJ_
     return step > 0 ? step : 1;
 }
 
-// Where each bar of the stacked series starts: the running total of its sign at its x value.
+}  // namespace
+
 std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::vector<int> &stacked)
 {
     const auto &all = figure.Series();
@@ -105,7 +106,11 @@ std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::
     return bases;
 }
 
-}  // namespace
+const std::vector<double> *StackLayout::BasesOf(int index) const
+{
+    const auto at = std::find(series.begin(), series.end(), index);
+    return at == series.end() ? nullptr : &bases[static_cast<std::size_t>(at - series.begin())];
+}
 
 BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide)
 {
@@ -128,9 +133,22 @@ BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide)
     return layout;
 }
 
-std::array<BarLayout, 2> LayAllBars(const QJ_Figure &figure)
+SeriesLayouts LaySeries(const QJ_Figure &figure)
 {
-    return {LayBars(figure, QJ_AxisSide::Bottom), LayBars(figure, QJ_AxisSide::Top)};
+    SeriesLayouts layouts;
+    const auto &all = figure.Series();
+    for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
+        const int at = xSide == QJ_AxisSide::Bottom ? 0 : 1;
+        layouts.bars[at] = LayBars(figure, xSide);
+        StackLayout &areas = layouts.areas[at];
+        for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+            if (all[i].style.xAxis == xSide && PartOf(all[i].kind).StacksArea()) {
+                areas.series.push_back(i);
+            }
+        }
+        areas.bases = StackBases(figure, areas.series);
+    }
+    return layouts;
 }
 
 }  // namespace qj_figure

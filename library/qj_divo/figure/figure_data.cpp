@@ -39,15 +39,15 @@ void AddPointExtents(const QJ_Figure &figure, const QJ_Series &one, bool withY, 
     }
 }
 
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarLayout, 2> &bars)
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &layouts)
 {
     std::array<Extent, 4> extents;
     const auto &series = figure.Series();
     for (int i = 0; i < static_cast<int>(series.size()); ++i) {
-        PartOf(series[i].kind).AddExtents(figure, i, bars, extents);
+        PartOf(series[i].kind).AddExtents(figure, i, layouts, extents);
     }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarLayout &layout = BarsAgainst(bars, xSide);
+        const BarLayout &layout = layouts.Bars(xSide);
         Extent &x = extents[SideIndex(xSide)];
         const QJ_Scale xScale(figure.Scale(xSide));
         // Half a slot on either side, on axes whose slots are equal steps of value.

@@ -82,13 +82,28 @@ struct BarLayout {
 };
 
 BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide);
-// The layouts against the bottom and the top axis, in that order.
-std::array<BarLayout, 2> LayAllBars(const QJ_Figure &figure);
-// The layout of the bars against an x side (Bottom or Top).
-inline const BarLayout &BarsAgainst(const std::array<BarLayout, 2> &bars, QJ_AxisSide xSide)
-{
-    return bars[xSide == QJ_AxisSide::Bottom ? 0 : 1];
-}
+
+// Series stacked on each other value by value, as stacked bars are: positive values upwards from
+// zero, negative ones downwards, in series order.
+struct StackLayout {
+    std::vector<int> series;
+    // Per series (in the order of series), the value each of its values rises from; NaN for a
+    // value without a place (x or y not finite).
+    std::vector<std::vector<double>> bases;
+    // The bases of a series of the stack, or null.
+    const std::vector<double> *BasesOf(int index) const;
+};
+// Where each value of the series starts: the running total of its sign at its x value.
+std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::vector<int> &stacked);
+
+// The layouts of one drawing: the bars and the stacked areas against the bottom and the top axis.
+struct SeriesLayouts {
+    std::array<BarLayout, 2> bars;
+    std::array<StackLayout, 2> areas;
+    const BarLayout &Bars(QJ_AxisSide xSide) const { return bars[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+    const StackLayout &AreaStack(QJ_AxisSide xSide) const { return areas[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+};
+SeriesLayouts LaySeries(const QJ_Figure &figure);
 
 // Adds the extents of the points of a series whose values can both be shown to its sides; with
 // withY false only its x extent.
@@ -96,7 +111,7 @@ void AddPointExtents(const QJ_Figure &figure, const QJ_Series &series, bool with
 
 // The extent of the data on each side in data units, from the series plotted against it (each
 // series' part adds its own), and on a numeric x axis half a slot on either side of the bars.
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarLayout, 2> &bars);
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &layouts);
 
 // Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
 // t0 and t1 over the plot's columns (left to right) or rows (bottom to top), as a linear scale over

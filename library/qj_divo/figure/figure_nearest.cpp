@@ -21,7 +21,7 @@ std::optional<QJ_NearestPoint> QJ_Figure::Nearest(const QJ_FigureLayout &layout,
         axis.map = qj_figure::AxisMap(!qj_figure::IsHorizontal(side), qj_figure::Mapped(axis.kind, axis.ticks.viewMin),
                                       qj_figure::Mapped(axis.kind, axis.ticks.viewMax), layout.plot);
     }
-    plan.bars = std::make_shared<const std::array<qj_figure::BarLayout, 2>>(qj_figure::LayAllBars(*this));
+    plan.layouts = std::make_shared<const qj_figure::SeriesLayouts>(qj_figure::LaySeries(*this));
     std::optional<QJ_NearestPoint> nearest;
     for (int i = 0; i < static_cast<int>(series_.size()); ++i) {
         const qj_figure::SeriesOnPlan on{*this, plan, i};

@@ -62,11 +62,12 @@ struct Plan {
     std::vector<LegendEntry> legend;
     std::vector<ArrowPlan> arrows;
     int markerSize = 0;
-    // The bar layouts against the bottom and the top axis (LayAllBars), shared by every attempt of
-    // the layout: the bars are laid out once per drawing.
-    std::shared_ptr<const std::array<BarLayout, 2>> bars;
+    // The bar layouts and stacks (LaySeries), shared by every attempt of the layout: they are
+    // laid out once per drawing.
+    std::shared_ptr<const SeriesLayouts> layouts;
     const AxisPlan &Axis(QJ_AxisSide side) const { return axes[SideIndex(side)]; }
-    const BarLayout &Bars(QJ_AxisSide xSide) const { return BarsAgainst(*bars, xSide); }
+    const BarLayout &Bars(QJ_AxisSide xSide) const { return layouts->Bars(xSide); }
+    const StackLayout &AreaStack(QJ_AxisSide xSide) const { return layouts->AreaStack(xSide); }
 };
 
 // Lays the figure out on the drawing object's device; an error when an axis cannot be shown.

@@ -1,5 +1,5 @@
-// Drawing the series: the bars of every bar series first, in their drawing order, then each other
-// series by its part, in series order.
+// Drawing the series in three layers: the filled regions of every series, the bars of every bar
+// series in their drawing order, then the lines and markers of each series, in series order.
 #include "qj_divo/figure/figure_bars.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/figure/figure_series_part.h"
@@ -8,11 +8,15 @@ namespace qj_figure {
 
 void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
+    const int count = static_cast<int>(figure.Series().size());
+    for (int i = 0; i < count; ++i) {
+        PartOf(figure.Series()[i].kind).DrawUnder(SeriesOnPlan{figure, plan, i}, gdi);
+    }
     // Bars covered whole by later ones change no pixel; a device that observes its calls gets them all.
     for (const BarRect &bar : FigureBars(figure, plan, !gdi.deviceContext->ObservesCalls())) {
         DrawBar(gdi, bar.face, bar.depth, figure.SeriesColor(bar.series));
     }
-    for (int i = 0; i < static_cast<int>(figure.Series().size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         PartOf(figure.Series()[i].kind).Draw(SeriesOnPlan{figure, plan, i}, gdi);
     }
 }

@@ -44,12 +44,20 @@ public:
     virtual BarRole Bars() const { return BarRole::None; }
     // Whether the bars are boxes with a depth.
     virtual bool Boxes() const { return false; }
+    // Whether the series stacks on the other stacking areas of its x axis (SeriesLayouts::areas).
+    virtual bool StacksArea() const { return false; }
 
     // Adds the extents of the series' data, in data units, to the sides it is plotted against
-    // (extents by side index). Bar series read their stacks from bars.
-    virtual void AddExtents(const QJ_Figure &figure, int index, const std::array<BarLayout, 2> &bars,
+    // (extents by side index). Stacked series read where they start from layouts.
+    virtual void AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &layouts,
                             std::array<Extent, 4> &extents) const = 0;
-    // Draws the series in the plot area.
+    // Draws what the series has beneath every line and marker (filled regions), before the bars.
+    virtual void DrawUnder(const SeriesOnPlan &series, QJ_GDI &gdi) const
+    {
+        static_cast<void>(series);
+        static_cast<void>(gdi);
+    }
+    // Draws the series' lines and markers, after the bars and every series' DrawUnder.
     virtual void Draw(const SeriesOnPlan &series, QJ_GDI &gdi) const = 0;
     // Draws the legend swatch of the series in box, as the series is drawn.
     virtual void DrawSwatch(const SeriesOnPlan &series, const QJ_Rect &box, QJ_GDI &gdi) const = 0;

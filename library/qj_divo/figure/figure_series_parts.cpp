@@ -13,7 +13,7 @@ struct KindPart {
     const SeriesPart &(*part)();
 };
 
-constexpr std::array<KindPart, 7> kParts = {{
+constexpr std::array<KindPart, 12> kParts = {{
     {QJ_SeriesKind::Line, LineSeries},
     {QJ_SeriesKind::Points, PointSeries},
     {QJ_SeriesKind::LinePoints, LinePointSeries},
@@ -21,6 +21,11 @@ constexpr std::array<KindPart, 7> kParts = {{
     {QJ_SeriesKind::StackedBars, StackedBarSeries},
     {QJ_SeriesKind::Bars3D, BoxBarSeries},
     {QJ_SeriesKind::StackedBars3D, StackedBoxBarSeries},
+    {QJ_SeriesKind::Area, AreaSeries},
+    {QJ_SeriesKind::StackedArea, StackedAreaSeries},
+    {QJ_SeriesKind::Band, BandSeries},
+    {QJ_SeriesKind::Steps, StepSeries},
+    {QJ_SeriesKind::Stems, StemSeries},
 }};
 
 }  // namespace

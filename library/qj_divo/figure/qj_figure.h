@@ -21,6 +21,8 @@ struct QJ_Series {
     std::string name = {};
     QJ_Values x = {};
     QJ_Values y = {};
+    // The upper edge of a Band (y is its lower edge); empty for other kinds.
+    QJ_Values y2 = {};
     QJ_SeriesKind kind = QJ_SeriesKind::Line;
     QJ_SeriesStyle style = {};
 };
@@ -138,9 +140,15 @@ public:
     // Copies of the figure share the values.
     QJ_Figure &AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
                          QJ_SeriesStyle style = {});
+    // A series as another figure holds it (Series()), its values shared.
+    QJ_Figure &AddSeries(QJ_Series series);
     // A series at x = 0, 1, 2, ...: the categories of a Category axis.
     QJ_Figure &AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
                          QJ_SeriesStyle style = {});
+    // A band: the region between lower and upper over x filled in a tint of the series colour (a
+    // confidence interval under a line). Drawn where x and both edges are present; a missing
+    // value splits the band.
+    QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the

@@ -20,7 +20,7 @@ public:
     bool Boxes() const override { return boxes_; }
 
     // Bars include zero where their y axis shows it; a stack reaches the ends of its parts.
-    void AddExtents(const QJ_Figure &figure, int index, const std::array<BarLayout, 2> &bars,
+    void AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &layouts,
                     std::array<Extent, 4> &extents) const override
     {
         const QJ_Series &series = figure.Series()[index];
@@ -33,7 +33,7 @@ public:
         if (role_ != BarRole::Stacked) {
             return;
         }
-        const BarLayout &layout = BarsAgainst(bars, series.style.xAxis);
+        const BarLayout &layout = layouts.Bars(series.style.xAxis);
         const auto at = std::find(layout.stacked.begin(), layout.stacked.end(), index);
         if (at == layout.stacked.end()) {
             return;

@@ -13,5 +13,10 @@ const SeriesPart &BarSeries();
 const SeriesPart &StackedBarSeries();
 const SeriesPart &BoxBarSeries();
 const SeriesPart &StackedBoxBarSeries();
+const SeriesPart &AreaSeries();
+const SeriesPart &StackedAreaSeries();
+const SeriesPart &BandSeries();
+const SeriesPart &StepSeries();
+const SeriesPart &StemSeries();
 
 }  // namespace qj_figure

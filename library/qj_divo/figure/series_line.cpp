@@ -8,7 +8,7 @@ namespace {
 
 class LinePart final : public TracePart {
 public:
-    QJ_SeriesKindTraits Traits() const override { return {.line = true}; }
+    QJ_SeriesKindTraits Traits() const override { return {.line = true, .pointwise = true}; }
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 class LinePointsPart final : public TracePart {
 public:
-    QJ_SeriesKindTraits Traits() const override { return {.line = true, .markers = true}; }
+    QJ_SeriesKindTraits Traits() const override { return {.line = true, .markers = true, .pointwise = true}; }
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 class PointsPart final : public TracePart {
 public:
-    QJ_SeriesKindTraits Traits() const override { return {.markers = true}; }
+    QJ_SeriesKindTraits Traits() const override { return {.markers = true, .pointwise = true}; }
 };
 
 }  // namespace

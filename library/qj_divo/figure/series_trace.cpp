@@ -103,53 +103,103 @@ bool PixelOf(const AxisPlan &xAxis, const AxisPlan &yAxis, double x, double y, d
 
 }  // namespace
 
+namespace {
+
+// The values of a series as the chart takes them: mapped where the axis changes them (logarithmic
+// axes, views wider than the largest double), else the series' own, so a series of millions of
+// points is not copied.
+struct ChartValues {
+    std::vector<double> mappedX;
+    std::vector<double> mappedY;
+    std::span<const double> x;
+    std::span<const double> y;
+
+    ChartValues(const AxisPlan &xAxis, const AxisPlan &yAxis, std::span<const double> xs, std::span<const double> ys)
+    {
+        if (Remapped(xAxis)) {
+            mappedX = MappedValues(xAxis, xs);
+        }
+        if (Remapped(yAxis)) {
+            mappedY = MappedValues(yAxis, ys);
+        }
+        x = Remapped(xAxis) ? std::span<const double>(mappedX) : xs;
+        y = Remapped(yAxis) ? std::span<const double>(mappedY) : ys;
+    }
+};
+
+bool Drawable(const SeriesOnPlan &on, std::span<const double> x)
+{
+    return !x.empty() && on.XAxis().map.Usable() && on.YAxis().map.Usable();
+}
+
+bool FixedView(const SeriesOnPlan &on)
+{
+    const QJ_Series &series = on.Series();
+    return on.figure.View(series.style.xAxis).has_value() || on.figure.View(series.style.yAxis).has_value();
+}
+
+Window ChartWindow(const AxisPlan &xAxis, const AxisPlan &yAxis)
+{
+    return {xAxis.map.ChartUnits(xAxis.map.t0), xAxis.map.ChartUnits(xAxis.map.t1), yAxis.map.ChartUnits(yAxis.map.t0),
+            yAxis.map.ChartUnits(yAxis.map.t1)};
+}
+
+}  // namespace
+
+void DrawTraceLine(const SeriesOnPlan &on, std::span<const double> xs, std::span<const double> ys, bool ownPoints,
+                   QJ_GDI &gdi)
+{
+    if (!Drawable(on, xs)) {
+        return;
+    }
+    const AxisPlan &xAxis = on.XAxis();
+    const AxisPlan &yAxis = on.YAxis();
+    const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
+    const ChartValues values(xAxis, yAxis, xs, ys);
+    const std::vector<QJ_Color> &pointColors = on.Series().style.pointColors;
+    if (FixedView(on)) {
+        const ClippedSeries cut = LineInside(values.x, values.y, ChartWindow(xAxis, yAxis));
+        // Cut lines gain points, so per-point colours no longer line up: the series colour.
+        PlotLine(gdi, on.plan, xAxis, yAxis, look, cut.x, cut.y);
+    } else if (ownPoints && !pointColors.empty()) {
+        // Every point has a colour of its own: no point may be left out.
+        const std::unique_ptr<QJ_List> colors = PointColorList(pointColors);
+        PlotPass(gdi, on.plan, xAxis, yAxis, look, true, values.x, values.y, colors.get());
+    } else {
+        PlotLine(gdi, on.plan, xAxis, yAxis, look, values.x, values.y);
+    }
+}
+
+void DrawTraceMarkers(const SeriesOnPlan &on, std::span<const double> xs, std::span<const double> ys, QJ_GDI &gdi)
+{
+    if (!Drawable(on, xs)) {
+        return;
+    }
+    const AxisPlan &xAxis = on.XAxis();
+    const AxisPlan &yAxis = on.YAxis();
+    const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
+    const ChartValues values(xAxis, yAxis, xs, ys);
+    std::unique_ptr<QJ_List> colors;
+    if (!on.Series().style.pointColors.empty()) {
+        colors = PointColorList(on.Series().style.pointColors);
+    }
+    if (FixedView(on)) {
+        const ClippedSeries inside = PointsInside(values.x, values.y, ChartWindow(xAxis, yAxis));
+        PlotPass(gdi, on.plan, xAxis, yAxis, look, false, inside.x, inside.y, colors.get());
+    } else {
+        PlotPass(gdi, on.plan, xAxis, yAxis, look, false, values.x, values.y, colors.get());
+    }
+}
+
 void DrawTrace(const SeriesOnPlan &on, QJ_GDI &gdi)
 {
     const QJ_Series &series = on.Series();
-    const AxisPlan &xAxis = on.XAxis();
-    const AxisPlan &yAxis = on.YAxis();
-    if (series.x.empty() || !xAxis.map.Usable() || !yAxis.map.Usable()) {
-        return;
+    const QJ_SeriesKindTraits traits = QJ_TraitsOf(series.kind);
+    if (traits.line) {
+        DrawTraceLine(on, series.x, series.y, true, gdi);
     }
-    const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
-    // Only logarithmic axes and views wider than the largest double change the values: other
-    // series are drawn from their own data, so a series of millions of points is not copied.
-    std::vector<double> mappedX;
-    std::vector<double> mappedY;
-    if (Remapped(xAxis)) {
-        mappedX = MappedValues(xAxis, series.x);
-    }
-    if (Remapped(yAxis)) {
-        mappedY = MappedValues(yAxis, series.y);
-    }
-    const std::span<const double> x = Remapped(xAxis) ? std::span<const double>(mappedX) : series.x.Span();
-    const std::span<const double> y = Remapped(yAxis) ? std::span<const double>(mappedY) : series.y.Span();
-    const bool fixed = on.figure.View(series.style.xAxis).has_value() || on.figure.View(series.style.yAxis).has_value();
-    const Window window{xAxis.map.ChartUnits(xAxis.map.t0), xAxis.map.ChartUnits(xAxis.map.t1),
-                        yAxis.map.ChartUnits(yAxis.map.t0), yAxis.map.ChartUnits(yAxis.map.t1)};
-    std::unique_ptr<QJ_List> colors;
-    if (!series.style.pointColors.empty()) {
-        colors = PointColorList(series.style.pointColors);
-    }
-    if (look.line) {
-        if (fixed) {
-            const ClippedSeries cut = LineInside(x, y, window);
-            // Cut lines gain points, so per-point colours no longer line up: the series colour.
-            PlotLine(gdi, on.plan, xAxis, yAxis, look, cut.x, cut.y);
-        } else if (colors != nullptr) {
-            // Every point has a colour of its own: no point may be left out.
-            PlotPass(gdi, on.plan, xAxis, yAxis, look, true, x, y, colors.get());
-        } else {
-            PlotLine(gdi, on.plan, xAxis, yAxis, look, x, y);
-        }
-    }
-    if (look.markers) {
-        if (fixed) {
-            const ClippedSeries inside = PointsInside(x, y, window);
-            PlotPass(gdi, on.plan, xAxis, yAxis, look, false, inside.x, inside.y, colors.get());
-        } else {
-            PlotPass(gdi, on.plan, xAxis, yAxis, look, false, x, y, colors.get());
-        }
+    if (traits.markers) {
+        DrawTraceMarkers(on, series.x, series.y, gdi);
     }
 }
 
@@ -252,7 +302,7 @@ std::optional<NearestPoint> NearestTracePoint(const SeriesOnPlan &on, double px,
     return nearest;
 }
 
-void TracePart::AddExtents(const QJ_Figure &figure, int index, const std::array<BarLayout, 2> &,
+void TracePart::AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &,
                            std::array<Extent, 4> &extents) const
 {
     AddPointExtents(figure, figure.Series()[index], true, extents);
