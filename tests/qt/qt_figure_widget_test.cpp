@@ -393,6 +393,12 @@ TEST_F(FigureWidget, SaveWritesTheViewShownAndReportsTheOutcome)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages.back().toStdString().find("must end in .png, .svg or .pdf"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
+    // A widget never shown saves at its preferred size.
+    QJ_FigureWidget hidden(Peak());
+    const std::string unshown = (folder / "unshown.png").string();
+    ASSERT_TRUE(hidden.Save(unshown).ok);
+    EXPECT_EQ(QImage(QString::fromStdString(unshown)).size(),
+              QSize(QJ_FigureWidget::preferredWidth, QJ_FigureWidget::preferredHeight));
     // A full disk: the system's reason after the path.
     const auto disk = folder / "disk";
     const auto report = folder / "report.txt";
