@@ -102,7 +102,9 @@ void QJ_FigureWidget::paintEvent(QPaintEvent *)
     const double ratio = devicePixelRatioF();
     const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
     if (frame_.size() != pixels) {
+        // White where a frame the figure refuses leaves its pixels alone.
         frame_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        frame_.fill(Qt::white);
     }
     // Qt's premultiplied ARGB32 is cairo's ARGB32: cairo draws straight into the image's pixels.
     cairo_surface_t *surface = cairo_image_surface_create_for_data(
