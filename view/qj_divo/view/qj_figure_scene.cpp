@@ -1,6 +1,6 @@
 // The figure scene: the figure's furniture with the visible part of each series, drawn through the
 // figure files library on the widget's cairo context.
-#include "qj_divo/gtk/qj_figure_scene.h"
+#include "qj_divo/view/qj_figure_scene.h"
 
 #include <algorithm>
 #include <cmath>
