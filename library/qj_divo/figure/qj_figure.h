@@ -25,6 +25,8 @@ struct QJ_Series {
     QJ_Values y2 = {};
     QJ_SeriesKind kind = QJ_SeriesKind::Line;
     QJ_SeriesStyle style = {};
+    // Error bars at the points (SetErrorBars); empty for none.
+    QJ_ErrorBars errors = {};
 };
 
 // The data point of a series nearest a pixel (QJ_Figure::Nearest).
@@ -150,6 +152,10 @@ public:
     // value splits the band.
     QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
+    // Error bars for series index (in the order added; a bar series gets them at each bar's centre
+    // and end). Each column given must have one amount per point (Check says which does not). An
+    // index without a series changes nothing.
+    QJ_Figure &SetErrorBars(std::size_t series, QJ_ErrorBars errors);
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
     // side of a point beyond it), and the arrow to a point beyond it starts at its edge; where the
