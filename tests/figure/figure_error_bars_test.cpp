@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figure/figure_aliased_support.h"
+#include "qj_divo/device/null_device.h"
 #include "qj_divo/device/recording_device.h"
 
 namespace {
@@ -113,6 +114,40 @@ TEST(FigureErrorBars, ColumnsOfAnotherLengthAreNamedAndNothingIsDrawn)
     fine.SetErrorBars(7, QJ_ErrorBars::Y(std::vector<double>{1}));
     EXPECT_FALSE(fine.Check().has_value());
     EXPECT_TRUE(DrawAliased(fine).result.ok);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the line ends that reach it; it only draws (nothing).
+class LineCounter : public QJ_NullDevice {
+public:
+    void LineTo(int x, int y) override
+    {
+        ++ends;
+        QJ_NullDevice::LineTo(x, y);
+    }
+    long long ends = 0;
+};
+
+// More points than columns: one line a column, no caps; the calls follow the columns.
+TEST(FigureErrorBars, DenseBarsDrawOneLineAColumn)
+{
+    constexpr std::size_t count = 50000;
+    std::vector<double> x(count);
+    std::vector<double> y(count);
+    std::vector<double> spread(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] = static_cast<double>(i);
+        y[i] = std::sin(static_cast<double>(i) * 0.01);
+        spread[i] = 0.1 + 0.05 * static_cast<double>(i % 5);
+    }
+    QJ_Figure figure(400, 300);
+    figure.AddSeries("dense", x, y, QJ_SeriesKind::Line).SetErrorBars(0, QJ_ErrorBars::Y(spread));
+    LineCounter device;
+    ASSERT_TRUE(figure.Draw(device).ok);
+    EXPECT_LT(device.ends, 5000);
 }
 
 }  // namespace
