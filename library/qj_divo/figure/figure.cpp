@@ -1,4 +1,5 @@
 // The figure's description: sizes, texts, scales, views, series and their checks.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -168,6 +169,19 @@ QJ_Figure &QJ_Figure::FillBetween(std::string name, QJ_Values x, QJ_Values lower
 QJ_Figure &QJ_Figure::ClearSeries()
 {
     series_.clear();
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddReferenceLine(QJ_AxisSide side, double value, std::string label, std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, value, value, std::move(label), color});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddSpan(QJ_AxisSide side, double from, double to, std::string label,
+                              std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, std::min(from, to), std::max(from, to), std::move(label), color});
     return *this;
 }
 

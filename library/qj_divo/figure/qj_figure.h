@@ -162,12 +162,23 @@ public:
     // plot area is lower than the text, it is left out.
     QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
 
+    // A line across the plot area at value of the side's axis (Left or Right: a horizontal line,
+    // Bottom or Top: a vertical one), with an optional label; the view includes the value. A value
+    // the axis cannot show (not finite, or not above 0 on Log10) draws nothing.
+    QJ_Figure &AddReferenceLine(QJ_AxisSide side, double value, std::string label = {},
+                                std::optional<QJ_Color> color = std::nullopt);
+    // A band across the plot area between two values of the side's axis (a period on a calendar
+    // axis, a tolerance), beneath the series; its label at the top (vertical) or right (horizontal).
+    QJ_Figure &AddSpan(QJ_AxisSide side, double from, double to, std::string label = {},
+                       std::optional<QJ_Color> color = std::nullopt);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Antialias() const { return antialias_; }
     QJ_Color Background() const { return background_; }
     const std::vector<QJ_Series> &Series() const { return series_; }
     const std::vector<QJ_Annotation> &Annotations() const { return annotations_; }
+    const std::vector<QJ_Reference> &References() const { return references_; }
     const std::string &Title() const { return title_; }
     const std::string &Subtitle() const { return subtitle_; }
     const std::string &AxisTitle(QJ_AxisSide side) const { return axisTitles_[Index(side)]; }
@@ -224,4 +235,5 @@ private:
     std::vector<QJ_Color> seriesColors_;
     std::vector<QJ_Series> series_;
     std::vector<QJ_Annotation> annotations_;
+    std::vector<QJ_Reference> references_;
 };

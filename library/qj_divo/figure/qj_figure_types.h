@@ -122,6 +122,18 @@ struct QJ_ErrorBars {
     bool Empty() const { return yLower.empty() && yUpper.empty() && xLower.empty() && xUpper.empty(); }
 };
 
+// A line across the plot area at a value of one axis (from == to), or a band between two values
+// (a span): a threshold, a target, a period of interest. Its label stands inside the plot area at
+// its end: a horizontal line's above it at the right, a vertical line's or span's at the top.
+struct QJ_Reference {
+    QJ_AxisSide side = QJ_AxisSide::Left;  // the axis whose values from and to are
+    double from = 0;
+    double to = 0;
+    std::string label = {};
+    // By default a mid grey for lines and a light grey for spans.
+    std::optional<QJ_Color> color = std::nullopt;
+};
+
 // A text at a data point of the bottom and left axes, optionally with an arrow from the text to the
 // point.
 struct QJ_Annotation {
