@@ -41,6 +41,7 @@ set(QJ_PUBLIC_HEADER_PATTERNS
     # Included by those and by the chart's header.
     PATTERN "clip.h" PATTERN "line_geometry.h" PATTERN "normal_pen.h" PATTERN "chart_mapping.h")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
+                  ${PROJECT_SOURCE_DIR}/platform/qj_draw/qj_divo/ ${PROJECT_SOURCE_DIR}/platform/qj_util/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING ${QJ_PUBLIC_HEADER_PATTERNS})
 
