@@ -137,28 +137,9 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     cairo_fill(context_);
 }
 
-void QJ_CairoDevice::LineTo(int x, int y)
+bool QJ_CairoDevice::ContinueRun(loc from, loc to)
 {
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    // The common case of a dense series first: the line continues the run.
-    if (parts_->fast.ContinueRun(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_CairoDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
+    return parts_->fast.ContinueRun(from, to);
 }
 
 void QJ_CairoDevice::PenChanged(const QJ_Pen &previous)

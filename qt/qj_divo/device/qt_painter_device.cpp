@@ -150,29 +150,6 @@ void QJ_QtPainterDevice::SetPixel(int x, int y, unsigned long color)
     AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
 }
 
-void QJ_QtPainterDevice::LineTo(int x, int y)
-{
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    if (fastLines_ && run_.Extend(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_QtPainterDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
-}
-
 void QJ_QtPainterDevice::PenChanged(const QJ_Pen &previous)
 {
     // What is kept is the normal pen, so a series selecting its pen again for every point costs
