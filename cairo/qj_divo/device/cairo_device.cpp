@@ -171,13 +171,10 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     if (parts_->fast.AddDashedLine(from, to, visible_)) {
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
-    // it cannot be seen; a solid line is one piece and may reach as far as the margin.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (dashOffset == 0 && parts_->fast.AddWholePixelLine(from, to, start, end)) {
@@ -194,9 +191,4 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
-}
-
-QJ_ClipBox QJ_CairoDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

@@ -177,8 +177,6 @@ private:
     void AddLine(loc from, loc to);
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
-    // Where dashed lines are cut: the visible area enlarged by the pen's reach.
-    QJ_ClipBox DashGeometry() const;
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);

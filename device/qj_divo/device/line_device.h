@@ -3,6 +3,7 @@
 // continues a run of lines and how it draws one line.
 #pragma once
 
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
 #include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/loc.h"
@@ -46,6 +47,17 @@ protected:
     // Where lines of the selected pen run within their pixels: centres for odd widths, corners for
     // even ones.
     double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
+    // The line from-to as the selected pen strokes it (QJ_SegmentEnds), of the part that can be
+    // seen: a solid line is one piece and may reach as far as geometry; dashes are cut at the pen's
+    // reach beyond visible, so that none is stroked where it cannot be seen and every device starts
+    // them at the same points. False when nothing of the line is seen.
+    bool VisibleSegment(const QJ_ClipBox &visible, const QJ_ClipBox &geometry, loc from, loc to, QJ_PointD &start,
+                        QJ_PointD &end, double &dashOffset) const
+    {
+        const QJ_Pen &pen = SelectedPen();
+        const QJ_ClipBox reach = pen.style == QJ_PEN_SOLID ? geometry : QJ_DashReach(visible, geometry, pen.width);
+        return QJ_SegmentEnds(reach, pen, from, to, start, end, dashOffset);
+    }
 
 private:
     Device &Self() { return static_cast<Device &>(*this); }

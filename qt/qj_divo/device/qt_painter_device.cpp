@@ -209,13 +209,10 @@ void QJ_QtPainterDevice::AddSegment(loc from, loc to)
                SelectedPen().color);
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
-    // so that they start at the same points.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (SelectedPen().width == 1) {
@@ -310,9 +307,4 @@ void QJ_QtPainterDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
     FlushAll();
     ApplyQtPen(dashOffset);
     painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
-}
-
-QJ_ClipBox QJ_QtPainterDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

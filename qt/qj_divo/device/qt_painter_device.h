@@ -93,7 +93,6 @@ private:
 
     // Curves, as pieces of a path cut to the area around the visible one (QJ_ClipBezierChain).
     void StrokePieces();
-    QJ_ClipBox DashGeometry() const;
 
     // Text.
     void RebuildFont();
