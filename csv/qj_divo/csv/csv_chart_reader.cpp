@@ -145,7 +145,7 @@ QJ_CsvResult TableReader::Read()
         Fail(std::move(error));
         return std::move(result_);
     }
-    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, *this)) {
+    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
     }
     if (x_.Values().Size() == 0) {
@@ -318,17 +318,6 @@ void TableReader::ChooseKeptFields()
 bool TableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    switch (QJ_CsvShapeOf(record, width_)) {
-        case QJ_CsvRowShape::Blank:
-            return true;
-        case QJ_CsvRowShape::WrongWidth: {
-            const QJ_CsvField *field = nullptr;
-            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
-            return FailWith(*field, std::move(problem));
-        }
-        case QJ_CsvRowShape::Row:
-            break;
-    }
     if (!AddX(record.kept[xKept_])) {
         return false;
     }

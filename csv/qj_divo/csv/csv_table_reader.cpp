@@ -170,17 +170,6 @@ bool WholeTableReader::ReadFirstRecord()
 bool WholeTableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    switch (QJ_CsvShapeOf(record, width_)) {
-        case QJ_CsvRowShape::Blank:
-            return true;
-        case QJ_CsvRowShape::WrongWidth: {
-            const QJ_CsvField *field = nullptr;
-            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
-            return FailWith(*field, std::move(problem));
-        }
-        case QJ_CsvRowShape::Row:
-            break;
-    }
     for (std::size_t i = 0; i < width_; ++i) {
         const QJ_CsvField &field = record.kept[i];
         if (!columns_[i].Add(field, QJ_CsvFieldView(field, scratch_))) {
@@ -197,7 +186,7 @@ QJ_CsvTable WholeTableReader::Read()
         Fail(std::move(error));
         return std::move(result_);
     }
-    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, *this)) {
+    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
     }
     if (columns_.front().Values().Size() == 0) {

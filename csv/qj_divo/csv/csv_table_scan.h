@@ -4,10 +4,12 @@
 // record at a time otherwise. Each reader says only what a row and a block of lines become.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
 #include "qj_divo/csv/csv_blocks.h"
+#include "qj_divo/csv/csv_column.h"
 #include "qj_divo/csv/csv_header.h"
 #include "qj_divo/csv/csv_records.h"
 #include "qj_divo/csv/qj_csv.h"
@@ -22,15 +24,17 @@ bool QJ_CsvStartTable(QJ_CsvRecords &records, const QJ_CsvOptions &options, char
 bool QJ_CsvReadFirstRecord(QJ_CsvRecords &records, QJ_CsvRecord &record, QJ_CsvHeaderScan &scan, bool header,
                            const std::string &name, QJ_CsvError &error);
 
-// Reads the rows after the first record, to the end of the input. Reader gives:
+// Reads the rows after the first record, to the end of the input, in a table of width fields (a
+// header first when header is set: it decides how a record of the wrong width is named). Blank
+// lines are passed over. Reader gives:
 // - bool UseBlocks(): whether the quick path can take the next rows;
 // - QJ_CsvBlockStep ReadBlock(): takes a block of plain lines (Failed once it has recorded why);
-// - bool AddRow(): takes record, the next record (false once it has recorded why);
-// - bool Fail(QJ_CsvError): records an error of reading, false.
+// - bool AddRow(): takes record, the next record, of width fields (false once it has recorded why);
+// - bool Fail(QJ_CsvError): records an error, false.
 // False when reading stopped at an error the reader has recorded. A template: a row costs no call
 // beyond the reader's own.
 template <class Reader>
-bool QJ_CsvReadRows(QJ_CsvRecords &records, QJ_CsvRecord &record, Reader &reader)
+bool QJ_CsvReadRows(QJ_CsvRecords &records, QJ_CsvRecord &record, std::size_t width, bool header, Reader &reader)
 {
     QJ_CsvError error;
     for (;;) {
@@ -49,6 +53,18 @@ bool QJ_CsvReadRows(QJ_CsvRecords &records, QJ_CsvRecord &record, Reader &reader
         }
         if (step == QJ_CsvStep::End) {
             return true;
+        }
+        switch (QJ_CsvShapeOf(record, width)) {
+            case QJ_CsvRowShape::Blank:
+                continue;
+            case QJ_CsvRowShape::WrongWidth: {
+                const QJ_CsvField *field = nullptr;
+                QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width, header, field);
+                return reader.Fail(
+                    records.ErrorAt(field->line, field->lineStart, problem.at, std::move(problem.message)));
+            }
+            case QJ_CsvRowShape::Row:
+                break;
         }
         if (!reader.AddRow()) {
             return false;
