@@ -4,14 +4,16 @@
 #include "qj_divo/figure/sample_quantiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace qj_figure {
 
 namespace {
 
-// 16384 counts fit in the fastest caches; a bin holds about n / 16384 values of a smooth sample.
-constexpr std::size_t kFineBins = std::size_t{1} << 14;
+// 4096 counts fit in the first-level cache; a bin holds about n / 4096 values of a smooth sample.
+constexpr std::size_t kFineBins = std::size_t{1} << 12;
 
 // The fine bin of a finite value of the range: the halves keep the difference of the ends finite
 // for ranges wider than the largest double; a scale that overflows (a range of a few subnormal
@@ -25,23 +27,26 @@ public:
     }
     std::size_t operator()(double value) const
     {
-        const double position = (value * 0.5 - lowHalf_) * scale_;
-        if (position >= static_cast<double>(kFineBins - 1)) return kFineBins - 1;
-        if (position > 0) return static_cast<std::size_t>(position);
-        return 0;  // also NaN, from 0 × inf at the least value
+        // Clamped without branches; NaN (0 × inf at the least value) becomes 0.
+        const double position = std::min(std::max(0.0, (value * 0.5 - lowHalf_) * scale_), kLastBin);
+        return static_cast<std::size_t>(position);
     }
 
 private:
+    static constexpr double kLastBin = static_cast<double>(kFineBins - 1);
     double lowHalf_;
     double scale_ = 0;
 };
 
+// Visits the finite values: those within the range (NaN and ±inf lie outside every finite range).
 template <typename Visit>
-void ForEachFinite(SampleSpans samples, Visit &&visit)
+void ForEachFinite(SampleSpans samples, const FiniteRange &range, Visit &&visit)
 {
+    const double low = range.low;
+    const double high = range.high;
     for (const std::span<const double> sample : samples) {
         for (const double value : sample) {
-            if (std::isfinite(value)) visit(value);
+            if (value >= low && value <= high) visit(value);
         }
     }
 }
@@ -62,23 +67,36 @@ RankPosition Type7Position(std::int64_t count, double probability)
 
 FiniteRange RangeOfFinite(SampleSpans samples)
 {
-    FiniteRange range;
-    double low = INFINITY;
-    double high = -INFINITY;
+    // Four running extremes, so that each comparison waits on one made four values before; the
+    // finite test is a comparison too (NaN and ±inf fail it), taken without a branch.
+    constexpr std::size_t kLanes = 4;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    std::array<double, kLanes> lows;
+    std::array<double, kLanes> highs;
+    lows.fill(INFINITY);
+    highs.fill(-INFINITY);
+    std::int64_t finite = 0;
+    std::int64_t all = 0;
+    const auto take = [&](std::size_t lane, double value) {
+        const bool isFinite = std::fabs(value) <= kLargest;
+        finite += isFinite ? 1 : 0;
+        lows[lane] = isFinite && value < lows[lane] ? value : lows[lane];
+        highs[lane] = isFinite && value > highs[lane] ? value : highs[lane];
+    };
     for (const std::span<const double> sample : samples) {
-        for (const double value : sample) {
-            if (!std::isfinite(value)) {
-                ++range.notFinite;
-                continue;
-            }
-            low = std::min(low, value);
-            high = std::max(high, value);
-            ++range.count;
+        all += static_cast<std::int64_t>(sample.size());
+        std::size_t i = 0;
+        for (; i + kLanes <= sample.size(); i += kLanes) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane) take(lane, sample[i + lane]);
         }
+        for (; i < sample.size(); ++i) take(0, sample[i]);
     }
-    if (range.count > 0) {
-        range.low = low;
-        range.high = high;
+    FiniteRange range;
+    range.count = finite;
+    range.notFinite = all - finite;
+    if (finite > 0) {
+        range.low = *std::min_element(lows.begin(), lows.end());
+        range.high = *std::max_element(highs.begin(), highs.end());
     }
     return range;
 }
@@ -102,7 +120,7 @@ std::vector<double> Type7Quantiles(SampleSpans samples, const FiniteRange &range
 
     const FineBin fineBin(range);
     std::vector<std::int64_t> binCounts(kFineBins, 0);
-    ForEachFinite(samples, [&](double value) { ++binCounts[fineBin(value)]; });
+    ForEachFinite(samples, range, [&](double value) { ++binCounts[fineBin(value)]; });
 
     // Mark the bins holding a rank, and where each marked bin's values start among the picked ones.
     std::vector<std::int64_t> binStart(kFineBins, 0);
@@ -119,10 +137,12 @@ std::vector<double> Type7Quantiles(SampleSpans samples, const FiniteRange &range
             while (nextRank < ranks.size() && ranks[nextRank] < before) ++nextRank;
         }
     }
+    std::vector<unsigned char> marked(kFineBins, 0);
+    for (std::size_t bin = 0; bin < kFineBins; ++bin) marked[bin] = pickedStart[bin] >= 0 ? 1 : 0;
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(picked));
-    ForEachFinite(samples, [&](double value) {
-        if (pickedStart[fineBin(value)] >= 0) values.push_back(value);
+    ForEachFinite(samples, range, [&](double value) {
+        if (marked[fineBin(value)] != 0) values.push_back(value);
     });
 
     // Each rank's offset among the picked values; selections on the part above the previous one.
@@ -162,10 +182,10 @@ double StandardDeviation(SampleSpans samples, const FiniteRange &range)
     const double factor = std::ldexp(1.0, -exponent);
     const auto scaled = [factor](double value) { return value * factor; };
     double sum = 0;
-    ForEachFinite(samples, [&](double value) { sum += scaled(value); });
+    ForEachFinite(samples, range, [&](double value) { sum += scaled(value); });
     const double mean = sum / static_cast<double>(range.count);
     double squares = 0;
-    ForEachFinite(samples, [&](double value) {
+    ForEachFinite(samples, range, [&](double value) {
         const double deviation = scaled(value) - mean;
         squares += deviation * deviation;
     });
