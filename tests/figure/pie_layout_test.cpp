@@ -2,6 +2,7 @@
 // that never overlap and stay inside the output over many random and crowded pies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -143,6 +144,16 @@ TEST(PieLabelStack, MovesOverlappingLabelsApartAsLittleAsTheyCan)
     }
 }
 
+// How close the segment from a to b comes to point.
+double DistanceToSegment(QJ_PiePoint point, QJ_PiePoint a, QJ_PiePoint b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 == 0 ? 0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / length2, 0.0, 1.0);
+    return std::hypot(a.x + t * dx - point.x, a.y + t * dy - point.y);
+}
+
 bool Overlap(const QJ_Rect &a, const QJ_Rect &b)
 {
     return a.Overlaps(b);
@@ -173,6 +184,12 @@ std::size_t CheckPlacement(const QJ_PieSlices &pie, const QJ_PieCircle &circle, 
             // From the slice's edge to the box's near side.
             EXPECT_NEAR(std::hypot(label.leader.front().x - circle.centreX, label.leader.front().y - circle.centreY),
                         circle.radius, 1e-9);
+            // Around the pie, not across it.
+            for (std::size_t k = 1; k < label.leader.size(); ++k) {
+                EXPECT_GE(DistanceToSegment({circle.centreX, circle.centreY}, label.leader[k - 1], label.leader[k]),
+                          circle.radius - 1e-9)
+                    << i << " segment " << k;
+            }
             const QJ_PiePoint end = label.leader.back();
             EXPECT_EQ(end.x, label.rightSide ? label.box.left : label.box.right);
             EXPECT_GE(end.y, label.box.top);

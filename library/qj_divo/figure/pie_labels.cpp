@@ -17,6 +17,8 @@ constexpr double kLeastLabelDistancePx = 6;
 constexpr int kLabelGapPx = 2;
 // A label further than this from its place has moved and gets a leader line.
 constexpr double kMovedPx = 0.5;
+// Leader lines go around the circle in steps of this angle (5 degrees).
+constexpr double kLeaderArcStep = std::numbers::pi / 36;
 
 QJ_PieLabels Failure(std::string error)
 {
@@ -57,6 +59,24 @@ std::vector<Candidate> Fitting(std::vector<Candidate> side, const QJ_Rect &outpu
         return !std::binary_search(keptSlices.begin(), keptSlices.end(), label.slice);
     });
     return side;
+}
+
+// A leader line that keeps off the pie: out from the slice's edge on its bisector, around the circle
+// halfway to the labels until level with the label (or to 12 or 6 o'clock for a label above or
+// below the circle), and across to the label's near side.
+std::vector<QJ_PiePoint> Leader(const QJ_PieCircle &circle, double labelRadius, double mid, bool right,
+                                QJ_PiePoint label)
+{
+    const double around = 0.5 * (circle.radius + labelRadius);
+    const double level = std::acos(std::clamp((circle.centreY - label.y) / around, -1.0, 1.0));
+    const double target = right ? level : qj_figure::kPieTurn - level;
+    std::vector<QJ_PiePoint> leader = {qj_figure::PiePointAt(circle, circle.radius, mid)};
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(target - mid) / kLeaderArcStep)));
+    for (int i = 0; i <= steps; ++i) {
+        leader.push_back(qj_figure::PiePointAt(circle, around, std::lerp(mid, target, static_cast<double>(i) / steps)));
+    }
+    leader.push_back(label);
+    return leader;
 }
 
 }  // namespace
@@ -133,10 +153,8 @@ QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circ
             }
             placedLabel.shown = true;
             if (std::fabs(tops[k] - label.desiredTop) > kMovedPx || std::fabs(nearX - label.desiredX) > kMovedPx) {
-                const double bend = 0.5 * (circle.radius + labelRadius);
-                placedLabel.leader = {qj_figure::PiePointAt(circle, circle.radius, label.mid),
-                                      qj_figure::PiePointAt(circle, bend, label.mid),
-                                      {static_cast<double>(nearX), centreY}};
+                placedLabel.leader =
+                    Leader(circle, labelRadius, label.mid, right, {static_cast<double>(nearX), centreY});
             }
             placed[side].push_back(label.slice);
         }

@@ -72,7 +72,9 @@ struct QJ_PieLabel {
     bool shown = false;  // false where there was no room (see QJ_PlacePieLabels)
     bool rightSide = true;
     QJ_Rect box = {};
-    std::vector<QJ_PiePoint> leader = {};  // from the slice's edge to the box; empty where not moved
+    // A polyline from the slice's edge around the circle (never across it) to the box's near side;
+    // empty where the label did not move.
+    std::vector<QJ_PiePoint> leader = {};
 };
 
 struct QJ_PieLabels {
