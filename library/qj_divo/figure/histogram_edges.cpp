@@ -18,6 +18,13 @@ using qj_figure::StepMultiple;
 // apart, and the multiples of the step stay exact integers.
 constexpr double kNarrowestRelativeWidth = 1e-12;
 constexpr double kNarrowestWidth = 1e-300;
+constexpr int kNarrowestExponent = -300;
+
+// The narrowest bin for data of this magnitude.
+double NarrowestWidth(double magnitude)
+{
+    return std::max(magnitude * kNarrowestRelativeWidth, kNarrowestWidth);
+}
 
 QJ_BinEdges Failure(std::string error)
 {
@@ -47,7 +54,9 @@ QJ_BinEdges MultiplesOf(DecimalStep step, std::int64_t first, std::int64_t last)
 // The round bin of values that are all equal: 10^k, the decade of the value, from a multiple of it.
 QJ_BinEdges OneRoundBin(double value)
 {
-    const DecimalStep step{1, value == 0 ? 0 : qj_scales::DecimalExponentOf(std::fabs(value))};
+    // Not below 10^-300, the narrowest bin: a subnormal value shares the bin from 0.
+    const int decade = value == 0 ? 0 : std::max(qj_scales::DecimalExponentOf(std::fabs(value)), kNarrowestExponent);
+    const DecimalStep step{1, decade};
     auto first = static_cast<std::int64_t>(std::floor(value / qj_figure::StepValue(step)));
     if (StepMultiple(first, step) > value) --first;
     if (StepMultiple(first + 1, step) <= value) ++first;
@@ -78,8 +87,8 @@ QJ_BinEdges QJ_AutoBinEdges(QJ_Samples samples)
     const double span = range.high - range.low;
     if (!std::isfinite(span)) return Failure("the data's range is wider than the largest double");
     const double magnitude = std::max(std::fabs(range.low), std::fabs(range.high));
-    const double width = std::max({AutoWidth(samples, range, span), span / QJ_MOST_AUTO_BINS,
-                                   magnitude * kNarrowestRelativeWidth, kNarrowestWidth});
+    const double width =
+        std::max({AutoWidth(samples, range, span), span / QJ_MOST_AUTO_BINS, NarrowestWidth(magnitude)});
     DecimalStep step = qj_figure::RoundUpToTickStep(width);
     // The multiples around the data; the divisions may round by one either way.
     std::int64_t first = 0;
@@ -114,6 +123,11 @@ QJ_BinEdges QJ_CountBinEdges(QJ_Samples samples, int count)
         low = round.edges.front();
         high = round.edges.back();
     }
+    const double magnitude = std::max(std::fabs(low), std::fabs(high));
+    if ((high * 0.5 - low * 0.5) / count * 2 < NarrowestWidth(magnitude)) {
+        return Failure("the data's range is too narrow for " + std::to_string(count) +
+                       " bins (bins narrower than 1e-12 of the values, or than 1e-300, cannot be told apart)");
+    }
     // Interpolated in halves, so that a range wider than the largest double still has finite edges.
     QJ_BinEdges bins;
     bins.edges.resize(static_cast<std::size_t>(count) + 1);
@@ -143,6 +157,10 @@ QJ_BinEdges QJ_ExplicitBinEdges(std::vector<double> edges)
         if (!std::isfinite(edges[i])) return Failure("edge " + std::to_string(i) + " is not finite");
         if (i > 0 && !(edges[i] > edges[i - 1])) {
             return Failure("edge " + std::to_string(i) + " does not rise above edge " + std::to_string(i - 1));
+        }
+        // So that a density, count over width, stays finite.
+        if (i > 0 && !(edges[i] * 0.5 - edges[i - 1] * 0.5 >= 0.5 * kNarrowestWidth)) {
+            return Failure("edge " + std::to_string(i) + " lies within 1e-300 of edge " + std::to_string(i - 1));
         }
     }
     QJ_BinEdges bins;

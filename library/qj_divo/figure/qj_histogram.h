@@ -39,16 +39,19 @@ struct QJ_BinEdges {
 // samples, rounded up to a step of 1, 2, 2.5 or 5 × 10^k, so that every edge is a multiple of the
 // step; the first edge is at or below the least value, the last at or above the greatest. The width
 // is at least range / QJ_MOST_AUTO_BINS, 1e-12 of the largest magnitude and 1e-300. Values that are
-// all equal get one bin of 10^k (the decade of the value; 1 for 0) starting at a multiple of it.
-// Errors: no samples, a sample without finite values, edges beyond the largest double.
+// all equal get one bin of 10^k (the decade of the value, at least 10^-300; 1 for 0) starting at a
+// multiple of it.
+// Errors: no samples, a sample without finite values, a range or edges beyond the largest double.
 QJ_BinEdges QJ_AutoBinEdges(QJ_Samples samples);
 
 // count equal bins from the least to the greatest finite value (count 1 to QJ_MOST_BINS). Values
-// that are all equal are split over the one round bin QJ_AutoBinEdges gives them.
+// that are all equal are split over the one round bin QJ_AutoBinEdges gives them. Bins narrower
+// than 1e-12 of the largest magnitude, or than 1e-300, are refused: they cannot be told apart.
 QJ_BinEdges QJ_CountBinEdges(QJ_Samples samples, int count);
 
-// The caller's edges: finite, strictly rising, 2 to QJ_MOST_BINS + 1 of them; otherwise an error
-// naming the first edge at fault. Values outside the edges are counted below or above.
+// The caller's edges: finite, each at least 1e-300 above the one before (so that densities stay
+// finite), 2 to QJ_MOST_BINS + 1 of them; otherwise an error naming the first edge at fault. Values outside the edges
+// are counted below or above.
 QJ_BinEdges QJ_ExplicitBinEdges(std::vector<double> edges);
 
 // Calendar bins over day numbers (qj_calendar.h; the fraction is the time of day): whole days,
