@@ -102,6 +102,27 @@ TEST(KernelDensity, TheBinnedWayStaysWithinItsStatedBound)
     EXPECT_NEAR(area, 1, 3e-3);
 }
 
+TEST(KernelDensity, PointsFinerThanTheGridAreInterpolatedWithinTheirBound)
+{
+    // A bandwidth of 50 over values 0 to 10: 100000 points 0.003 apart, far closer than h / 32.
+    // Summed exactly, each point would reach every value; the grid is about 1000 cells.
+    std::mt19937_64 random(4);
+    std::uniform_real_distribution<double> uniform(0, 10);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) values.push_back(uniform(random));
+    const QJ_Density density = QJ_KernelDensity(values, {QJ_DENSITY_MOST_POINTS, 50});
+    ASSERT_TRUE(density.ok) << density.error;
+    EXPECT_GT(density.errorBound, 1.3e-4 * kPhiPeak / 50);
+    EXPECT_LT(density.errorBound, 2.5e-4 * kPhiPeak / 50);
+    double largestError = 0;
+    for (std::size_t i = 0; i < density.positions.size(); i += 997) {
+        const double error = std::fabs(density.densities[i] - ExactDensity(values, 50, density.positions[i]));
+        largestError = std::max(largestError, error);
+        EXPECT_LE(error, density.errorBound) << i;
+    }
+    EXPECT_GT(largestError, 0);
+}
+
 TEST(KernelDensity, AFarOutlierIsSummedExactly)
 {
     // Points 10^6 / 199 apart, the bandwidth about 0.1: a grid finer than h would be huge, and each

@@ -69,14 +69,10 @@ void SumNearKernels(std::span<const double> values, double first, double spacing
     }
 }
 
-// The values binned linearly onto a grid of cellsPerPoint cells between points, convolved with the
-// kernel at each point.
-void ConvolveBinned(std::span<const double> values, double first, double spacing, double h, std::size_t cellsPerPoint,
-                    QJ_Density &density)
+// The values binned linearly onto an even grid of cells from first: each value's weight split
+// between the two grid points around it.
+std::vector<double> BinnedWeights(std::span<const double> values, double first, double cell, std::size_t cells)
 {
-    const std::size_t points = density.positions.size();
-    const double cell = spacing / static_cast<double>(cellsPerPoint);
-    const std::size_t cells = (points - 1) * cellsPerPoint + 1;
     std::vector<double> weights(cells + 1, 0);
     const auto lastCell = static_cast<double>(cells - 1);
     for (const double value : values) {
@@ -88,16 +84,58 @@ void ConvolveBinned(std::span<const double> values, double first, double spacing
         weights[index] += 1 - fraction;
         weights[index + 1] += fraction;
     }
-    const auto reach = static_cast<std::size_t>(std::ceil(kReachBandwidths * h / cell));
-    std::vector<double> kernel(reach + 1);
-    for (std::size_t k = 0; k <= reach; ++k) kernel[k] = Phi(static_cast<double>(k) * cell / h);
-    for (std::size_t i = 0; i < points; ++i) {
-        const std::size_t centre = i * cellsPerPoint;
-        const std::size_t from = centre > reach ? centre - reach : 0;
-        const std::size_t to = std::min(cells - 1, centre + reach);
+    return weights;
+}
+
+// The binned values convolved with a table of the kernel at grid points.
+class BinnedSum {
+public:
+    BinnedSum(std::span<const double> values, double first, double cell, std::size_t cells, double h)
+        : weights_(BinnedWeights(values, first, cell, cells)),
+          cells_(cells),
+          reach_(static_cast<std::size_t>(std::ceil(kReachBandwidths * h / cell)))
+    {
+        kernel_.resize(reach_ + 1);
+        for (std::size_t k = 0; k <= reach_; ++k) kernel_[k] = Phi(static_cast<double>(k) * cell / h);
+    }
+    double At(std::size_t centre) const
+    {
+        const std::size_t from = centre > reach_ ? centre - reach_ : 0;
+        const std::size_t to = std::min(cells_ - 1, centre + reach_);
         double sum = 0;
-        for (std::size_t j = from; j <= to; ++j) sum += weights[j] * kernel[j > centre ? j - centre : centre - j];
-        density.densities[i] = sum;
+        for (std::size_t j = from; j <= to; ++j) sum += weights_[j] * kernel_[j > centre ? j - centre : centre - j];
+        return sum;
+    }
+
+private:
+    std::vector<double> weights_;
+    std::vector<double> kernel_;
+    std::size_t cells_;
+    std::size_t reach_;
+};
+
+// Points at least a grid cell apart: cellsPerPoint cells between points, each point on the grid.
+void ConvolveOnPoints(std::span<const double> values, double first, double spacing, double h, std::size_t cellsPerPoint,
+                      QJ_Density &density)
+{
+    const std::size_t points = density.positions.size();
+    const BinnedSum sum(values, first, spacing / static_cast<double>(cellsPerPoint), (points - 1) * cellsPerPoint + 1,
+                        h);
+    for (std::size_t i = 0; i < points; ++i) density.densities[i] = sum.At(i * cellsPerPoint);
+}
+
+// Points closer than a grid cell: the sums at the grid's points, interpolated linearly between them.
+void ConvolveBetweenPoints(std::span<const double> values, double first, double last, double cell, double h,
+                           QJ_Density &density)
+{
+    const auto cells = static_cast<std::size_t>(std::floor((last - first) / cell)) + 2;
+    const BinnedSum sum(values, first, cell, cells, h);
+    std::vector<double> onGrid(cells);
+    for (std::size_t j = 0; j < cells; ++j) onGrid[j] = sum.At(j);
+    for (std::size_t i = 0; i < density.positions.size(); ++i) {
+        const double position = std::clamp((density.positions[i] - first) / cell, 0.0, static_cast<double>(cells - 1));
+        const std::size_t below = std::min(static_cast<std::size_t>(position), cells - 2);
+        density.densities[i] = std::lerp(onGrid[below], onGrid[below + 1], position - static_cast<double>(below));
     }
 }
 
@@ -136,18 +174,35 @@ QJ_Density QJ_KernelDensity(std::span<const double> values, const QJ_DensityRequ
     density.densities.assign(points, 0);
 
     const auto n = static_cast<double>(range.count);
-    const double cellsPerPoint = std::ceil(spacing * kGridPerBandwidth / h);
-    const double cells = cellsPerPoint * static_cast<double>(points - 1);
-    const double exactCost = kKernelCost * n * (2 * kReachBandwidths * h / spacing + 1);
-    const double binnedCost = 2 * n + cells + static_cast<double>(points) * 2 * kReachBandwidths * kGridPerBandwidth;
     const double tail = Phi(kReachBandwidths);
-    if (cells > kMostGridCells || exactCost <= binnedCost) {
-        SumNearKernels(values, first, spacing, h, density);
-        density.errorBound = tail / h;
+    const double exactCost = kKernelCost * n * (2 * kReachBandwidths * h / spacing + 1);
+    const double kernelCells = 2 * kReachBandwidths * kGridPerBandwidth + 1;
+    const double gridCell = h / kGridPerBandwidth;
+    if (spacing >= gridCell) {
+        const double cellsPerPoint = std::ceil(spacing / gridCell);
+        const double cells = cellsPerPoint * static_cast<double>(points - 1);
+        const double binnedCost = 2 * n + cells + static_cast<double>(points) * kernelCells;
+        if (cells > kMostGridCells || exactCost <= binnedCost) {
+            SumNearKernels(values, first, spacing, h, density);
+            density.errorBound = tail / h;
+        } else {
+            ConvolveOnPoints(values, first, spacing, h, static_cast<std::size_t>(cellsPerPoint), density);
+            const double cellInBandwidths = spacing / cellsPerPoint / h;
+            density.errorBound = (kPhiPeak / 8 * cellInBandwidths * cellInBandwidths + tail) / h;
+        }
     } else {
-        ConvolveBinned(values, first, spacing, h, static_cast<std::size_t>(cellsPerPoint), density);
-        const double cellInBandwidths = spacing / cellsPerPoint / h;
-        density.errorBound = (kPhiPeak / 8 * cellInBandwidths * cellInBandwidths + tail) / h;
+        // Fewer grid points than points (at most as many): binning, the grid's sums and the
+        // interpolation between them each err by at most φ(0) / 8 (cell / h)² / h.
+        const double cells = (last - first) / gridCell + 2;
+        const double binnedCost = 2 * n + cells * kernelCells + static_cast<double>(points);
+        if (exactCost <= binnedCost) {
+            SumNearKernels(values, first, spacing, h, density);
+            density.errorBound = tail / h;
+        } else {
+            ConvolveBetweenPoints(values, first, last, gridCell, h, density);
+            const double cellInBandwidths = 1 / kGridPerBandwidth;
+            density.errorBound = (kPhiPeak / 4 * cellInBandwidths * cellInBandwidths + tail) / h;
+        }
     }
     for (double &value : density.densities) value /= n * h;
     density.ok = true;

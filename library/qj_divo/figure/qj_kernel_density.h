@@ -9,9 +9,11 @@
 // same (σ = 0) it is a tenth of the value's magnitude (1 for 0). h is at least 1e-12 of the largest
 // magnitude and 1e-300. The points run from the least value − 3h to the greatest + 3h.
 // Computed exactly (summing the kernels of the values within 6h of each point) where that is cheap,
-// otherwise from the values binned linearly onto a grid 32 or more times finer than h; either way
-// each density is within errorBound of the exact sum, at most (φ(0) / 8 × (1/32)² + φ(6)) / h:
-// 1.2e-4 of a single kernel's peak.
+// otherwise from the values binned linearly onto a grid 32 or more times finer than h (the grid's
+// sums interpolated linearly where the points are closer still); either way each density is within
+// errorBound of the exact sum: at most (φ(0) / 8 × (1/32)² + φ(6)) / h, 1.2e-4 of a single
+// kernel's peak, on points at least h / 32 apart, and twice the first term, 2.5e-4, on closer ones.
+// The work follows the values and the points, whatever the bandwidth.
 // NaN and ±inf are left out (counted in notFinite).
 #pragma once
 
