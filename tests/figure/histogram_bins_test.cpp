@@ -286,6 +286,35 @@ TEST(HistogramCounting, ArithmeticAndSearchedBinsAgreeOnEveryValue)
     EXPECT_EQ(a.series[0].counts, b.series[0].counts);
 }
 
+TEST(HistogramCounting, BinsMadeByHandAreCheckedAndAWrongEqualWidthClaimStillCountsRight)
+{
+    const std::vector<double> values = {-1, 0, 0.5, 3, 999, 1000, 1e6};
+    const std::span<const double> samples[] = {values};
+    struct Refusal {
+        std::vector<double> edges;
+        const char *error;
+    };
+    const Refusal refusals[] = {
+        {{1}, "bins need at least two edges"},
+        {{1, 0}, "edge 1 does not rise above edge 0"},
+        {{0, kNaN}, "edge 1 is not finite"},
+        {{0, 1e-301, 1}, "edge 1 lies within 1e-300 of edge 0"},
+    };
+    for (const Refusal &r : refusals) {
+        for (const bool equalWidth : {false, true}) {
+            const QJ_BinEdges byHand{true, "", r.edges, equalWidth};
+            EXPECT_EQ(QJ_CountInBins(samples, byHand, QJ_HistogramHeight::Count).error, r.error);
+        }
+    }
+    // Said to be of equal width but not: the arithmetic guess is settled against the edges.
+    const QJ_BinEdges unequal{true, "", {0, 1, 1000}, true};
+    const QJ_Histogram histogram = QJ_CountInBins(samples, unequal, QJ_HistogramHeight::Count);
+    ASSERT_TRUE(histogram.ok) << histogram.error;
+    EXPECT_EQ(histogram.series[0].counts, (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(histogram.series[0].below, 1);
+    EXPECT_EQ(histogram.series[0].above, 1);
+}
+
 TEST(HistogramHeights, DensityHasAreaOneAndCumulativeRisesToTheTotal)
 {
     const std::vector<double> values = {0, 0.5, 1, 1, 3, 9, 9.5, 20};

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "qj_divo/figure/histogram_samples.h"
 #include "qj_divo/figure/qj_histogram.h"
 
 namespace {
@@ -41,9 +42,10 @@ public:
     bool Usable() const { return std::isfinite(scale_); }
     std::size_t operator()(double value) const
     {
-        // Not negative, as value >= edges.front(); about the bin count at most.
+        // Not negative, as value >= edges.front() and the edges rise; far beyond the bin count only
+        // where the caller's equal-width bins are not equal.
         const double position = (value * 0.5 - firstHalf_) * scale_;
-        std::size_t bin = std::min(static_cast<std::size_t>(position), last_);
+        std::size_t bin = static_cast<std::size_t>(std::min(position, static_cast<double>(last_)));
         // Only a value within rounding of an edge may be put in the wrong bin: it is settled
         // against the edges themselves.
         const double fraction = position - static_cast<double>(bin);
@@ -90,7 +92,7 @@ public:
     {
         if (cellBins_.empty()) return Search(value, 0, bins_ - 1);
         const double position = (value * 0.5 - firstHalf_) * scale_;
-        const std::size_t cell = std::min(static_cast<std::size_t>(position), cells_ - 1);
+        const auto cell = static_cast<std::size_t>(std::min(position, static_cast<double>(cells_ - 1)));
         // A cell either side: the arithmetic may round a value into its neighbour.
         const std::size_t low = cellBins_[cell > 0 ? cell - 1 : 0];
         const std::size_t high = cellBins_[std::min(cell + 2, cells_)];
@@ -180,7 +182,9 @@ void SetHeights(QJ_HistogramSeries &series, const std::vector<double> &edges, QJ
 QJ_Histogram QJ_CountInBins(QJ_Samples samples, const QJ_BinEdges &bins, QJ_HistogramHeight height)
 {
     if (!bins.ok) return Failure(bins.error.empty() ? "no bins" : bins.error);
-    if (bins.edges.size() < 2) return Failure("bins need at least two edges");
+    // Bins may come from the caller's own hands: the counting relies on rising, finite edges.
+    std::string fault = qj_figure::EdgesFault(bins.edges);
+    if (!fault.empty()) return Failure(std::move(fault));
     if (samples.empty()) return Failure("no samples to bin");
 
     QJ_Histogram histogram;

@@ -149,20 +149,8 @@ QJ_BinEdges QJ_CountBinEdges(QJ_Samples samples, int count)
 
 QJ_BinEdges QJ_ExplicitBinEdges(std::vector<double> edges)
 {
-    if (edges.size() < 2) return Failure("bins need at least two edges");
-    if (edges.size() > static_cast<std::size_t>(QJ_MOST_BINS) + 1) {
-        return Failure("more than " + std::to_string(QJ_MOST_BINS) + " bins");
-    }
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        if (!std::isfinite(edges[i])) return Failure("edge " + std::to_string(i) + " is not finite");
-        if (i > 0 && !(edges[i] > edges[i - 1])) {
-            return Failure("edge " + std::to_string(i) + " does not rise above edge " + std::to_string(i - 1));
-        }
-        // So that a density, count over width, stays finite.
-        if (i > 0 && !(edges[i] * 0.5 - edges[i - 1] * 0.5 >= 0.5 * kNarrowestWidth)) {
-            return Failure("edge " + std::to_string(i) + " lies within 1e-300 of edge " + std::to_string(i - 1));
-        }
-    }
+    std::string fault = qj_figure::EdgesFault(edges);
+    if (!fault.empty()) return Failure(std::move(fault));
     QJ_BinEdges bins;
     bins.ok = true;
     bins.edges = std::move(edges);
