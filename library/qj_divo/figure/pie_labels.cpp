@@ -81,13 +81,13 @@ std::vector<QJ_PiePoint> Leader(const QJ_PieCircle &circle, double labelRadius, 
 
 }  // namespace
 
-QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circle, std::span<const QJ_TextSize> sizes,
-                               const QJ_Rect &output)
+QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circle,
+                               std::span<const QJ_TextSize> labelSizes, const QJ_Rect &output)
 {
     if (!pie.ok) return Failure(pie.error.empty() ? "no slices" : pie.error);
-    if (sizes.size() != pie.slices.size()) return Failure("label sizes must be one per slice");
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (sizes[i].width < 0 || sizes[i].height < 0) {
+    if (labelSizes.size() != pie.slices.size()) return Failure("label labelSizes must be one per slice");
+    for (std::size_t i = 0; i < labelSizes.size(); ++i) {
+        if (labelSizes[i].width < 0 || labelSizes[i].height < 0) {
             return Failure("label size " + std::to_string(i) + " is negative");
         }
     }
@@ -101,8 +101,8 @@ QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circ
         label.slice = i;
         label.fraction = pie.slices[i].fraction;
         label.mid = pie.slices[i].MidAngle();
-        label.width = sizes[i].width;
-        label.height = sizes[i].height;
+        label.width = labelSizes[i].width;
+        label.height = labelSizes[i].height;
         const QJ_PiePoint place = qj_figure::PiePointAt(circle, labelRadius, label.mid);
         label.desiredTop = place.y - 0.5 * label.height;
         label.desiredX = place.x;

@@ -5,7 +5,8 @@
 //
 // FIGURE_USE:
 //   QJ_PieSlices pie = QJ_LayOutPie({sizes, names, 0.02, "Other"});
-//   measure pie.slices[i].name's label; QJ_PieLabels labels = QJ_PlacePieLabels(pie, circle, sizes, plot);
+//   measure each pie.slices[i].name into labelSizes[i];
+//   QJ_PieLabels labels = QJ_PlacePieLabels(pie, circle, labelSizes, plot);
 //   fill QJ_PieSliceOutline(slice, circle) per slice; for each shown label, its text in box and,
 //   when leader is not empty, a polyline through leader.
 //
@@ -92,6 +93,6 @@ struct QJ_PieLabels {
 // stay inside the output. Where a side's labels cannot all fit in the output's height, the labels
 // of its smallest slices are not shown, and a label that would still overlap one of the other side
 // is not shown either. Shown labels never overlap and lie inside output.
-// Errors: slices not ok; sizes not one per slice, or negative; the circle not valid; output empty.
-QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circle, std::span<const QJ_TextSize> sizes,
-                               const QJ_Rect &output);
+// Errors: slices not ok; label sizes not one per slice, or negative; the circle not valid; output empty.
+QJ_PieLabels QJ_PlacePieLabels(const QJ_PieSlices &pie, const QJ_PieCircle &circle,
+                               std::span<const QJ_TextSize> labelSizes, const QJ_Rect &output);
