@@ -31,7 +31,7 @@ struct QJ_BinEdges {
     bool ok = false;
     std::string error = {};          // why there are no bins, when not ok
     std::vector<double> edges = {};  // strictly rising, at least two
-    bool equalWidth = false;         // every bin as wide as the first: values are binned by arithmetic
+    bool equalWidth = false;         // bins as wide as the first: values are binned by arithmetic
 };
 
 // Automatic bins on round edges: the width is the smaller of Sturges' (range / (⌈log2 n⌉ + 1)) and
@@ -50,8 +50,8 @@ QJ_BinEdges QJ_AutoBinEdges(QJ_Samples samples);
 QJ_BinEdges QJ_CountBinEdges(QJ_Samples samples, int count);
 
 // The caller's edges: finite, each at least 1e-300 above the one before (so that densities stay
-// finite), 2 to QJ_MOST_BINS + 1 of them; otherwise an error naming the first edge at fault. Values outside the edges
-// are counted below or above.
+// finite), 2 to QJ_MOST_BINS + 1 of them; otherwise an error naming the first edge at fault.
+// Values outside the edges are counted below or above.
 QJ_BinEdges QJ_ExplicitBinEdges(std::vector<double> edges);
 
 // Calendar bins over day numbers (qj_calendar.h; the fraction is the time of day): whole days,
@@ -84,6 +84,8 @@ struct QJ_Histogram {
     std::vector<QJ_HistogramSeries> series = {};  // one per sample, in order
 };
 
-// Counts every sample in bins (one pass per sample: equal-width bins by arithmetic, others by
-// binary search). Errors: bins not ok, no samples, a sample without finite values.
+// Counts every sample in bins (one pass per sample: equal-width bins by arithmetic, others by a
+// binary search narrowed by arithmetic). Bins made by hand are checked as QJ_ExplicitBinEdges
+// checks edges; a wrong equalWidth costs time, never a value in the wrong bin. Errors: bins not ok
+// or their edges at fault, no samples, a sample without finite values.
 QJ_Histogram QJ_CountInBins(QJ_Samples samples, const QJ_BinEdges &bins, QJ_HistogramHeight height);
