@@ -28,10 +28,10 @@ constexpr int kMostCategories = 300;
 constexpr int kMostSetters = 48;
 
 constexpr QJ_AxisSide kSides[] = {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top, QJ_AxisSide::Right};
-constexpr QJ_SeriesKind kKinds[] = {QJ_SeriesKind::Line,         QJ_SeriesKind::Points,      QJ_SeriesKind::LinePoints,
-                                    QJ_SeriesKind::Bars,         QJ_SeriesKind::StackedBars, QJ_SeriesKind::Bars3D,
-                                    QJ_SeriesKind::StackedBars3D, QJ_SeriesKind::Area,      QJ_SeriesKind::StackedArea,
-                                    QJ_SeriesKind::Steps,        QJ_SeriesKind::Stems};
+constexpr QJ_SeriesKind kKinds[] = {
+    QJ_SeriesKind::Line,        QJ_SeriesKind::Points, QJ_SeriesKind::LinePoints,    QJ_SeriesKind::Bars,
+    QJ_SeriesKind::StackedBars, QJ_SeriesKind::Bars3D, QJ_SeriesKind::StackedBars3D, QJ_SeriesKind::Area,
+    QJ_SeriesKind::StackedArea, QJ_SeriesKind::Steps,  QJ_SeriesKind::Stems};
 constexpr QJ_ScaleKind kScales[] = {QJ_ScaleKind::Linear, QJ_ScaleKind::Log10, QJ_ScaleKind::Category,
                                     QJ_ScaleKind::Calendar};
 constexpr QJ_LegendPlace kPlaces[] = {
@@ -162,8 +162,8 @@ void AddOther(QJ_FuzzInput &input, QJ_Figure &figure)
                                   : PointCount(input);
             std::vector<double> lower = ReadValues(input, count);
             std::vector<double> upper = ReadValues(input, count);
-            QJ_ErrorBars errors = input.Bool() ? QJ_ErrorBars::Y(std::move(lower), std::move(upper))
-                                               : QJ_ErrorBars::X(std::move(lower));
+            QJ_ErrorBars errors =
+                input.Bool() ? QJ_ErrorBars::Y(std::move(lower), std::move(upper)) : QJ_ErrorBars::X(std::move(lower));
             errors.cap = input.IntIn(-2, 40);
             figure.SetErrorBars(series, std::move(errors));
             break;

@@ -33,7 +33,8 @@ TEST(FigureReferences, LinesCrossThePlotAtTheirValuesAndSpansLieBeneathTheSeries
     const int row = static_cast<int>(std::floor(layout.PixelOf(QJ_AxisSide::Left, 3.5)));
     int across = 0;
     for (int x = layout.plot.left; x < layout.plot.right; ++x) {
-        across += drawn.output.PixelAt(x, row) == kLine.Colorref() || drawn.output.PixelAt(x, row + 1) == kLine.Colorref();
+        across +=
+            drawn.output.PixelAt(x, row) == kLine.Colorref() || drawn.output.PixelAt(x, row + 1) == kLine.Colorref();
     }
     // Across the plot but where the series crosses it.
     EXPECT_GE(across, layout.plot.Width() - 8);
@@ -45,7 +46,8 @@ TEST(FigureReferences, LinesCrossThePlotAtTheirValuesAndSpansLieBeneathTheSeries
     const int lineRow = static_cast<int>(std::floor(layout.PixelOf(QJ_AxisSide::Left, 2)));
     bool seriesOverSpan = false;
     for (int dy = -2; dy <= 2; ++dy) {
-        seriesOverSpan = seriesOverSpan || drawn.output.PixelAt(static_cast<int>(middle), lineRow + dy) == QJ_BLUE.Colorref();
+        seriesOverSpan =
+            seriesOverSpan || drawn.output.PixelAt(static_cast<int>(middle), lineRow + dy) == QJ_BLUE.Colorref();
     }
     EXPECT_TRUE(seriesOverSpan);
 }

@@ -23,7 +23,9 @@ cairo                   3 cairo-device
 files                   4 figure-files
 qt                      4 qt-device
 csv                     4 csv-reader
-gtk                     5 gtk-widget
+view                    5 view-logic
+qt/qj_divo/qt           6 qt-widget
+gtk                     6 gtk-widget
 tools                   5 tools
 "
 layer_folders=()

@@ -1,11 +1,10 @@
 #include "plot_options.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -225,7 +224,8 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         const auto reference = ReadReference(value);
         if (!reference) {
-            return Fail(std::string(option) + " '" + value + "': expected VALUE[:LABEL], VALUE a number or an ISO date");
+            return Fail(std::string(option) + " '" + value +
+                        "': expected VALUE[:LABEL], VALUE a number or an ISO date");
         }
         (option == "--hline" ? options.hlines : options.vlines).push_back(*reference);
         return true;

@@ -88,7 +88,8 @@ void PlaceReferenceLabels(const QJ_Figure &figure, Plan &plan, Texts &texts, con
             tries.push_back({right - size.width, pixels->second + gap, right, pixels->second + gap + size.height});
         }
         for (const QJ_Rect &box : tries) {
-            const bool clear = std::none_of(taken.begin(), taken.end(), [&](const QJ_Rect &other) { return other.Overlaps(box); });
+            const bool clear =
+                std::none_of(taken.begin(), taken.end(), [&](const QJ_Rect &other) { return other.Overlaps(box); });
             if (plot.Contains(box) && clear) {
                 taken.push_back(box);
                 plan.texts.push_back(PlacedText{{QJ_TextRole::ReferenceLabel, fitted, box}, TextFont::Annotation});
