@@ -1,0 +1,38 @@
+// How much of a series' data falls in boxes of a layout, counted point by point as the figure
+// counts it to choose the legend's Best corner: a point inside a box counts one, and for a line a
+// segment that crosses the box without its end point in it counts one. For a caller that counts
+// rows it never holds whole and then tells the figure the corner.
+#pragma once
+
+#include <vector>
+
+#include "qj_divo/figure/qj_figure_layout.h"
+#include "qj_divo/scales/qj_scale_map.h"
+
+// True when the segment from a to b passes through box (pixel coordinates, Liang-Barsky).
+bool QJ_SegmentCrossesBox(double ax, double ay, double bx, double by, const QJ_Rect &box);
+
+class QJ_LegendCoverage {
+public:
+    QJ_LegendCoverage(QJ_FigureLayout layout, std::vector<QJ_Rect> boxes);
+
+    // Starts a series against the x and y sides; line: its segments count too.
+    void StartSeries(QJ_AxisSide xSide, QJ_AxisSide ySide, bool line);
+    // The series' next point, in data units (a missing point breaks its line).
+    void Add(double x, double y);
+    // What each box covers, in the order of the boxes.
+    const std::vector<long long> &Covered() const { return covered_; }
+
+private:
+    QJ_FigureLayout layout_;
+    std::vector<QJ_Rect> boxes_;
+    QJ_Scale xLine_;
+    QJ_Scale yLine_;
+    QJ_ScaleKind xKind_ = QJ_ScaleKind::Linear;
+    QJ_ScaleKind yKind_ = QJ_ScaleKind::Linear;
+    std::vector<long long> covered_;
+    bool line_ = true;
+    bool havePrevious_ = false;
+    double px_ = 0;
+    double py_ = 0;
+};

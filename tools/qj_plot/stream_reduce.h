@@ -1,0 +1,65 @@
+// The second read of a streamed plot: every series reduced over the pixel columns of each layout it
+// may be drawn in (QJ_LineReducer, as the figure reduces a line), the first rows kept whole, and the
+// legend corners' coverage counted; then, per layout, the points to hand the figure so that it
+// draws exactly what it draws of the whole series.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "qj_divo/chart/qj_line_reduction.h"
+#include "qj_divo/csv/csv_row_sink.h"
+#include "qj_divo/figure/qj_figure_line_columns.h"
+#include "qj_divo/figure/qj_legend_coverage.h"
+#include "stream_extents.h"
+
+// Boxes whose coverage is counted against one layout.
+struct QJ_CoverageBoxes {
+    QJ_FigureLayout layout;
+    std::vector<QJ_Rect> boxes;
+};
+
+// A series' values as the figure is handed them.
+struct QJ_SeriesValues {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+class QJ_ReduceSink : public QJ_CsvRowSink {
+public:
+    // seriesCount series, reduced over each of targets; line: segments count in the coverage too.
+    QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::vector<QJ_CoverageBoxes> coverage,
+                  std::size_t seriesCount, bool line);
+
+    void Take(const std::vector<double> &x, const std::vector<std::vector<double>> &y) override;
+    // Ends the reduction; call once, after the read.
+    void Finish();
+
+    // The points of series to hand the figure laid out as targets[target], for a series of rows rows
+    // with the extreme points extremes: the figure then sees the same extents, and draws these as
+    // it draws the whole series (all rows when it draws every row; else points among which its own
+    // reduction keeps exactly what it keeps of the whole).
+    QJ_SeriesValues Values(std::size_t target, std::size_t series, const std::vector<QJ_RowPoint> &extremes,
+                           std::size_t rows) const;
+
+    // How much each box of coverage request request covers, all series together.
+    std::vector<long long> Covered(std::size_t request) const;
+
+private:
+    struct Reduction {
+        QJ_LineReducer reducer;
+        std::vector<QJ_LinePoint> kept;
+    };
+    struct Target {
+        std::size_t columns = 0;
+        QJ_FigureChartUnits x;
+        QJ_FigureChartUnits y;
+        std::vector<Reduction> series;
+    };
+
+    std::vector<Target> targets_;
+    std::vector<std::vector<QJ_LegendCoverage>> coverage_;  // per request, per series
+    std::size_t firstRows_ = 0;                             // rows kept whole
+    std::vector<std::vector<QJ_LinePoint>> first_;          // per series
+    std::size_t rows_ = 0;
+};
