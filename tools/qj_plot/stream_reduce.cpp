@@ -18,11 +18,8 @@ QJ_ReduceSink::QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::v
         targets_.push_back(std::move(target));
     }
     for (QJ_CoverageBoxes &request : coverage) {
-        std::vector<QJ_LegendCoverage> counters(seriesCount, QJ_LegendCoverage(request.layout, request.boxes));
-        for (QJ_LegendCoverage &counter : counters) {
-            counter.StartSeries(QJ_AxisSide::Bottom, QJ_AxisSide::Left, line);
-        }
-        coverage_.push_back(std::move(counters));
+        coverage_.emplace_back(seriesCount, QJ_LegendCoverage(request.layout, request.boxes, QJ_AxisSide::Bottom,
+                                                              QJ_AxisSide::Left, line));
     }
 }
 
@@ -33,7 +30,9 @@ void QJ_ReduceSink::Take(const std::vector<double> &x, const std::vector<std::ve
         for (std::size_t s = 0; s < target.series.size(); ++s) {
             Reduction &reduction = target.series[s];
             const std::vector<double> &ys = y[s];
-            const auto keep = [&reduction](const QJ_LinePoint &point) { reduction.kept.push_back(point); };
+            const auto keep = [&reduction](const QJ_LinePoint &point) {
+                reduction.kept.push_back({point.index, point.dataX, point.dataY});
+            };
             for (std::size_t i = 0; i < count; ++i) {
                 reduction.reducer.Add({rows_ + i, target.x(x[i]), target.y(ys[i]), x[i], ys[i]}, keep);
             }
@@ -50,7 +49,7 @@ void QJ_ReduceSink::Take(const std::vector<double> &x, const std::vector<std::ve
         const std::size_t taken = std::min(count, firstRows_ - rows_);
         for (std::size_t s = 0; s < first_.size(); ++s) {
             for (std::size_t i = 0; i < taken; ++i) {
-                first_[s].push_back({rows_ + i, x[i], y[s][i], x[i], y[s][i]});
+                first_[s].push_back({rows_ + i, x[i], y[s][i]});
             }
         }
     }
@@ -61,43 +60,40 @@ void QJ_ReduceSink::Finish()
 {
     for (Target &target : targets_) {
         for (Reduction &reduction : target.series) {
-            reduction.reducer.Finish([&reduction](const QJ_LinePoint &point) { reduction.kept.push_back(point); });
+            reduction.reducer.Finish([&reduction](const QJ_LinePoint &point) {
+                reduction.kept.push_back({point.index, point.dataX, point.dataY});
+            });
         }
     }
 }
 
-namespace {
-
 // The points of both lists in row order, each row once.
-std::vector<QJ_LinePoint> Merged(const std::vector<QJ_LinePoint> &a, const std::vector<QJ_LinePoint> &b)
+std::vector<QJ_ReduceSink::Kept> QJ_ReduceSink::Merged(const std::vector<Kept> &a, const std::vector<Kept> &b)
 {
-    std::vector<QJ_LinePoint> merged;
+    std::vector<Kept> merged;
     merged.reserve(a.size() + b.size());
-    const auto before = [](const QJ_LinePoint &p, const QJ_LinePoint &q) { return p.index < q.index; };
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged), before);
-    merged.erase(std::unique(merged.begin(), merged.end(),
-                             [](const QJ_LinePoint &p, const QJ_LinePoint &q) { return p.index == q.index; }),
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(merged),
+               [](const Kept &p, const Kept &q) { return p.row < q.row; });
+    merged.erase(std::unique(merged.begin(), merged.end(), [](const Kept &p, const Kept &q) { return p.row == q.row; }),
                  merged.end());
     return merged;
 }
-
-}  // namespace
 
 QJ_SeriesValues QJ_ReduceSink::Values(std::size_t target, std::size_t series, const std::vector<QJ_RowPoint> &extremes,
                                       std::size_t rows) const
 {
     const Target &on = targets_[target];
     const std::size_t most = QJ_ReducedPointsPerColumn * on.columns;
-    std::vector<QJ_LinePoint> points;
+    std::vector<Kept> points;
     if (rows <= most) {
         // The figure draws every row, and they are all among the first rows.
         points = first_[series];
     } else {
-        std::vector<QJ_LinePoint> extreme;
+        std::vector<Kept> extreme;
         for (const QJ_RowPoint &point : extremes) {
-            extreme.push_back({point.row, 0, 0, point.x, point.y});
+            extreme.push_back({point.row, point.x, point.y});
         }
-        const std::vector<QJ_LinePoint> &kept = on.series[series].kept;
+        const std::vector<Kept> &kept = on.series[series].kept;
         points = Merged(kept, extreme);
         // Extremes the reduction left out would be drawn as they are where the figure draws this
         // few points unreduced: with the first rows as well, it reduces them, and its reduction of
@@ -109,9 +105,9 @@ QJ_SeriesValues QJ_ReduceSink::Values(std::size_t target, std::size_t series, co
     QJ_SeriesValues values;
     values.x.reserve(points.size());
     values.y.reserve(points.size());
-    for (const QJ_LinePoint &point : points) {
-        values.x.push_back(point.dataX);
-        values.y.push_back(point.dataY);
+    for (const Kept &point : points) {
+        values.x.push_back(point.x);
+        values.y.push_back(point.y);
     }
     return values;
 }

@@ -46,9 +46,15 @@ public:
     std::vector<long long> Covered(std::size_t request) const;
 
 private:
+    // A point kept: its row and data values.
+    struct Kept {
+        std::size_t row = 0;
+        double x = 0;
+        double y = 0;
+    };
     struct Reduction {
         QJ_LineReducer reducer;
-        std::vector<QJ_LinePoint> kept;
+        std::vector<Kept> kept;
     };
     struct Target {
         std::size_t columns = 0;
@@ -57,9 +63,11 @@ private:
         std::vector<Reduction> series;
     };
 
+    static std::vector<Kept> Merged(const std::vector<Kept> &a, const std::vector<Kept> &b);
+
     std::vector<Target> targets_;
     std::vector<std::vector<QJ_LegendCoverage>> coverage_;  // per request, per series
     std::size_t firstRows_ = 0;                             // rows kept whole
-    std::vector<std::vector<QJ_LinePoint>> first_;          // per series
+    std::vector<std::vector<Kept>> first_;                  // per series
     std::size_t rows_ = 0;
 };

@@ -34,19 +34,16 @@ bool QJ_SegmentCrossesBox(double ax, double ay, double bx, double by, const QJ_R
     return true;
 }
 
-QJ_LegendCoverage::QJ_LegendCoverage(QJ_FigureLayout layout, std::vector<QJ_Rect> boxes)
-    : layout_(std::move(layout)), boxes_(std::move(boxes)), covered_(boxes_.size(), 0)
+QJ_LegendCoverage::QJ_LegendCoverage(const QJ_FigureLayout &layout, std::vector<QJ_Rect> boxes, QJ_AxisSide xSide,
+                                     QJ_AxisSide ySide, bool line)
+    : boxes_(std::move(boxes)),
+      covered_(boxes_.size(), 0),
+      xLine_(QJ_FigureAxisLine(layout, xSide)),
+      yLine_(QJ_FigureAxisLine(layout, ySide)),
+      xKind_(layout.Axis(xSide).kind),
+      yKind_(layout.Axis(ySide).kind),
+      line_(line)
 {
-}
-
-void QJ_LegendCoverage::StartSeries(QJ_AxisSide xSide, QJ_AxisSide ySide, bool line)
-{
-    xLine_ = QJ_FigureAxisLine(layout_, xSide);
-    yLine_ = QJ_FigureAxisLine(layout_, ySide);
-    xKind_ = layout_.Axis(xSide).kind;
-    yKind_ = layout_.Axis(ySide).kind;
-    line_ = line;
-    havePrevious_ = false;
 }
 
 void QJ_LegendCoverage::Add(double x, double y)

@@ -14,23 +14,22 @@ bool QJ_SegmentCrossesBox(double ax, double ay, double bx, double by, const QJ_R
 
 class QJ_LegendCoverage {
 public:
-    QJ_LegendCoverage(QJ_FigureLayout layout, std::vector<QJ_Rect> boxes);
+    // The boxes, for one series against the x and y sides of layout; line: its segments count too.
+    QJ_LegendCoverage(const QJ_FigureLayout &layout, std::vector<QJ_Rect> boxes, QJ_AxisSide xSide, QJ_AxisSide ySide,
+                      bool line);
 
-    // Starts a series against the x and y sides; line: its segments count too.
-    void StartSeries(QJ_AxisSide xSide, QJ_AxisSide ySide, bool line);
     // The series' next point, in data units (a missing point breaks its line).
     void Add(double x, double y);
     // What each box covers, in the order of the boxes.
     const std::vector<long long> &Covered() const { return covered_; }
 
 private:
-    QJ_FigureLayout layout_;
     std::vector<QJ_Rect> boxes_;
+    std::vector<long long> covered_;
     QJ_Scale xLine_;
     QJ_Scale yLine_;
     QJ_ScaleKind xKind_ = QJ_ScaleKind::Linear;
     QJ_ScaleKind yKind_ = QJ_ScaleKind::Linear;
-    std::vector<long long> covered_;
     bool line_ = true;
     bool havePrevious_ = false;
     double px_ = 0;

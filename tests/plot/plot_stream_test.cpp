@@ -1,0 +1,270 @@
+// Lines from a regular file are read twice in bounded memory: the installed qj_plot must draw
+// exactly the pixels it draws when it holds every row (the same table on standard input, which it
+// reads whole), while holding far less than the rows.
+#include <charconv>
+#include <cmath>
+#include <random>
+
+#include "plot_support.h"
+#include "stream_plot.h"
+
+namespace {
+
+// A number as the table writes it: the shortest text that reads back as the same double.
+void Append(std::string &text, double value)
+{
+    char buffer[32];
+    const auto [end, status] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text.append(buffer, end);
+}
+
+// A table of header and rows rows, each row made by row(i, text) appending its cells.
+template <typename Row>
+std::string Table(const std::string &header, std::size_t rows, Row row)
+{
+    std::string text = header + "\n";
+    for (std::size_t i = 0; i < rows; ++i) {
+        row(i, text);
+        text += '\n';
+    }
+    return text;
+}
+
+// Whether qj_plot streams the file with these arguments: its streamed read, run here.
+bool Streams(const std::vector<std::string> &arguments)
+{
+    const QJ_PlotCommand command = QJ_ParsePlotCommand(arguments);
+    if (!command.ok || !QJ_PlotStreams(command.options)) {
+        return false;
+    }
+    QJ_CsvChartOptions reading = QJ_PlotReading(command.options);
+    reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
+    return QJ_StreamPlot(command.options, reading).outcome == QJ_StreamOutcome::Drawn;
+}
+
+// Runs qj_plot on the file (streamed) and on standard input from it (held whole) with the same
+// arguments, and expects pictures equal pixel for pixel and showing some of the first series.
+void ExpectSamePixels(const std::filesystem::path &directory, const std::string &csv,
+                      const std::vector<std::string> &arguments)
+{
+    const auto input = directory / "table.csv";
+    QJ_WriteText(input, csv);
+    std::vector<std::string> streamedArguments = arguments;
+    streamedArguments.insert(streamedArguments.end(), {input.string(), "-o", (directory / "streamed.png").string()});
+    std::vector<std::string> wholeArguments = arguments;
+    wholeArguments.insert(wholeArguments.end(), {"-", "-o", (directory / "whole.png").string()});
+    EXPECT_TRUE(Streams(streamedArguments)) << "the file is streamed, not read whole";
+    const QJ_PlotRun streamedRun = QJ_RunPlot(streamedArguments);
+    const QJ_PlotRun wholeRun = QJ_RunPlot(wholeArguments, input.string());
+    EXPECT_EQ(streamedRun.status, 0) << streamedRun.err;
+    EXPECT_EQ(wholeRun.status, 0) << wholeRun.err;
+    EXPECT_EQ(streamedRun.err, wholeRun.err);
+    const QJ_Picture streamed = QJ_ReadPng(directory / "streamed.png");
+    const QJ_Picture whole = QJ_ReadPng(directory / "whole.png");
+    EXPECT_GT(QJ_FindColor(whole, QJ_PlotSeriesColor(0)).count, 100) << "the first series is drawn";
+    EXPECT_EQ(streamed.width, whole.width);
+    EXPECT_EQ(streamed.height, whole.height);
+    if (streamed.pixels.size() == whole.pixels.size()) {
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            differing += streamed.pixels[i] != whole.pixels[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u) << "pixels differ between the streamed and the whole table";
+    }
+}
+
+struct StreamCase {
+    const char *name;
+    std::size_t rows;
+    std::string (*make)(std::size_t rows);
+};
+
+// A random walk at x = 0, 1, 2, ...
+std::string SortedWalk(std::size_t rows)
+{
+    std::mt19937 random(1);
+    std::normal_distribution<double> step;
+    double y = 0;
+    return Table("x,walk", rows, [&](std::size_t i, std::string &text) {
+        y += step(random);
+        Append(text, static_cast<double>(i));
+        text += ',';
+        Append(text, y);
+    });
+}
+
+// x sweeps back and forth three times with y a random walk: x is unsorted, and its extremes lie
+// where it turns, inside runs of points that share a pixel column.
+std::string SweepingX(std::size_t rows)
+{
+    std::mt19937 random(2);
+    std::normal_distribution<double> step;
+    double y = 0;
+    return Table("x,walk", rows, [&](std::size_t i, std::string &text) {
+        y += step(random);
+        Append(text, 100 * std::sin(static_cast<double>(i) * 6 * 3.14159265358979 / static_cast<double>(rows)));
+        text += ',';
+        Append(text, y);
+    });
+}
+
+// x in no order at all: nearly nothing shares a column with its neighbour.
+std::string ShuffledX(std::size_t rows)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> any(-50, 50);
+    return Table("x,y", rows, [&](std::size_t, std::string &text) {
+        const double x = any(random);
+        Append(text, x);
+        text += ',';
+        Append(text, std::sin(x / 7) * 10 + any(random) / 20);
+    });
+}
+
+// The lowest x lies inside the first pixel column's run of points, neither first nor last nor
+// lowest nor highest there, so the reduction leaves it out; the rest rise, a few per column.
+std::string HiddenLowestX(std::size_t rows)
+{
+    return Table("x,y", rows, [&](std::size_t i, std::string &text) {
+        static constexpr double kStart[][2] = {{0.3, 0}, {0, 0.5}, {0.3, 1}, {0.3, 0.2}};
+        if (i < 4) {
+            Append(text, kStart[i][0]);
+            text += ',';
+            Append(text, kStart[i][1]);
+            return;
+        }
+        Append(text, static_cast<double>(i) / 4);
+        text += ',';
+        Append(text, std::sin(static_cast<double>(i) / 500));
+    });
+}
+
+// Missing cells in runs of one to five, empty and NaN, in both columns.
+std::string Gaps(std::size_t rows)
+{
+    std::mt19937 random(4);
+    std::normal_distribution<double> step;
+    std::uniform_int_distribution<int> gap(0, 2000);
+    double y = 0;
+    int missing = 0;
+    return Table("x,walk", rows, [&](std::size_t i, std::string &text) {
+        y += step(random);
+        if (missing == 0 && gap(random) == 0) {
+            missing = 1 + static_cast<int>(i % 5);
+        }
+        if (missing > 0) {
+            --missing;
+            text += i % 3 == 0 ? "," : i % 3 == 1 ? "1,NaN" : ",";
+            return;
+        }
+        Append(text, static_cast<double>(i));
+        text += ',';
+        Append(text, y);
+    });
+}
+
+// ISO date-times a minute apart.
+std::string DateTimes(std::size_t rows)
+{
+    std::mt19937 random(5);
+    std::normal_distribution<double> step;
+    double y = 0;
+    return Table("when,walk", rows, [&](std::size_t i, std::string &text) {
+        const std::size_t minutes = i;
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "2024-%02zu-%02zuT%02zu:%02zu:00", 1 + minutes / (28 * 24 * 60) % 12,
+                      1 + minutes / (24 * 60) % 28, minutes / 60 % 24, minutes % 60);
+        y += step(random);
+        text += stamp;
+        text += ',';
+        Append(text, y);
+    });
+}
+
+// Three walks of different spread: a legend, and three series reduced side by side.
+std::string ThreeWalks(std::size_t rows)
+{
+    std::mt19937 random(6);
+    std::normal_distribution<double> step;
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    return Table("x,a,b,c", rows, [&](std::size_t i, std::string &text) {
+        a += step(random);
+        b += 2 * step(random);
+        c += step(random) / 2;
+        Append(text, static_cast<double>(i));
+        for (const double y : {a, b, c}) {
+            text += ',';
+            Append(text, y);
+        }
+    });
+}
+
+// A walk of positive values with zeros and negatives among them, for a Log10 y axis.
+std::string PositiveWalk(std::size_t rows)
+{
+    std::mt19937 random(7);
+    std::normal_distribution<double> step;
+    double y = 0;
+    return Table("x,walk", rows, [&](std::size_t i, std::string &text) {
+        y += step(random);
+        Append(text, static_cast<double>(i + 1));
+        text += ',';
+        Append(text, i % 997 == 0 ? -1.0 : std::exp(y / 30));
+    });
+}
+
+const StreamCase kCases[] = {
+    {"sorted", 400000, SortedWalk},
+    {"unsorted", 400000, SweepingX},
+    {"shuffled", 20000, ShuffledX},
+    {"hidden_lowest_x", 400000, HiddenLowestX},
+    {"gaps", 400000, Gaps},
+    {"date_times", 300000, DateTimes},
+    {"three_series", 300000, ThreeWalks},
+    {"log_y", 300000, PositiveWalk},
+};
+
+class PlotStream : public testing::TestWithParam<StreamCase> {};
+
+TEST_P(PlotStream, TheFileDrawsThePixelsOfTheWholeTable)
+{
+    const StreamCase &which = GetParam();
+    const auto directory = QJ_PlotWorkDir(std::string("stream_") + which.name);
+    const std::string csv = which.make(which.rows);
+    const std::vector<std::string> modes[] = {{}, {"--aliased"}};
+    for (const std::vector<std::string> &mode : modes) {
+        SCOPED_TRACE(mode.empty() ? "antialiased" : "aliased");
+        std::vector<std::string> arguments = mode;
+        if (std::string(which.name) == "log_y") {
+            arguments.push_back("--logy");
+        }
+        ExpectSamePixels(directory, csv, arguments);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, PlotStream, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<StreamCase> &param) { return std::string(param.param.name); });
+
+// Ten times the rows take about the memory of the few (a table large enough to fill the reader's
+// buffers): the rows are not held. Holding them takes 8 bytes a cell, 61 MiB here.
+TEST(PlotStreamMemory, PeakMemoryDoesNotFollowTheRows)
+{
+    const auto directory = QJ_PlotWorkDir("stream_memory");
+    constexpr std::size_t kFew = 200000;
+    constexpr std::size_t kMany = 10 * kFew;
+    const auto few = directory / "few.csv";
+    const auto many = directory / "many.csv";
+    QJ_WriteText(few, ThreeWalks(kFew));
+    QJ_WriteText(many, ThreeWalks(kMany));
+    const QJ_PlotRun small = QJ_RunPlot({few.string(), "-o", (directory / "few.png").string()});
+    const QJ_PlotRun large = QJ_RunPlot({many.string(), "-o", (directory / "many.png").string()});
+    ASSERT_EQ(small.status, 0) << small.err;
+    ASSERT_EQ(large.status, 0) << large.err;
+    const long heldKiB = static_cast<long>(kMany * 4 * sizeof(double) / 1024);
+    EXPECT_LT(large.peakKiB, small.peakKiB + heldKiB / 8)
+        << kMany << " rows: " << large.peakKiB << " KiB; " << kFew << " rows: " << small.peakKiB << " KiB";
+}
+
+}  // namespace
