@@ -19,7 +19,8 @@ public:
     // logX, logY: the axes show only values above zero.
     QJ_ExtentSink(bool logX, bool logY) : logX_(logX), logY_(logY) {}
 
-    void Take(const std::vector<double> &x, const std::vector<std::vector<double>> &y) override;
+    // Finds each batch's extremes side by side, then keeps the first of equal ones in row order.
+    void Take(std::span<const QJ_CsvRows> batches) override;
 
     // The distinct extreme points of series, in row order: none when it has no point to show.
     std::vector<QJ_RowPoint> Extremes(std::size_t series) const;
@@ -31,7 +32,14 @@ private:
         QJ_RowPoint highX;
         QJ_RowPoint lowY;
         QJ_RowPoint highY;
+
+        // Takes point where it is more extreme than the ones held.
+        void Add(const QJ_RowPoint &point);
+        // Takes the extremes of later rows.
+        void Merge(const Extremes4 &later);
     };
+    // The extremes of the rows of one series, the first numbered first.
+    Extremes4 Of(const std::vector<double> &x, const std::vector<double> &y, std::size_t first) const;
 
     bool logX_;
     bool logY_;

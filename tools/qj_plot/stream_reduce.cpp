@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "stream_threads.h"
+
 QJ_ReduceSink::QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::vector<QJ_CoverageBoxes> coverage,
                              std::size_t seriesCount, bool line)
     : first_(seriesCount)
 {
     for (const QJ_FigureLayout &layout : targets) {
         const QJ_ChartMapping mapping = QJ_FigureLineMapping(layout, QJ_AxisSide::Bottom, QJ_AxisSide::Left);
-        Target target{static_cast<std::size_t>(std::max(layout.plot.Width(), 0)),
+        Target target{mapping,
+                      static_cast<std::size_t>(std::max(layout.plot.Width(), 0)),
                       QJ_FigureChartUnitsOf(layout, QJ_AxisSide::Bottom),
                       QJ_FigureChartUnitsOf(layout, QJ_AxisSide::Left),
                       {}};
@@ -18,42 +21,119 @@ QJ_ReduceSink::QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::v
         targets_.push_back(std::move(target));
     }
     for (QJ_CoverageBoxes &request : coverage) {
+        covered_.emplace_back(request.boxes.size(), 0);
         coverage_.emplace_back(seriesCount, QJ_LegendCoverage(request.layout, request.boxes, QJ_AxisSide::Bottom,
                                                               QJ_AxisSide::Left, line));
     }
 }
 
-void QJ_ReduceSink::Take(const std::vector<double> &x, const std::vector<std::vector<double>> &y)
+void QJ_ReduceSink::ReduceBatch(const Target &target, const std::vector<double> &x, const std::vector<double> &y,
+                                std::size_t first, std::vector<QJ_LinePoint> &kept) const
 {
-    const std::size_t count = x.size();
-    for (Target &target : targets_) {
-        for (std::size_t s = 0; s < target.series.size(); ++s) {
-            Reduction &reduction = target.series[s];
-            const std::vector<double> &ys = y[s];
+    kept.clear();
+    QJ_LineReducer reducer(target.mapping);
+    const auto keep = [&kept](const QJ_LinePoint &point) { kept.push_back(point); };
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        reducer.Add({first + i, target.x(x[i]), target.y(y[i]), x[i], y[i]}, keep);
+    }
+    reducer.Finish(keep);
+}
+
+void QJ_ReduceSink::KeepFirstRows(const QJ_CsvRows &batch)
+{
+    const std::size_t count = batch.x->size();
+    if (rows_ >= firstRows_) {
+        return;
+    }
+    const std::size_t taken = std::min(count, firstRows_ - rows_);
+    for (std::size_t s = 0; s < first_.size(); ++s) {
+        for (std::size_t i = 0; i < taken; ++i) {
+            first_[s].push_back({rows_ + i, (*batch.x)[i], (*batch.y)[s][i]});
+        }
+    }
+}
+
+void QJ_ReduceSink::Take(std::span<const QJ_CsvRows> batches)
+{
+    std::vector<std::size_t> firsts;
+    for (const QJ_CsvRows &batch : batches) {
+        firsts.push_back(rows_);
+        KeepFirstRows(batch);
+        rows_ += batch.x->size();
+    }
+    const std::size_t seriesCount = first_.size();
+    // Per batch, per target and series: the points its own reduction keeps.
+    std::vector<std::vector<std::vector<QJ_LinePoint>>> reduced(
+        batches.size(), std::vector<std::vector<QJ_LinePoint>>(targets_.size() * seriesCount));
+    // The nearest batch before each that has rows, where its counters go on from.
+    std::vector<std::ptrdiff_t> before(batches.size(), -1);
+    for (std::size_t b = 1; b < batches.size(); ++b) {
+        before[b] = !batches[b - 1].x->empty() ? static_cast<std::ptrdiff_t>(b - 1) : before[b - 1];
+    }
+    // The batches after the first count on counters of their own, going on from the row before
+    // them; the first goes on with the counters of the rows before it.
+    std::vector<std::vector<std::vector<QJ_LegendCoverage>>> counters(batches.size());
+    for (std::size_t b = 1; b < batches.size(); ++b) {
+        for (std::size_t r = 0; r < coverage_.size(); ++r) {
+            counters[b].emplace_back();
+            for (std::size_t s = 0; s < seriesCount; ++s) {
+                QJ_LegendCoverage counter = coverage_[r][s].Continued();
+                if (before[b] >= 0) {
+                    const QJ_CsvRows &rows = batches[static_cast<std::size_t>(before[b])];
+                    counter.Follow(rows.x->back(), (*rows.y)[s].back());
+                }
+                counters[b][r].push_back(std::move(counter));
+            }
+        }
+    }
+    QJ_EachPieceAtOnce(batches.size(), [&](std::size_t b) {
+        const QJ_CsvRows &batch = batches[b];
+        for (std::size_t t = 0; t < targets_.size(); ++t) {
+            for (std::size_t s = 0; s < seriesCount; ++s) {
+                ReduceBatch(targets_[t], *batch.x, (*batch.y)[s], firsts[b], reduced[b][t * seriesCount + s]);
+            }
+        }
+        for (std::size_t r = 0; r < coverage_.size(); ++r) {
+            for (std::size_t s = 0; s < seriesCount; ++s) {
+                QJ_LegendCoverage &counter = b == 0 ? coverage_[r][s] : counters[b][r][s];
+                const std::vector<double> &y = (*batch.y)[s];
+                for (std::size_t i = 0; i < y.size(); ++i) {
+                    counter.Add((*batch.x)[i], y[i]);
+                }
+            }
+        }
+    });
+    // The counters go on from the last row.
+    const std::ptrdiff_t last = batches.empty()              ? -1
+                                : !batches.back().x->empty() ? static_cast<std::ptrdiff_t>(batches.size() - 1)
+                                                             : before.back();
+    for (std::size_t r = 0; r < coverage_.size(); ++r) {
+        for (std::size_t s = 0; s < seriesCount; ++s) {
+            for (std::size_t b = 1; b < batches.size(); ++b) {
+                const std::vector<long long> &found = counters[b][r][s].Covered();
+                for (std::size_t box = 0; box < found.size(); ++box) {
+                    covered_[r][box] += found[box];
+                }
+            }
+            if (last > 0) {
+                const QJ_CsvRows &rows = batches[static_cast<std::size_t>(last)];
+                coverage_[r][s].Follow(rows.x->back(), (*rows.y)[s].back());
+            }
+        }
+    }
+    for (std::size_t t = 0; t < targets_.size(); ++t) {
+        for (std::size_t s = 0; s < seriesCount; ++s) {
+            Reduction &reduction = targets_[t].series[s];
             const auto keep = [&reduction](const QJ_LinePoint &point) {
                 reduction.kept.push_back({point.index, point.dataX, point.dataY});
             };
-            for (std::size_t i = 0; i < count; ++i) {
-                reduction.reducer.Add({rows_ + i, target.x(x[i]), target.y(ys[i]), x[i], ys[i]}, keep);
+            for (const std::vector<std::vector<QJ_LinePoint>> &batch : reduced) {
+                for (const QJ_LinePoint &point : batch[t * seriesCount + s]) {
+                    reduction.reducer.Add(point, keep);
+                }
             }
         }
     }
-    for (std::vector<QJ_LegendCoverage> &counters : coverage_) {
-        for (std::size_t s = 0; s < counters.size(); ++s) {
-            for (std::size_t i = 0; i < count; ++i) {
-                counters[s].Add(x[i], y[s][i]);
-            }
-        }
-    }
-    if (rows_ < firstRows_) {
-        const std::size_t taken = std::min(count, firstRows_ - rows_);
-        for (std::size_t s = 0; s < first_.size(); ++s) {
-            for (std::size_t i = 0; i < taken; ++i) {
-                first_[s].push_back({rows_ + i, x[i], y[s][i]});
-            }
-        }
-    }
-    rows_ += count;
 }
 
 void QJ_ReduceSink::Finish()
@@ -114,7 +194,7 @@ QJ_SeriesValues QJ_ReduceSink::Values(std::size_t target, std::size_t series, co
 
 std::vector<long long> QJ_ReduceSink::Covered(std::size_t request) const
 {
-    std::vector<long long> total;
+    std::vector<long long> total = covered_[request];
     for (const QJ_LegendCoverage &counter : coverage_[request]) {
         const std::vector<long long> &covered = counter.Covered();
         total.resize(covered.size(), 0);

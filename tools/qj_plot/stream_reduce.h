@@ -31,7 +31,10 @@ public:
     QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::vector<QJ_CoverageBoxes> coverage,
                   std::size_t seriesCount, bool line);
 
-    void Take(const std::vector<double> &x, const std::vector<std::vector<double>> &y) override;
+    // Reduces and counts each batch side by side, then hands the batches' reduced points in order
+    // to one reduction per series and layout (any rows among which the reduced ones are reduce to
+    // the same points).
+    void Take(std::span<const QJ_CsvRows> batches) override;
     // Ends the reduction; call once, after the read.
     void Finish();
 
@@ -57,6 +60,7 @@ private:
         std::vector<Kept> kept;
     };
     struct Target {
+        QJ_ChartMapping mapping;
         std::size_t columns = 0;
         QJ_FigureChartUnits x;
         QJ_FigureChartUnits y;
@@ -66,7 +70,14 @@ private:
     static std::vector<Kept> Merged(const std::vector<Kept> &a, const std::vector<Kept> &b);
 
     std::vector<Target> targets_;
-    std::vector<std::vector<QJ_LegendCoverage>> coverage_;  // per request, per series
+    // Reduces the rows of one batch of one series, the first numbered first, into the points they keep.
+    void ReduceBatch(const Target &target, const std::vector<double> &x, const std::vector<double> &y,
+                     std::size_t first, std::vector<QJ_LinePoint> &kept) const;
+    // The first rows, kept whole.
+    void KeepFirstRows(const QJ_CsvRows &batch);
+
+    std::vector<std::vector<QJ_LegendCoverage>> coverage_;  // per request, per series: the counters of every batch
+    std::vector<std::vector<long long>> covered_;           // per request: what the batches after the first covered
     std::size_t firstRows_ = 0;                             // rows kept whole
     std::vector<std::vector<Kept>> first_;                  // per series
     std::size_t rows_ = 0;

@@ -98,14 +98,16 @@ QJ_CsvBlockStep TableReader::ReadBlock()
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
     plan.xKind = x_.Kind();
-    const auto take = [this](const QJ_CsvBlockOutput &output) {
+    // The rows read one at a time before this block go first.
+    Flush(1);
+    std::vector<QJ_CsvRows> batches;
+    const auto take = [this, &batches](const QJ_CsvBlockOutput &output) {
         rows_ += output.x.size();
         if (output.sawTime) {
             x_.SawTime();
         }
         if (options_.sink != nullptr) {
-            Flush(1);
-            options_.sink->Take(output.x, output.y);
+            batches.push_back({&output.x, &output.y});
             return;
         }
         x_.Values().Append(output.x.data(), output.x.size());
@@ -118,6 +120,8 @@ QJ_CsvBlockStep TableReader::ReadBlock()
                                                  blockOutputs_, take, error);
     if (step == QJ_CsvBlockStep::Failed) {
         Fail(std::move(error));
+    } else if (!batches.empty()) {
+        options_.sink->Take(batches);
     }
     return step;
 }
@@ -402,7 +406,8 @@ void TableReader::Flush(std::size_t least)
     for (std::size_t i = 0; i < y_.size(); ++i) {
         sinkY_[i] = y_[i].Release();
     }
-    options_.sink->Take(sinkX_, sinkY_);
+    const QJ_CsvRows rows{&sinkX_, &sinkY_};
+    options_.sink->Take({&rows, 1});
 }
 
 bool TableReader::AddX(const QJ_CsvField &field)

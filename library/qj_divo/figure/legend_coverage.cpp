@@ -46,7 +46,7 @@ QJ_LegendCoverage::QJ_LegendCoverage(const QJ_FigureLayout &layout, std::vector<
 {
 }
 
-void QJ_LegendCoverage::Add(double x, double y)
+void QJ_LegendCoverage::Step(double x, double y, bool count)
 {
     const double mx = QJ_Scale::LinearOf(xKind_, x);
     const double my = QJ_Scale::LinearOf(yKind_, y);
@@ -56,7 +56,7 @@ void QJ_LegendCoverage::Add(double x, double y)
     }
     const double px = xLine_.ExactPixelOfLinear(mx);
     const double py = yLine_.ExactPixelOfLinear(my);
-    for (std::size_t b = 0; b < boxes_.size(); ++b) {
+    for (std::size_t b = 0; count && b < boxes_.size(); ++b) {
         const QJ_Rect &box = boxes_[b];
         if (px >= box.left && px < box.right && py >= box.top && py < box.bottom) {
             ++covered_[b];

@@ -4,6 +4,7 @@
 // rows it never holds whole and then tells the figure the corner.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "qj_divo/figure/qj_figure_layout.h"
@@ -19,11 +20,23 @@ public:
                       bool line);
 
     // The series' next point, in data units (a missing point breaks its line).
-    void Add(double x, double y);
+    void Add(double x, double y) { Step(x, y, true); }
+    // Goes on after a point counted elsewhere (by a counter of the rows before): the next point's
+    // segment starts there.
+    void Follow(double x, double y) { Step(x, y, false); }
+    // A counter of the same boxes that has counted nothing and goes on from this one's last point.
+    QJ_LegendCoverage Continued() const
+    {
+        QJ_LegendCoverage next = *this;
+        std::fill(next.covered_.begin(), next.covered_.end(), 0);
+        return next;
+    }
     // What each box covers, in the order of the boxes.
     const std::vector<long long> &Covered() const { return covered_; }
 
 private:
+    void Step(double x, double y, bool count);
+
     std::vector<QJ_Rect> boxes_;
     std::vector<long long> covered_;
     QJ_Scale xLine_;
