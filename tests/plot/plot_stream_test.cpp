@@ -6,6 +6,7 @@
 #include <random>
 
 #include "plot_support.h"
+#include "qj_divo/device/cairo_output.h"
 #include "stream_plot.h"
 
 namespace {
@@ -246,6 +247,64 @@ TEST_P(PlotStream, TheFileDrawsThePixelsOfTheWholeTable)
 
 INSTANTIATE_TEST_SUITE_P(Tables, PlotStream, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StreamCase> &param) { return std::string(param.param.name); });
+
+// Two series over x in [0, 1): the first takes shape's y from 0 to 1 with a little noise, the
+// second stays in the middle; the legend goes where the first leaves a corner free.
+struct LegendCase {
+    const char *name;
+    double (*shape)(double u);
+    QJ_LegendPlace place;
+};
+
+// A line from (a, from) to (b, to), flat before and after.
+double Ramp(double u, double a, double b, double from, double to)
+{
+    return u <= a ? from : u >= b ? to : from + (to - from) * (u - a) / (b - a);
+}
+
+const LegendCase kLegendCases[] = {
+    {"upper_right_free", [](double u) { return Ramp(u, 0.05, 0.1, 1, 0); }, QJ_LegendPlace::UpperRight},
+    {"upper_left_free", [](double u) { return Ramp(u, 0.9, 0.95, 0, 1); }, QJ_LegendPlace::UpperLeft},
+    {"lower_left_free", [](double u) { return u < 0.5 ? Ramp(u, 0.4, 0.45, 1, 0) : Ramp(u, 0.92, 0.95, 0, 1); },
+     QJ_LegendPlace::LowerLeft},
+    {"lower_right_free", [](double u) { return u < 0.1 ? Ramp(u, 0.02, 0.05, 1, 0) : Ramp(u, 0.1, 0.2, 0, 1); },
+     QJ_LegendPlace::LowerRight},
+    {"every_corner_covered", [](double u) { return std::fmod(u * 1000, 1.0) < 0.5 ? 0.0 : 1.0; },
+     QJ_LegendPlace::OutsideRight},
+};
+
+class PlotStreamLegend : public testing::TestWithParam<LegendCase> {};
+
+TEST_P(PlotStreamLegend, TheLegendTakesTheCornerOfTheWholeTable)
+{
+    const LegendCase &which = GetParam();
+    const auto directory = QJ_PlotWorkDir(std::string("stream_legend_") + which.name);
+    constexpr std::size_t kRows = 200000;
+    std::mt19937 random(8);
+    std::uniform_real_distribution<double> noise(-0.01, 0.01);
+    const std::string csv = Table("x,edge,middle", kRows, [&](std::size_t i, std::string &text) {
+        const double u = static_cast<double>(i) / kRows;
+        Append(text, u);
+        text += ',';
+        Append(text, which.shape(u) + noise(random));
+        text += ',';
+        Append(text, 0.5 + noise(random));
+    });
+    ExpectSamePixels(directory, csv, {"--aliased"});
+    // Where the streamed figure put its legend.
+    const QJ_PlotCommand command =
+        QJ_ParsePlotCommand({"--aliased", (directory / "table.csv").string(), "-o", (directory / "s.png").string()});
+    ASSERT_TRUE(command.ok);
+    QJ_CsvChartOptions reading = QJ_PlotReading(command.options);
+    const QJ_StreamedPlot streamed = QJ_StreamPlot(command.options, reading);
+    ASSERT_EQ(streamed.outcome, QJ_StreamOutcome::Drawn);
+    ASSERT_EQ(streamed.figures.size(), 1u);
+    QJ_CairoOutput measuring = QJ_CairoOutput::Png(1, 1);
+    EXPECT_EQ(streamed.figures[0].Layout(measuring.Device()).legendPlace, which.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, PlotStreamLegend, testing::ValuesIn(kLegendCases),
+                         [](const testing::TestParamInfo<LegendCase> &param) { return std::string(param.param.name); });
 
 // Ten times the rows take about the memory of the few (a table large enough to fill the reader's
 // buffers): the rows are not held. Holding them takes 8 bytes a cell, 61 MiB here.
