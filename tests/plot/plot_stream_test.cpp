@@ -248,6 +248,58 @@ TEST_P(PlotStream, TheFileDrawsThePixelsOfTheWholeTable)
 INSTANTIATE_TEST_SUITE_P(Tables, PlotStream, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<StreamCase> &param) { return std::string(param.param.name); });
 
+// A cloud of points about a centre, in no order: many markers fall on each pixel, over each other.
+std::string Cloud(std::size_t rows)
+{
+    std::mt19937 random(9);
+    std::normal_distribution<double> spread;
+    return Table("x,y,z", rows, [&](std::size_t, std::string &text) {
+        const double x = spread(random);
+        Append(text, x);
+        text += ',';
+        Append(text, spread(random) + x / 2);
+        text += ',';
+        Append(text, spread(random) / 3 - x);
+    });
+}
+
+struct MarkerCase {
+    const char *name;
+    const char *kind;
+    std::size_t rows;
+    std::string (*make)(std::size_t rows);
+};
+
+const MarkerCase kMarkerCases[] = {
+    {"points_cloud", "points", 300000, Cloud},
+    {"points_walk", "points", 300000, SortedWalk},
+    {"linepoints_walk", "linepoints", 300000, SortedWalk},
+    {"linepoints_gaps", "linepoints", 300000, Gaps},
+    {"linepoints_unsorted", "linepoints", 300000, SweepingX},
+};
+
+class PlotStreamMarkers : public testing::TestWithParam<MarkerCase> {};
+
+// Aliased markers are drawn alike wherever they fall on the same pixel: the last at each pixel,
+// in row order, paints what every one of them paints.
+TEST_P(PlotStreamMarkers, AliasedMarkersDrawThePixelsOfEveryRow)
+{
+    const MarkerCase &which = GetParam();
+    const auto directory = QJ_PlotWorkDir(std::string("stream_markers_") + which.name);
+    ExpectSamePixels(directory, which.make(which.rows), {"--aliased", "-k", which.kind});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlotStreamMarkers, testing::ValuesIn(kMarkerCases),
+                         [](const testing::TestParamInfo<MarkerCase> &param) { return std::string(param.param.name); });
+
+// Antialiased markers blend at their edges each time one is drawn: the table is read whole.
+TEST(PlotStreamMarkers, AntialiasedMarkersReadTheWholeTable)
+{
+    const QJ_PlotCommand command = QJ_ParsePlotCommand({"-k", "points", "table.csv", "-o", "out.png"});
+    ASSERT_TRUE(command.ok);
+    EXPECT_FALSE(QJ_PlotStreams(command.options));
+}
+
 // Two series over x in [0, 1): the first takes shape's y from 0 to 1 with a little noise, the
 // second stays in the middle; the legend goes where the first leaves a corner free.
 struct LegendCase {

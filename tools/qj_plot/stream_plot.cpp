@@ -19,6 +19,10 @@ namespace {
 constexpr std::array<QJ_LegendPlace, 4> kCorners = {QJ_LegendPlace::UpperRight, QJ_LegendPlace::UpperLeft,
                                                     QJ_LegendPlace::LowerLeft, QJ_LegendPlace::LowerRight};
 
+// The most memory the last marker at each pixel may take; more (large outputs, many series) reads
+// the table whole.
+constexpr std::size_t kMostMarkerBytes = std::size_t{96} << 20;
+
 // /dev/null open for writing while this lives: where measuring SVG and PDF outputs write.
 class NullFile {
 public:
@@ -115,7 +119,9 @@ void ChoosePlace(KindPlan &plan, const std::vector<long long> &covered)
 
 bool QJ_PlotStreams(const QJ_PlotOptions &options)
 {
-    if (options.input == "-" || options.kind != QJ_PlotKind::Line) {
+    // Antialiased markers blend at their edges each time they are drawn, so every one counts.
+    const bool markers = options.kind == QJ_PlotKind::Points || options.kind == QJ_PlotKind::LinePoints;
+    if (options.input == "-" || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }
     struct stat status = {};
@@ -211,7 +217,11 @@ QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions 
         }
     }
 
-    QJ_ReduceSink reduced(targets, std::move(coverage), seriesCount, kind != QJ_SeriesKind::Points);
+    const bool markers = kind != QJ_SeriesKind::Line;
+    if (markers && QJ_ReduceSink::MarkerBytes(targets, seriesCount) > kMostMarkerBytes) {
+        return result;
+    }
+    QJ_ReduceSink reduced(targets, std::move(coverage), seriesCount, kind != QJ_SeriesKind::Points, markers);
     reading.sink = &reduced;
     QJ_CsvResult second = QJ_ReadCsvFile(options.input, reading);
     if (!second.ok) {

@@ -5,17 +5,26 @@
 #include "stream_threads.h"
 
 QJ_ReduceSink::QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::vector<QJ_CoverageBoxes> coverage,
-                             std::size_t seriesCount, bool line)
-    : first_(seriesCount)
+                             std::size_t seriesCount, bool line, bool markers)
+    : line_(line), markers_(markers), first_(seriesCount)
 {
     for (const QJ_FigureLayout &layout : targets) {
         const QJ_ChartMapping mapping = QJ_FigureLineMapping(layout, QJ_AxisSide::Bottom, QJ_AxisSide::Left);
         Target target{mapping,
+                      QJ_FigurePointMapping(layout, QJ_AxisSide::Bottom, QJ_AxisSide::Left),
+                      layout.plot,
                       static_cast<std::size_t>(std::max(layout.plot.Width(), 0)),
                       QJ_FigureChartUnitsOf(layout, QJ_AxisSide::Bottom),
                       QJ_FigureChartUnitsOf(layout, QJ_AxisSide::Left),
                       {}};
-        target.series.assign(seriesCount, Reduction{QJ_LineReducer(mapping), {}});
+        target.series.assign(seriesCount, Reduction{QJ_LineReducer(mapping), {}, {}, {}});
+        if (markers) {
+            const std::size_t pixels = static_cast<std::size_t>(std::max(layout.plot.Width(), 0)) *
+                                       static_cast<std::size_t>(std::max(layout.plot.Height(), 0));
+            for (Reduction &reduction : target.series) {
+                reduction.lastAtPixel.assign(pixels, Kept{kNoRow, 0, 0});
+            }
+        }
         // A series of more rows than this is one the figure reduces.
         firstRows_ = std::max(firstRows_, QJ_ReducedPointsPerColumn * target.columns + 1);
         targets_.push_back(std::move(target));
@@ -37,6 +46,52 @@ void QJ_ReduceSink::ReduceBatch(const Target &target, const std::vector<double> 
         reducer.Add({first + i, target.x(x[i]), target.y(y[i]), x[i], y[i]}, keep);
     }
     reducer.Finish(keep);
+}
+
+std::size_t QJ_ReduceSink::MarkerBytes(const std::vector<QJ_FigureLayout> &targets, std::size_t seriesCount)
+{
+    std::size_t pixels = 0;
+    for (const QJ_FigureLayout &layout : targets) {
+        pixels += static_cast<std::size_t>(std::max(layout.plot.Width(), 0)) *
+                  static_cast<std::size_t>(std::max(layout.plot.Height(), 0));
+    }
+    return pixels * seriesCount * sizeof(Kept);
+}
+
+void QJ_ReduceSink::KeepMarkers(Target &target, Reduction &reduction, const std::vector<double> &x,
+                                const std::vector<double> &y, std::size_t first) const
+{
+    const QJ_Rect plot = target.plot;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double cx = target.x(x[i]);
+        const double cy = target.y(y[i]);
+        // A marker is drawn where both values are finite, at the pixel the chart maps it to.
+        if (!QJ_ChartMapping::Present(cx, cy)) {
+            continue;
+        }
+        const int column = target.pointMapping.Column(cx);
+        const int row = target.pointMapping.Row(cy);
+        const Kept point{first + i, x[i], y[i]};
+        if (column < plot.left || column >= plot.right || row < plot.top || row >= plot.bottom) {
+            reduction.beyond.push_back(point);
+            continue;
+        }
+        const std::size_t at = static_cast<std::size_t>(row - plot.top) * static_cast<std::size_t>(plot.Width()) +
+                               static_cast<std::size_t>(column - plot.left);
+        reduction.lastAtPixel[at] = point;
+    }
+}
+
+std::vector<QJ_ReduceSink::Kept> QJ_ReduceSink::MarkerPoints(const Reduction &reduction)
+{
+    std::vector<Kept> points;
+    for (const Kept &point : reduction.lastAtPixel) {
+        if (point.row != kNoRow) {
+            points.push_back(point);
+        }
+    }
+    std::sort(points.begin(), points.end(), [](const Kept &a, const Kept &b) { return a.row < b.row; });
+    return Merged(points, reduction.beyond);
 }
 
 void QJ_ReduceSink::KeepFirstRows(const QJ_CsvRows &batch)
@@ -132,6 +187,9 @@ void QJ_ReduceSink::Take(std::span<const QJ_CsvRows> batches)
                     reduction.reducer.Add(point, keep);
                 }
             }
+            for (std::size_t b = 0; markers_ && b < batches.size(); ++b) {
+                KeepMarkers(targets_[t], reduction, *batches[b].x, (*batches[b].y)[s], firsts[b]);
+            }
         }
     }
 }
@@ -173,12 +231,17 @@ QJ_SeriesValues QJ_ReduceSink::Values(std::size_t target, std::size_t series, co
         for (const QJ_RowPoint &point : extremes) {
             extreme.push_back({point.row, point.x, point.y});
         }
-        const std::vector<Kept> &kept = on.series[series].kept;
-        points = Merged(kept, extreme);
+        const Reduction &reduction = on.series[series];
+        const std::vector<Kept> &kept = reduction.kept;
+        points = line_ ? Merged(kept, extreme) : extreme;
+        // Markers: the last at each pixel, in row order, draw what every marker draws when aliased.
+        if (markers_) {
+            points = Merged(points, MarkerPoints(reduction));
+        }
         // Extremes the reduction left out would be drawn as they are where the figure draws this
         // few points unreduced: with the first rows as well, it reduces them, and its reduction of
         // any rows among which the reduced ones are is the reduction of the whole series.
-        if (points.size() > kept.size() && points.size() <= most) {
+        if (line_ && points.size() > kept.size() && points.size() <= most) {
             points = Merged(points, first_[series]);
         }
     }

@@ -27,9 +27,13 @@ struct QJ_SeriesValues {
 
 class QJ_ReduceSink : public QJ_CsvRowSink {
 public:
-    // seriesCount series, reduced over each of targets; line: segments count in the coverage too.
+    // seriesCount series, reduced over each of targets. line: the series are lines (their segments
+    // count in the coverage too); markers: they have markers, of which the last at each pixel is kept.
     QJ_ReduceSink(const std::vector<QJ_FigureLayout> &targets, std::vector<QJ_CoverageBoxes> coverage,
-                  std::size_t seriesCount, bool line);
+                  std::size_t seriesCount, bool line, bool markers);
+
+    // The bytes the markers of seriesCount series over targets take.
+    static std::size_t MarkerBytes(const std::vector<QJ_FigureLayout> &targets, std::size_t seriesCount);
 
     // Reduces and counts each batch side by side, then hands the batches' reduced points in order
     // to one reduction per series and layout (any rows among which the reduced ones are reduce to
@@ -58,9 +62,16 @@ private:
     struct Reduction {
         QJ_LineReducer reducer;
         std::vector<Kept> kept;
+        // With markers: the last point drawn at each pixel of the plot (row kNoRow where none is),
+        // and every point whose pixel lies beyond the plot.
+        std::vector<Kept> lastAtPixel;
+        std::vector<Kept> beyond;
     };
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
     struct Target {
         QJ_ChartMapping mapping;
+        QJ_ChartMapping pointMapping;  // where markers are drawn
+        QJ_Rect plot;
         std::size_t columns = 0;
         QJ_FigureChartUnits x;
         QJ_FigureChartUnits y;
@@ -70,11 +81,18 @@ private:
     static std::vector<Kept> Merged(const std::vector<Kept> &a, const std::vector<Kept> &b);
 
     std::vector<Target> targets_;
+    bool line_;
+    bool markers_;
     // Reduces the rows of one batch of one series, the first numbered first, into the points they keep.
     void ReduceBatch(const Target &target, const std::vector<double> &x, const std::vector<double> &y,
                      std::size_t first, std::vector<QJ_LinePoint> &kept) const;
     // The first rows, kept whole.
     void KeepFirstRows(const QJ_CsvRows &batch);
+    // Takes the batch's markers into the last ones at each pixel, in row order.
+    void KeepMarkers(Target &target, Reduction &reduction, const std::vector<double> &x, const std::vector<double> &y,
+                     std::size_t first) const;
+    // The markers kept, in row order.
+    static std::vector<Kept> MarkerPoints(const Reduction &reduction);
 
     std::vector<std::vector<QJ_LegendCoverage>> coverage_;  // per request, per series: the counters of every batch
     std::vector<std::vector<long long>> covered_;           // per request: what the batches after the first covered

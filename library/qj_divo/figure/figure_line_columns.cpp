@@ -21,6 +21,15 @@ QJ_ChartMapping QJ_FigureLineMapping(const QJ_FigureLayout &layout, QJ_AxisSide 
     return QJ_ChartMapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, x.t0, y.t0, x.t1, y.t1);
 }
 
+QJ_ChartMapping QJ_FigurePointMapping(const QJ_FigureLayout &layout, QJ_AxisSide xSide, QJ_AxisSide ySide)
+{
+    const qj_figure::AxisMap x = MapOf(layout, xSide);
+    const qj_figure::AxisMap y = MapOf(layout, ySide);
+    const QJ_Rect plot = layout.plot;
+    return QJ_ChartMapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, x.ChartUnits(x.t0), y.ChartUnits(y.t0),
+                           x.ChartUnits(x.t1), y.ChartUnits(y.t1));
+}
+
 QJ_FigureChartUnits QJ_FigureChartUnitsOf(const QJ_FigureLayout &layout, QJ_AxisSide side)
 {
     return {layout.Axis(side).kind, MapOf(layout, side).unit};

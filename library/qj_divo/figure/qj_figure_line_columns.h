@@ -11,6 +11,10 @@
 // and rows over the axes' views, in the chart units QJ_FigureChartValue gives.
 QJ_ChartMapping QJ_FigureLineMapping(const QJ_FigureLayout &layout, QJ_AxisSide xSide, QJ_AxisSide ySide);
 
+// The pixel mapping the chart draws a series' markers (and a line it does not reduce) with: the
+// same columns and rows, over the views' ends in chart units.
+QJ_ChartMapping QJ_FigurePointMapping(const QJ_FigureLayout &layout, QJ_AxisSide xSide, QJ_AxisSide ySide);
+
 // How the figure turns data values of one axis into the chart units it hands its lines to the
 // chart in: log10 of them on a Log10 axis (NaN for values <= 0), halved for views wider than the
 // largest double.
