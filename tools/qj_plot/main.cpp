@@ -54,7 +54,8 @@ int Run(const std::vector<std::string> &arguments)
     // Lines from a regular file are read twice in bounded memory; anything else is read whole.
     QJ_StreamedPlot streamed;
     if (QJ_PlotStreams(options)) {
-        streamed = QJ_StreamPlot(options, reading);
+        // Texts are measured between the reads, once the fonts are loaded.
+        streamed = QJ_StreamPlot(options, reading, [&fonts] { fonts.reset(); });
     }
     if (streamed.outcome == QJ_StreamOutcome::NotStreamed) {
         streamed.read = QJ_ReadCsvFile(options.input, reading);

@@ -128,7 +128,8 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
     return stat(options.input.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions reading)
+QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions reading,
+                              const std::function<void()> &beforeTexts)
 {
     QJ_StreamedPlot result;
     QJ_ExtentSink extents(options.logX, options.logY);
@@ -143,6 +144,9 @@ QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions 
     if (!result.plot.ok) {
         result.outcome = QJ_StreamOutcome::Failed;
         return result;
+    }
+    if (beforeTexts) {
+        beforeTexts();
     }
     const std::size_t seriesCount = table.series.size();
     const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);

@@ -6,6 +6,7 @@
 // the series, not the rows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,8 @@ struct QJ_StreamedPlot {
 // Whether options ask for a plot that is streamed: lines from a regular file.
 bool QJ_PlotStreams(const QJ_PlotOptions &options);
 
-// Reads options.input twice as reading says and makes the figures.
-QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions reading);
+// Reads options.input twice as reading says and makes the figures. beforeTexts, when given, is
+// called after the first read, before any text is measured (qj_plot waits there for the fonts it
+// loads on a thread of its own while the first read runs).
+QJ_StreamedPlot QJ_StreamPlot(const QJ_PlotOptions &options, QJ_CsvChartOptions reading,
+                              const std::function<void()> &beforeTexts = {});
