@@ -2,9 +2,7 @@
 
 #include <utility>
 
-namespace {
-
-QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
+QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
 {
     switch (kind) {
         case QJ_PlotKind::Line:
@@ -32,6 +30,8 @@ QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
     }
     return QJ_SeriesKind::Line;
 }
+
+namespace {
 
 QJ_LegendPlace LegendPlace(QJ_PlotLegend legend, std::size_t seriesCount)
 {
@@ -75,7 +75,7 @@ QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options)
     return reading;
 }
 
-QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options)
+QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &options)
 {
     QJ_PlotFigure result{false, {}, QJ_Figure(options.width, options.height)};
     if (options.logX && table.xKind != QJ_CsvColumnKind::Number) {
@@ -114,18 +114,33 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     }
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));
     figure.SetAntialias(!options.aliased);
-    const QJ_SeriesKind kind = SeriesKind(options.kind);
+    result.ok = true;
+    return result;
+}
+
+QJ_SeriesStyle QJ_PlotSeriesStyle(std::size_t points, const QJ_PlotOptions &options)
+{
+    QJ_SeriesStyle style;
+    // A line with more points than the picture has columns is drawn thin, so it stays legible.
+    if (points > static_cast<std::size_t>(options.width)) {
+        style.lineWidth = 1;
+    }
+    return style;
+}
+
+QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options)
+{
+    QJ_PlotFigure result = QJ_MakePlotFrame(table, options);
+    if (!result.ok) {
+        return result;
+    }
+    const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);
     // Every series shares the one x column.
     const QJ_Values x(std::move(table.x));
     for (std::size_t i = 0; i < table.series.size(); ++i) {
         QJ_CsvSeries &series = table.series[i];
-        QJ_SeriesStyle style;
-        // A line with more points than the picture has columns is drawn thin, so it stays legible.
-        if (series.y.size() > static_cast<std::size_t>(options.width)) {
-            style.lineWidth = 1;
-        }
-        figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
+        const QJ_SeriesStyle style = QJ_PlotSeriesStyle(series.y.size(), options);
+        result.figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
     }
-    result.ok = true;
     return result;
 }

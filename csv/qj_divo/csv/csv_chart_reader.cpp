@@ -49,6 +49,8 @@ private:
     std::string ColumnName(const QJ_CsvHeaderScan &scan, std::size_t index);
     // Which fields each record keeps: x, the y columns and the first one too many.
     void ChooseKeptFields();
+    // With a sink: hands it the rows held, once there are at least least of them.
+    void Flush(std::size_t least);
     bool AddX(const QJ_CsvField &field);
     bool AddY(const QJ_CsvField &field, std::size_t series);
     // The field's text, with doubled quotes made single in scratch_ when it has any.
@@ -75,7 +77,13 @@ private:
     QJ_CsvKindColumn x_{"x value", ""};
     std::vector<QJ_DoubleChunks> y_;
     std::vector<QJ_CsvBlockOutput> blockOutputs_;
+    std::size_t rows_ = 0;
+    std::vector<double> sinkX_;  // the rows held for the sink, reused
+    std::vector<std::vector<double>> sinkY_;
 };
+
+// Rows read one record at a time are handed to a sink in batches of this many.
+constexpr std::size_t kSinkBatchRows = 4096;
 
 bool TableReader::UseBlocks() const
 {
@@ -93,13 +101,21 @@ QJ_CsvBlockStep TableReader::ReadBlock()
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
     plan.xKind = x_.Kind();
-    const auto take = [this](const QJ_CsvBlockOutput &output) {
+    // The rows read one at a time before this block go first.
+    Flush(1);
+    std::vector<QJ_CsvRows> batches;
+    const auto take = [this, &batches](const QJ_CsvBlockOutput &output) {
+        rows_ += output.x.size();
+        if (output.sawTime) {
+            x_.SawTime();
+        }
+        if (options_.sink != nullptr) {
+            batches.push_back({&output.x, &output.y});
+            return;
+        }
         x_.Values().Append(output.x.data(), output.x.size());
         for (std::size_t i = 0; i < y_.size(); ++i) {
             y_[i].Append(output.y[i].data(), output.y[i].size());
-        }
-        if (output.sawTime) {
-            x_.SawTime();
         }
     };
     QJ_CsvError error;
@@ -107,6 +123,8 @@ QJ_CsvBlockStep TableReader::ReadBlock()
                                                  blockOutputs_, take, error);
     if (step == QJ_CsvBlockStep::Failed) {
         Fail(std::move(error));
+    } else if (!batches.empty()) {
+        options_.sink->Take(batches);
     }
     return step;
 }
@@ -148,7 +166,8 @@ QJ_CsvResult TableReader::Read()
     if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
     }
-    if (x_.Values().Size() == 0) {
+    Flush(1);
+    if (rows_ == 0) {
         Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
         return std::move(result_);
     }
@@ -160,6 +179,7 @@ QJ_CsvResult TableReader::Read()
         table.series.push_back(QJ_CsvSeries{std::move(yNames_[i]), y_[i].Release()});
     }
     table.xName = std::move(xName_);
+    table.rows = rows_;
     result_.ok = true;
     return std::move(result_);
 }
@@ -286,7 +306,7 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
         yNames_.push_back(ColumnName(scan, index));
     }
     y_.resize(yIndices_.size());
-    if (inputBytes_) {
+    if (inputBytes_ && options_.sink == nullptr) {
         // Every row takes at least a byte per field (its delimiters and line end).
         const std::size_t mostRows = *inputBytes_ / width_ + 1;
         x_.Values().Reserve(mostRows);
@@ -326,7 +346,23 @@ bool TableReader::AddRow()
             return false;
         }
     }
+    ++rows_;
+    Flush(kSinkBatchRows);
     return true;
+}
+
+void TableReader::Flush(std::size_t least)
+{
+    if (options_.sink == nullptr || x_.Values().Size() < least) {
+        return;
+    }
+    sinkX_ = x_.Values().Release();
+    sinkY_.resize(y_.size());
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        sinkY_[i] = y_[i].Release();
+    }
+    const QJ_CsvRows rows{&sinkX_, &sinkY_};
+    options_.sink->Take({&rows, 1});
 }
 
 bool TableReader::AddX(const QJ_CsvField &field)

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qj_divo/csv/csv_row_sink.h"
 #include "qj_divo/csv/csv_strategy.h"
 #include "qj_divo/csv/qj_csv.h"
 
@@ -18,6 +19,9 @@ struct QJ_CsvChartOptions : QJ_CsvOptions {
     // memory and no parsing of their values (a table of millions of columns costs what is taken).
     std::size_t mostY = static_cast<std::size_t>(-1);
     QJ_CsvStrategy strategy = QJ_CsvStrategy::Parallel;
+    // When set, the rows go to sink in order as they are read and the table holds none (its x and
+    // series' y stay empty; rows counts them): memory stays at a batch of rows however many there are.
+    QJ_CsvRowSink *sink = nullptr;
 };
 
 // One y column: its header name and one value per data row; NaN where the cell is missing.
@@ -34,6 +38,7 @@ struct QJ_CsvChartTable {
     std::vector<double> x;                // one per data row; NaN where the cell is missing
     std::vector<QJ_CsvSeries> series;
     std::size_t yColumnsLeft = 0;  // with y empty, the columns but x beyond mostY, not read
+    std::size_t rows = 0;          // data rows read
 };
 
 struct QJ_CsvResult {

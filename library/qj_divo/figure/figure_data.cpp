@@ -63,6 +63,12 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &
     return extents;
 }
 
+QJ_ChartMapping ChartMappingOf(const QJ_Rect &plot, const AxisMap &x, const AxisMap &y)
+{
+    return QJ_ChartMapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, x.ChartUnits(x.t0), y.ChartUnits(y.t0),
+                           x.ChartUnits(x.t1), y.ChartUnits(y.t1));
+}
+
 QJ_PixelSpan AxisMap::SpanAlong(bool isVertical, const QJ_Rect &plot)
 {
     if (isVertical) {

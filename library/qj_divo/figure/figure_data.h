@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/figure/qj_figure.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
@@ -145,5 +146,9 @@ struct AxisMap {
     // The mapped value at a pixel position.
     double MappedAt(double pixel) const { return line.LinearAtPixel(pixel); }
 };
+
+// The chart's mapping of values in chart units (ChartUnits) onto the plot's columns and rows: how
+// the chart draws a series, and so the columns its line is reduced on.
+QJ_ChartMapping ChartMappingOf(const QJ_Rect &plot, const AxisMap &x, const AxisMap &y);
 
 }  // namespace qj_figure

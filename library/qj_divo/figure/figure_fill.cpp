@@ -57,8 +57,7 @@ void FillRegion(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const Axis
     const std::vector<double> x = ChartUnits(xAxis, edges.x);
     const std::vector<double> upper = ChartUnits(yAxis, edges.upper);
     const std::vector<double> lower = ChartUnits(yAxis, edges.lower);
-    const QJ_ChartMapping mapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, xAxis.map.t0, yAxis.map.t0,
-                                  xAxis.map.t1, yAxis.map.t1);
+    const QJ_ChartMapping mapping = ChartMappingOf(plot, xAxis.map, yAxis.map);
     const QJ_Scale yScale = yAxis.Scale();
     const int baselineRow = yScale.Shows(edges.baseline)
                                 ? mapping.Row(yAxis.map.ChartUnits(yScale.Linear(edges.baseline)))

@@ -11,6 +11,7 @@
 #include "qj_divo/device/clip.h"
 #include "qj_divo/figure/figure_clip.h"
 #include "qj_divo/figure/figure_series_style.h"
+#include "qj_divo/figure/qj_legend_coverage.h"
 
 namespace qj_figure {
 
@@ -81,8 +82,7 @@ void PlotLine(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const AxisPl
         PlotPass(gdi, plan, xAxis, yAxis, look, true, x, y, nullptr);
         return;
     }
-    const QJ_ChartMapping mapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, xAxis.map.t0, yAxis.map.t0,
-                                  xAxis.map.t1, yAxis.map.t1);
+    const QJ_ChartMapping mapping = ChartMappingOf(plot, xAxis.map, yAxis.map);
     QJ_ReducedLine reduced;
     QJ_ReduceLine(x, y, mapping, reduced);
     PlotPass(gdi, plan, xAxis, yAxis, look, true, reduced.x, reduced.y, nullptr);
@@ -244,19 +244,7 @@ void AddTraceCoverage(const SeriesOnPlan &on, const std::vector<QJ_Rect> &boxes,
             havePrevious = false;
             continue;
         }
-        for (std::size_t b = 0; b < boxes.size(); ++b) {
-            const QJ_Rect &box = boxes[b];
-            double t0 = 0;
-            double t1 = 0;
-            if (point.x >= box.left && point.x < box.right && point.y >= box.top && point.y < box.bottom) {
-                ++covered[b];
-            } else if (line && havePrevious &&
-                       QJ_ClipSegment({static_cast<double>(box.left), static_cast<double>(box.top),
-                                       static_cast<double>(box.right), static_cast<double>(box.bottom)},
-                                      previous, point, t0, t1)) {
-                ++covered[b];
-            }
-        }
+        QJ_CountCoverage(boxes, point, line && havePrevious ? &previous : nullptr, covered);
         previous = point;
         havePrevious = true;
     }
