@@ -62,6 +62,12 @@ enum class QJ_CairoRendering {
 // recording surfaces they are vector lines clipped to the figure. A polygon of fewer than three
 // points is only its outline. Colours are COLORREFs (0x00BBGGRR); only the low 24 bits count.
 //
+// Opacity. Pens and brushes below QJ_ALPHA_OPAQUE lay their colour over what is there (cairo's
+// source-over, straight into SVG and PDF as an opacity); text and pixels take the pen's. A
+// translucent line is stroked a segment at a time like any other, so where two segments of one
+// line meet their shared end pixels are laid twice; a translucent figure's fill shows through its
+// outline. Opaque drawing is what it was without the opacity.
+//
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
 // where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
 //
@@ -169,6 +175,9 @@ protected:
 private:
     void ReadVisibleArea();
     bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
+    // The colours with their opacity, as the context takes them (QJ_Ink).
+    unsigned long PenInk() const { return QJ_Ink(SelectedPen().color, SelectedPen().alpha); }
+    unsigned long BrushInk() const { return QJ_Ink(SelectedBrush().color, SelectedBrush().alpha); }
     // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
     double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
 
@@ -202,7 +211,7 @@ private:
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     cairo_pattern_t *hatchTiles_[6] = {};
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
     // The font, the fast path, what cairo has been told and the reused lists.
     std::unique_ptr<QJ_CairoDeviceParts> parts_;
 };

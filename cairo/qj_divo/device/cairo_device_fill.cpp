@@ -76,7 +76,7 @@ void QJ_CairoDevice::FillPath()
 {
     parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
     if (SelectedBrush().style == QJ_BRUSH_SOLID) {
-        parts_->told.ApplySource(context_, SelectedBrush().color);
+        parts_->told.ApplySource(context_, BrushInk());
         cairo_fill(context_);
         return;
     }

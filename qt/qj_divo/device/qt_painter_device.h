@@ -65,6 +65,9 @@ private:
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
     bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
+    // The colours with their opacity (QJ_Ink), as boxes are batched and Qt colours made.
+    unsigned long PenInk() const { return QJ_Ink(SelectedPen().color, SelectedPen().alpha); }
+    unsigned long BrushInk() const { return QJ_Ink(SelectedBrush().color, SelectedBrush().alpha); }
     double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
     void ReadVisibleArea();
     void ApplyHints();
@@ -123,7 +126,7 @@ private:
     std::vector<int> figureCounts_;
     std::vector<QJ_PathPiece> pieces_;
     QImage hatchTiles_[6];
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
 
     std::string utf8_;
 };
