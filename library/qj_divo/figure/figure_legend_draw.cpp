@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "qj_divo/figure/figure_bars.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/figure/figure_series_style.h"
 #include "qj_divo/markers/qj_marker.h"
@@ -9,8 +10,6 @@
 namespace qj_figure {
 
 namespace {
-
-constexpr QJ_Color kFrameColor = QJ_Color::Rgb(190, 190, 190);
 
 void DrawSwatch(const QJ_Figure &figure, const Plan &plan, const LegendEntry &entry, QJ_GDI &gdi,
                 QJ_StandardMarker &marker)
@@ -68,8 +67,8 @@ void DrawLegend(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         return;
     }
     const QJ_Rect box = plan.layout.legend;
-    gdi.SetPen(kFrameColor.Colorref(), QJ_PEN_SOLID, 1);
-    gdi.SetBrush(figure.Background().Colorref(), QJ_BRUSH_SOLID);
+    SelectPen(gdi, figure.Theme().colors.legendFrame, QJ_PEN_SOLID, 1);
+    SelectBrush(gdi, figure.Background(), QJ_BRUSH_SOLID);
     loc corners[4] = {
         {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
     gdi.FillPoly(4, corners);
