@@ -149,17 +149,33 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
     const QJ_PlotRun help = QJ_RunPlot({"--help"});
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char *option : {"-o, --output PATH", "-k, --kind KIND", "-x, --x COLUMN", "-y, --y COLUMNS",
-                               "--size WIDTHxHEIGHT", "--title TEXT", "--xlabel TEXT", "--ylabel TEXT", "--logx",
-                               "--logy", "--legend WHERE", "--delimiter CHAR", "--no-header", "--aliased", "-h, --help",
-                               "--version", "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
-                               "at most the first 1000", "one record holds at most 64 MiB"}) {
+    for (const char *option : {"-o, --output PATH",
+                               "-k, --kind KIND",
+                               "-x, --x COLUMN",
+                               "-y, --y COLUMNS",
+                               "--size WIDTHxHEIGHT",
+                               "--title TEXT",
+                               "--xlabel TEXT",
+                               "--ylabel TEXT",
+                               "--logx",
+                               "--logy",
+                               "--legend WHERE",
+                               "--delimiter CHAR",
+                               "--no-header",
+                               "--aliased",
+                               "--theme NAME|FILE",
+                               "-h, --help",
+                               "--version",
+                               "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
+                               "at most the first 1000",
+                               "one record holds at most 64 MiB"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char *example :
          {"qj_plot data.csv -o chart.png -o chart.pdf", "qj_plot -k bars", "qj_plot -x date", "qj_plot -y open,close",
           "qj_plot --size 1200x400", "qj_plot --title", "qj_plot --xlabel", "qj_plot --logy",
-          "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased"}) {
+          "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased",
+          "qj_plot --theme dark"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_EQ(QJ_RunPlot({"-h"}).out, help.out);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qj_divo/figure/qj_theme.h"
+
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
@@ -26,6 +28,7 @@ struct QJ_PlotOptions {
     std::optional<char> delimiter;
     bool header = true;
     bool aliased = false;
+    std::optional<QJ_Theme> theme;  // none: the figure's own look
     bool help = false;
     bool version = false;
 };
