@@ -278,7 +278,7 @@ std::string QJ_ThemeText(const QJ_Theme &theme)
     };
     std::string text = "# QJ_divo figure theme: role = value\n";
     for (const auto &[role, value] : lines) {
-        text += std::string(role) + " = " + value + "\n";
+        text += std::string(role) + (value.empty() ? " =\n" : " = " + value + "\n");
     }
     return text;
 }
