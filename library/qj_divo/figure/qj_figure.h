@@ -132,8 +132,9 @@ public:
     // The colours series take in turn when their style names none; without them the theme's cycle.
     QJ_Figure &SetSeriesColors(std::vector<QJ_Color> colors);
     // The colours, fonts and sizes of the furniture and the series cycle, all at once (the series
-    // colours of SetSeriesColors and of series styles still come first). The theme's line width,
-    // marker size and dash patterns are kept with it for the series.
+    // colours of SetSeriesColors and of series styles still come first). The theme's marker size
+    // sizes the markers whose style leaves it 0; its line width and dash patterns are kept with it
+    // (series lines do not take them yet).
     QJ_Figure &SetTheme(QJ_Theme theme);
 
     // Adds a series; the figure keeps its own copy of the data (move the vectors in to save it).

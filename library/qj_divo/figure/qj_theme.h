@@ -80,11 +80,12 @@ public:
 
     QJ_ThemeColors colors;
     QJ_ThemeFonts fonts;
-    // Width of series lines, 1 to maxLineWidth.
+    // Width of series lines, 1 to maxLineWidth (kept for the series; their styles still give it).
     int lineWidth = 2;
     // Marker size in pixels, 0 to maxMarkerSize; 0 chooses one from the tick-label size.
     int markerSize = 0;
-    // The dash pattern of series i is seriesDashes[i % size]; no patterns: every series solid.
+    // The dash pattern of series i is seriesDashes[i % size]; no patterns: every series solid. Kept
+    // for the series, which are drawn solid for now.
     std::vector<QJ_DashPattern> seriesDashes = {};
 
     // The colour of series i in the cycle (the text colour when the cycle is empty).
