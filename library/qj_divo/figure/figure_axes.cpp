@@ -121,7 +121,6 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
     const std::optional<int> column = ZeroPixel(x);
     const std::optional<int> row = ZeroPixel(y);
     const QJ_Rect plot = plan.layout.plot;
-    SelectPen(gdi, colors.zeroLines, QJ_PEN_SOLID, 1);
     if (column && row) {
         // Zero inside both views: the zero row and column of the chart's mapping, as the chart's
         // zero cross draws them.
@@ -131,10 +130,12 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         if (!mapping.Usable()) {
             return;
         }
+        SelectPen(gdi, colors.zeroLines, QJ_PEN_SOLID, 1);
         gdi.Line(plot.left, mapping.ZeroRow(), plot.right - 1, mapping.ZeroRow());
         gdi.Line(mapping.ZeroColumn(), plot.top, mapping.ZeroColumn(), plot.bottom - 1);
         return;
     }
+    SelectPen(gdi, colors.zeroLines, QJ_PEN_SOLID, 1);
     if (column) {
         gdi.Line(*column, plot.top, *column, plot.bottom - 1);
     }
