@@ -85,6 +85,48 @@ TEST(CairoAlpha, TheSameColourOpaqueThenTranslucentDrawsBoth)
     }
 }
 
+// A translucent chain is one stroke: where its segments meet, and at the corners of an outline,
+// the colour is laid once, as along the segments; so is a chain handed over at once.
+TEST(CairoAlpha, TranslucentChainsLayTheirColourOnceWhereSegmentsMeet)
+{
+    for (const QJ_CairoRendering rendering : {QJ_CairoRendering::Fast, QJ_CairoRendering::Reference}) {
+        for (const int width : {1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width);
+            QJ_CairoOutput output = QJ_CairoOutput::Png(60, 40, QJ_Antialias::None, rendering);
+            output.Clear(cairo_test::white);
+            QJ_CairoDevice &device = output.Device();
+            device.SelectPen({sceneRed, QJ_PEN_SOLID, width, halfAlpha});
+            const loc bend[] = {{5, 5}, {5, 5}, {25, 5}, {25, 30}, {25, 30}};
+            device.Polyline(bend, 5);
+            device.SelectBrush({cairo_test::white, QJ_BRUSH_SOLID});
+            const loc box[] = {{35, 5}, {55, 5}, {55, 30}, {35, 30}};
+            device.Polygon(box, 4);
+            device.MoveTo(5, 35);
+            const loc chain[] = {{15, 35}, {15, 35}, {15, 20}};
+            device.PolylineTo(chain, 3);
+            device.Flush();
+            const unsigned long pink = 0x7F7FFF;
+            for (const auto &[x, y] : std::vector<std::pair<int, int>>{{5, 5},
+                                                                       {15, 5},
+                                                                       {25, 5},
+                                                                       {25, 17},
+                                                                       {25, 30},
+                                                                       {35, 5},
+                                                                       {55, 5},
+                                                                       {55, 30},
+                                                                       {35, 30},
+                                                                       {45, 30},
+                                                                       {5, 35},
+                                                                       {15, 35},
+                                                                       {15, 28},
+                                                                       {15, 20}}) {
+                EXPECT_EQ(output.PixelAt(x, y), pink) << x << ", " << y;
+            }
+            EXPECT_EQ(output.PixelAt(45, 17), cairo_test::white) << "inside the outline";
+        }
+    }
+}
+
 // The document drawn with the scene, shown as a PNG by the program, pixel by pixel.
 std::vector<std::uint32_t> ShownDocument(bool svg)
 {

@@ -159,6 +159,9 @@ void QJ_CairoDevice::Polyline(const loc *points, int count)
     if (points == nullptr || count <= 0 || !PenVisible()) {
         return;
     }
+    if (count > 1 && StrokeTranslucentChain(points[0], points + 1, count - 1, false)) {
+        return;
+    }
     for (int i = 1; i < count; ++i) {
         AddLine(points[i - 1], points[i]);
     }

@@ -64,9 +64,11 @@ enum class QJ_CairoRendering {
 //
 // Opacity. Pens and brushes below QJ_ALPHA_OPAQUE lay their colour over what is there (cairo's
 // source-over, straight into SVG and PDF as an opacity); text and pixels take the pen's. A
-// translucent line is stroked a segment at a time like any other, so where two segments of one
-// line meet their shared end pixels are laid twice; a translucent figure's fill shows through its
-// outline. Opaque drawing is what it was without the opacity.
+// translucent solid chain (Polyline, PolylineTo, a figure's outline) is one stroke, its segments
+// joined as the pen joins them (mitres for one pixel, round joins wider), so the colour is laid
+// once where they meet; LineTo calls one by one, dashed lines and chains reaching far beyond the
+// surface are stroked a segment at a time, laying it twice on shared end pixels. A translucent
+// figure's fill shows through its outline. Opaque drawing is what it was without the opacity.
 //
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
 // where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
@@ -188,6 +190,10 @@ private:
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
     // Where dashed lines are cut: the visible area enlarged by the pen's reach.
     QJ_ClipBox DashGeometry() const;
+    // A chain from first through the points in a translucent solid pen, closed back to first when
+    // closed, as one stroke; false, drawing nothing, for an opaque or dashed pen, a chain of one
+    // point, or one that reaches beyond geometry.
+    bool StrokeTranslucentChain(loc first, const loc *points, int count, bool closed);
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);

@@ -88,6 +88,9 @@ void QJ_CairoDevice::OutlinePolygon(const loc *points, int count)
     if (!PenVisible()) {
         return;
     }
+    if (count > 2 && StrokeTranslucentChain(points[0], points + 1, count - 1, true)) {
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         AddLine(points[i], points[(i + 1) % count]);
     }
