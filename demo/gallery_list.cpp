@@ -56,6 +56,17 @@ const std::vector<GalleryChart> &GalleryCharts()
          LegendOutsideBottom},
         {"scripts", "Four scripts", "Latin, Greek, CJK and Arabic in the title, categories, axis titles and legend.",
          720, 460, Scripts},
+        {"line_dark", "Lines across zero, dark", "The first chart in the dark theme.", 720, 440, LineChartDark},
+        {"line_print", "Lines across zero, print", "The first chart in the print theme: greys on white.", 720, 440,
+         LineChartPrint},
+        {"clustered_bars_dark", "Grouped bars, dark", "The grouped bars in the dark theme.", 640, 420,
+         ClusteredBarsDark},
+        {"clustered_bars_print", "Grouped bars, print", "The grouped bars in the print theme.", 640, 420,
+         ClusteredBarsPrint},
+        {"legend_upper_right_dark", "Titles and legend, dark",
+         "Title, subtitle, axis titles and legend in the dark theme.", 560, 400, LegendUpperRightDark},
+        {"legend_upper_right_print", "Titles and legend, print",
+         "Title, subtitle, axis titles and legend in the print theme.", 560, 400, LegendUpperRightPrint},
     };
     return charts;
 }

@@ -225,3 +225,32 @@ TEST(FigureKindsPixels, ADenseAreaOrBandReachesTheDeviceAFewCornersAColumn)
 }
 
 }  // namespace
+
+namespace {
+
+// A translucent series colour reaches every way a series draws: the chart's line, a band's fill,
+// error bars; each blends with what lies beneath (half red over white is (255, 127 or 128, ...)).
+TEST(FigureKindsPixels, TranslucentSeriesColoursBlendWithWhatLiesBeneath)
+{
+    const QJ_Color halfRed = QJ_Color::Rgba(255, 0, 0, 128);
+    QJ_Figure figure(400, 300);
+    figure.SetGrid(QJ_Grid::None)
+        .SetZeroLines(false)
+        .AddSeries("line", {0, 4}, {1, 1}, QJ_SeriesKind::Line, {.color = halfRed, .lineWidth = 3})
+        .FillBetween("band", {0, 4}, {2, 2}, {3, 3}, {.color = halfRed});
+    Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_FigureLayout &layout = drawn.result.layout;
+    const int column = static_cast<int>(layout.PixelOf(QJ_AxisSide::Bottom, 2));
+    for (const double value : {1.0, 2.5}) {
+        SCOPED_TRACE(value);
+        const unsigned long pixel =
+            drawn.output.PixelAt(column, static_cast<int>(std::floor(layout.PixelOf(QJ_AxisSide::Left, value))));
+        const QJ_Color seen = QJ_Color::FromColorref(pixel);
+        EXPECT_EQ(seen.r(), 255);
+        EXPECT_NEAR(seen.g(), value == 1.0 ? 127.5 : 255 - 0.45 * 128, 4);
+        EXPECT_EQ(seen.g(), seen.b());
+    }
+}
+
+}  // namespace

@@ -66,7 +66,7 @@ TEST(FigureMargins, HardCasesSettleWithinThePassesAndLeaveRoomForTheirTexts)
     for (const HardCase &hard : HardCases()) {
         SCOPED_TRACE(hard.name);
         QJ_GDI gdi(&measure.Device());
-        qj_figure::Texts texts(gdi, hard.figure.Font());
+        qj_figure::Texts texts(gdi, hard.figure.Theme().fonts);
         const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick));
         qj_figure::Parts parts;
         parts.width = hard.width;

@@ -264,6 +264,27 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "--logx=yes", "-o", "@OUT@"},
          kUsage,
          "qj_plot: --logx takes no value\n" + kUsageLine},
+        {"unknown theme",
+         good,
+         {"@IN@", "--theme", "night", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --theme: unknown theme 'night' (light, dark, contrast, print, or a theme file)\n" + kUsageLine},
+        {"missing theme file",
+         good,
+         {"@IN@", "--theme=@DIR@/night.theme", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --theme: @DIR@/night.theme: No such file or directory\n" + kUsageLine},
+        {"theme file with a bad line",
+         good,
+         {"@IN@", "--theme", "@DIR@/folder.png/inside", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --theme: @DIR@/folder.png/inside:1: expected \"role = value\", not \"the previous picture\"\n" +
+             kUsageLine},
+        {"theme that is a folder",
+         good,
+         {"@IN@", "--theme", "@DIR@/folder.png", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --theme: @DIR@/folder.png: Is a directory\n" + kUsageLine},
     };
 }
 

@@ -83,6 +83,9 @@ QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &op
         return result;
     }
     QJ_Figure &figure = result.figure;
+    if (options.theme) {
+        figure.SetTheme(*options.theme);
+    }
     if (!options.title.empty()) {
         figure.SetTitle(options.title);
     }

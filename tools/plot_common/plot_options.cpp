@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
+#include "qj_divo/figure/qj_theme_file.h"
 #include "qj_divo/scales/qj_scale.h"
 
 const char *const QJ_PLOT_USAGE = "usage: qj_plot [OPTIONS] [FILE] -o OUTPUT (qj_plot --help for more)";
@@ -53,6 +55,9 @@ Options:
       --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
                            (repeatable); --vline the same at an x value (a number or an ISO date).
                              qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
+      --theme NAME|FILE    colours and fonts: light (default), dark, contrast (high contrast),
+                           print (greys), or a theme file of "role = value" lines.
+                             qj_plot --theme dark data.csv -o night.png
   -h, --help               this help.
       --version            the version.
 
@@ -315,6 +320,25 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             return Fail("unknown legend place '" + value + "' (auto, none, inside, outside)");
         }
         options.legend = *legend;
+        return true;
+    }
+    if (option == "--theme") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (std::optional<QJ_Theme> named = QJ_Theme::Named(value)) {
+            options.theme = std::move(named);
+            return true;
+        }
+        // What is not a name and could not be one of a file either is taken for a mistyped name.
+        QJ_ThemeResult read = QJ_ReadThemeFile(value);
+        if (!read.theme && value.find_first_of("./") == std::string::npos && !std::filesystem::exists(value)) {
+            return Fail("--theme: unknown theme '" + value + "' (light, dark, contrast, print, or a theme file)");
+        }
+        if (!read.theme) {
+            return Fail("--theme: " + read.error);
+        }
+        options.theme = std::move(read.theme);
         return true;
     }
     if (option == "--delimiter") {

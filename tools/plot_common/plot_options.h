@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qj_divo/figure/qj_theme.h"
+
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
@@ -35,6 +37,7 @@ struct QJ_PlotOptions {
     bool aliased = false;
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
+    std::optional<QJ_Theme> theme;         // none: the figure's own look
     bool help = false;
     bool version = false;
 };

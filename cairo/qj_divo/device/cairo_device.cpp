@@ -124,15 +124,18 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    if (parts_->fast.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
+    const unsigned long ink = QJ_Ink(color & QJ_COLORREF_MASK, SelectedPen().alpha);
+    if (parts_->fast.AddPixel(x, y, ink)) {
         return;
     }
     QJ_ClipBox cut;
     if (!QJ_BoxWithin(geometry_, {x, y, x, y}, cut)) {
         return;
     }
+    // A translucent pixel is drawn on its own, after what the fast path holds.
+    parts_->fast.Flush();
     cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
-    parts_->told.ApplySource(context_, color & QJ_COLORREF_MASK);
+    parts_->told.ApplySource(context_, ink);
     parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(context_);
 }
@@ -186,7 +189,7 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
     parts_->fast.Flush();
-    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplySource(context_, PenInk());
     parts_->told.ApplyLineSettings(context_, SelectedPen(), dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);

@@ -63,6 +63,14 @@ enum class QJ_CairoRendering {
 // recording surfaces they are vector lines clipped to the figure. A polygon of fewer than three
 // points is only its outline. Colours are COLORREFs (0x00BBGGRR); only the low 24 bits count.
 //
+// Opacity. Pens and brushes below QJ_ALPHA_OPAQUE lay their colour over what is there (cairo's
+// source-over, straight into SVG and PDF as an opacity); text and pixels take the pen's. A
+// translucent solid chain (Polyline, PolylineTo, a figure's outline) is one stroke, its segments
+// joined as the pen joins them (mitres for one pixel, round joins wider), so the colour is laid
+// once where they meet; LineTo calls one by one, dashed lines and chains reaching far beyond the
+// surface are stroked a segment at a time, laying it twice on shared end pixels. A translucent
+// figure's fill shows through its outline. Opaque drawing is what it was without the opacity.
+//
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
 // where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
 //
@@ -177,6 +185,15 @@ private:
     void AddLine(loc from, loc to);
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
+    // The base's Polyline: a chain in a translucent solid pen as one stroke (StrokeTranslucentChain).
+    bool StrokeChain(loc first, const loc *points, int count)
+    {
+        return StrokeTranslucentChain(first, points, count, false);
+    }
+    // A chain from first through the points in a translucent solid pen, closed back to first when
+    // closed, as one stroke; false, drawing nothing, for an opaque or dashed pen, a chain of one
+    // point, or one that reaches beyond geometry.
+    bool StrokeTranslucentChain(loc first, const loc *points, int count, bool closed);
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);
@@ -200,7 +217,7 @@ private:
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     cairo_pattern_t *hatchTiles_[6] = {};
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
     // The font, the fast path, what cairo has been told and the reused lists.
     std::unique_ptr<QJ_CairoDeviceParts> parts_;
 };

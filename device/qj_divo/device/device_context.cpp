@@ -32,8 +32,8 @@ void QJ_DeviceContext::SetPixel(int x, int y, unsigned long color)
 {
     const QJ_Pen pen = kept_.pen;
     const QJ_Brush brush = kept_.brush;
-    SelectPen(QJ_Pen{color, QJ_PEN_NULL, 1});
-    SelectBrush(QJ_Brush{color, QJ_BRUSH_SOLID});
+    SelectPen(QJ_Pen{color, QJ_PEN_NULL, 1, pen.alpha});
+    SelectBrush(QJ_Brush{color, QJ_BRUSH_SOLID, pen.alpha});
     const loc square[] = {{x, y}, {NextEdge(x), y}, {NextEdge(x), NextEdge(y)}, {x, NextEdge(y)}};
     Polygon(square, 4);
     SelectPen(pen);

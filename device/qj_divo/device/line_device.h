@@ -11,7 +11,10 @@
 // Device derives from QJ_LineDevice<Device> and gives this base (a friend) two members:
 // - bool ContinueRun(loc from, loc to): takes the line into the run of lines being gathered when
 //   it continues that run (the common case of a dense series), true when it did;
-// - void AddLine(loc from, loc to): draws one line in the selected pen, which is visible.
+// - void AddLine(loc from, loc to): draws one line in the selected pen, which is visible;
+// - bool StrokeChain(loc first, const loc *points, int count): draws the chain from first through
+//   the points as one stroke where the device does so (a translucent pen, whose joints must take
+//   the colour once), true when it did.
 // The calls are bound at compile time: a LineTo costs no call through a table beyond its own.
 template <class Device>
 class QJ_LineDevice : public QJ_DeviceContext {
@@ -30,11 +33,14 @@ public:
         }
     }
 
-    // The lines between consecutive points, each on its own; nothing for a null pen, a null array
-    // or a count of 0 or less.
+    // The lines between consecutive points, each on its own unless the device strokes the chain
+    // whole; nothing for a null pen, a null array or a count of 0 or less.
     void Polyline(const loc *points, int count) override
     {
         if (points == nullptr || count <= 0 || !PenVisible()) {
+            return;
+        }
+        if (count > 1 && Self().StrokeChain(points[0], points + 1, count - 1)) {
             return;
         }
         for (int i = 1; i < count; ++i) {
@@ -44,6 +50,9 @@ public:
 
 protected:
     bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
+    // The colours with their opacity, as the devices take them (QJ_Ink).
+    unsigned long PenInk() const { return QJ_Ink(SelectedPen().color, SelectedPen().alpha); }
+    unsigned long BrushInk() const { return QJ_Ink(SelectedBrush().color, SelectedBrush().alpha); }
     // Where lines of the selected pen run within their pixels: centres for odd widths, corners for
     // even ones.
     double LineOffset() const { return QJ_LineOffset(SelectedPen()); }

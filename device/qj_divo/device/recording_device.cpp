@@ -98,10 +98,10 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
             break;
         }
         case QJ_CallKind::Pen:
-            target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2]});
+            target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2], a.size() > 3 ? a[3] : QJ_ALPHA_OPAQUE});
             break;
         case QJ_CallKind::Brush:
-            target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1]});
+            target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1], a.size() > 2 ? a[2] : QJ_ALPHA_OPAQUE});
             break;
         case QJ_CallKind::Font: {
             QJ_Font font;
@@ -267,13 +267,21 @@ void QJ_RecordingDevice::PolyBezier(const loc *points, int count)
 void QJ_RecordingDevice::SelectPen(const QJ_Pen &pen)
 {
     QJ_DeviceContext::SelectPen(pen);
-    Record(QJ_CallKind::Pen, {ColorInt(pen.color), pen.style, pen.width});
+    std::vector<int> ints = {ColorInt(pen.color), pen.style, pen.width};
+    if (pen.alpha != QJ_ALPHA_OPAQUE) {
+        ints.push_back(pen.alpha);
+    }
+    Record(QJ_CallKind::Pen, std::move(ints));
 }
 
 void QJ_RecordingDevice::SelectBrush(const QJ_Brush &brush)
 {
     QJ_DeviceContext::SelectBrush(brush);
-    Record(QJ_CallKind::Brush, {ColorInt(brush.color), brush.style});
+    std::vector<int> ints = {ColorInt(brush.color), brush.style};
+    if (brush.alpha != QJ_ALPHA_OPAQUE) {
+        ints.push_back(brush.alpha);
+    }
+    Record(QJ_CallKind::Brush, std::move(ints));
 }
 
 void QJ_RecordingDevice::SelectFont(const QJ_Font &font)

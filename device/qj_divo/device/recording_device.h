@@ -17,8 +17,8 @@ enum class QJ_CallKind {
     Polygon,      // x0, y0, x1, y1, ...
     PolyPolygon,  // polygonCount, count0, count1, ..., then x0, y0, x1, y1, ...
     PolyBezier,   // x0, y0, x1, y1, ...
-    Pen,          // color, style, width
-    Brush,        // color, style
+    Pen,          // color, style, width, then alpha when it is not QJ_ALPHA_OPAQUE
+    Brush,        // color, style, then alpha when it is not QJ_ALPHA_OPAQUE
     Font,         // height, weight, horizontal; text = face
     TextJustify,  // along, across
     TextOut,      // x, y; text = the text

@@ -8,16 +8,6 @@
 
 namespace {
 
-// The series colours when the application names none: distinct palette entries that read well on
-// white, the first three those of the gallery's bar charts.
-const std::vector<QJ_Color> &DefaultSeriesColors()
-{
-    static const std::vector<QJ_Color> colors = {QJ_BLUE,   QJ_ORANGE, QJ_TEAL,       QJ_RED,
-                                                 QJ_PURPLE, QJ_GOLD,   QJ_MAGENTA,    QJ_NAVY,
-                                                 QJ_GREEN,  QJ_BROWN,  QJ_SLATE_BLUE, QJ_DARK_CYAN};
-    return colors;
-}
-
 const char *SideName(QJ_AxisSide side)
 {
     switch (side) {
@@ -123,12 +113,20 @@ QJ_Figure &QJ_Figure::SetAntialias(bool on)
 QJ_Figure &QJ_Figure::SetFont(QJ_FigureFont font)
 {
     font_ = std::move(font);
+    theme_.fonts = QJ_ThemeFonts::Scaled(font_.face, font_.size);
     return *this;
 }
 
 QJ_Figure &QJ_Figure::SetBackground(QJ_Color color)
 {
-    background_ = color;
+    theme_.colors.background = color;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetTheme(QJ_Theme theme)
+{
+    theme_ = std::move(theme);
+    font_ = QJ_FigureFont{theme_.fonts.family, theme_.fonts.tickLabel};
     return *this;
 }
 
@@ -220,9 +218,10 @@ QJ_Color QJ_Figure::SeriesColor(int series) const
     if (series >= 0 && static_cast<std::size_t>(series) < series_.size() && series_[series].style.color) {
         return *series_[series].style.color;
     }
-    const std::vector<QJ_Color> &colors = seriesColors_.empty() ? DefaultSeriesColors() : seriesColors_;
-    const std::size_t count = colors.size();
-    return colors[static_cast<std::size_t>(series < 0 ? 0 : series) % count];
+    if (seriesColors_.empty()) {
+        return theme_.SeriesColor(series);
+    }
+    return seriesColors_[static_cast<std::size_t>(series < 0 ? 0 : series) % seriesColors_.size()];
 }
 
 std::optional<std::string> QJ_Figure::Check(int width, int height) const

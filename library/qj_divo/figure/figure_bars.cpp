@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/figure_visible_bars.h"
 #include "qj_divo/support/qj_saturating.h"
@@ -189,17 +190,17 @@ void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)
     const int r = face.right - 1;
     const int b = face.bottom - 1;
     const QJ_Color outline = color.Darker(0.35);
-    gdi.SetPen(outline.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, outline, QJ_PEN_SOLID, 1);
     if (depth > 0) {
         loc top[4] = {{l, t}, {l + depth, t - depth}, {r + depth, t - depth}, {r, t}};
-        gdi.SetBrush(color.Lighter(0.3).Colorref(), QJ_BRUSH_SOLID);
+        SelectBrush(gdi, color.Lighter(0.3), QJ_BRUSH_SOLID);
         gdi.FillPoly(4, top);
         loc side[4] = {{r, t}, {r + depth, t - depth}, {r + depth, b - depth}, {r, b}};
-        gdi.SetBrush(color.Darker(0.25).Colorref(), QJ_BRUSH_SOLID);
+        SelectBrush(gdi, color.Darker(0.25), QJ_BRUSH_SOLID);
         gdi.FillPoly(4, side);
     }
     loc front[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
-    gdi.SetBrush(color.Colorref(), QJ_BRUSH_SOLID);
+    SelectBrush(gdi, color, QJ_BRUSH_SOLID);
     gdi.FillPoly(4, front);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qj_divo/figure/figure_bars.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_series_style.h"
 
 namespace qj_figure {
@@ -124,7 +125,7 @@ void DrawErrorBars(const SeriesOnPlan &on, QJ_GDI &gdi)
     const int right = plot.right - 1;
     const int top = plot.top;
     const int bottom = plot.bottom - 1;
-    gdi.SetPen(look.color.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, look.color, QJ_PEN_SOLID, 1);
     // Dense: the vertical bars of one column as one line.
     std::vector<std::pair<int, int>> columns(dense ? static_cast<std::size_t>(plot.Width()) : 0, {0, -1});
     for (const Anchor &anchor : anchors) {

@@ -8,6 +8,7 @@
 
 #include "qj_divo/chart/qj_line_reduction.h"
 #include "qj_divo/device/clip.h"
+#include "qj_divo/figure/figure_ink.h"
 
 namespace qj_figure {
 
@@ -69,8 +70,8 @@ void FillRegion(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const Axis
     const QJ_ClipBox box{static_cast<double>(plot.left), static_cast<double>(plot.top),
                          static_cast<double>(plot.right - 1), static_cast<double>(plot.bottom - 1)};
 
-    gdi.SetPen(color.Colorref(), QJ_PEN_NULL, 1);
-    gdi.SetBrush(color.Colorref(), QJ_BRUSH_SOLID);
+    SelectPen(gdi, color, QJ_PEN_NULL, 1);
+    SelectBrush(gdi, color, QJ_BRUSH_SOLID);
     QJ_ReducedLine scratch;
     std::vector<loc> top;
     std::vector<loc> bottom;
@@ -152,11 +153,11 @@ void DrawRegionSwatch(QJ_GDI &gdi, const QJ_Rect &box, QJ_Color series, bool lin
     loc corners[4] = {
         {box.left + 1, top}, {box.right - 2, top}, {box.right - 2, box.bottom - 2}, {box.left + 1, box.bottom - 2}};
     const QJ_Color fill = FillColor(series);
-    gdi.SetPen(fill.Colorref(), QJ_PEN_NULL, 1);
-    gdi.SetBrush(fill.Colorref(), QJ_BRUSH_SOLID);
+    SelectPen(gdi, fill, QJ_PEN_NULL, 1);
+    SelectBrush(gdi, fill, QJ_BRUSH_SOLID);
     gdi.FillPoly(4, corners);
     if (line) {
-        gdi.SetPen(series.Colorref(), QJ_PEN_SOLID, lineWidth);
+        SelectPen(gdi, series, QJ_PEN_SOLID, lineWidth);
         gdi.Line(box.left + 1, top, box.right - 2, top);
     }
 }

@@ -95,20 +95,21 @@ QJ_DroppedParts DroppedAt(const QJ_Figure &figure, std::size_t stage, bool legen
 
 }  // namespace
 
-Metrics::Metrics(int fontSize)
+Metrics::Metrics(int fontSize, int themeMarkerSize)
     : pad(std::max(4, Round(0.6 * fontSize))),
       tick(std::max(3, Round(0.4 * fontSize))),
       labelGap(std::max(2, Round(0.25 * fontSize))),
       titleGap(std::max(3, Round(0.5 * fontSize))),
       legendPad(std::max(3, Round(0.45 * fontSize))),
       swatch(std::max(12, Round(2.2 * fontSize))),
-      markerSize(std::max(5, Round(0.6 * fontSize)))
+      markerSize(themeMarkerSize > 0 ? std::min(themeMarkerSize, QJ_Theme::maxMarkerSize)
+                                     : std::max(5, Round(0.6 * fontSize)))
 {
 }
 
 PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height)
 {
-    const Metrics metrics(texts.FontHeight(TextFont::Tick));
+    const Metrics metrics(texts.FontHeight(TextFont::Tick), figure.Theme().markerSize);
     const auto layouts = std::make_shared<const SeriesLayouts>(LaySeries(figure));
     const std::array<AxisRequest, 4> requests = AxisRequests(figure, *layouts);
     const QJ_LegendPlace told = ToldLegend(figure);

@@ -1,18 +1,13 @@
 // Drawing the legend: its frame, then one swatch per entry, drawn by its series' part.
 #include <memory>
 
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/figure_series_style.h"
 #include "qj_divo/markers/qj_marker.h"
 
 namespace qj_figure {
-
-namespace {
-
-constexpr QJ_Color kFrameColor = QJ_Color::Rgb(190, 190, 190);
-
-}  // namespace
 
 void ResetMarker(QJ_StandardMarker &marker, const SeriesLook &look)
 {
@@ -28,8 +23,8 @@ void DrawLegend(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         return;
     }
     const QJ_Rect box = plan.layout.legend;
-    gdi.SetPen(kFrameColor.Colorref(), QJ_PEN_SOLID, 1);
-    gdi.SetBrush(figure.Background().Colorref(), QJ_BRUSH_SOLID);
+    SelectPen(gdi, figure.Theme().colors.legendFrame, QJ_PEN_SOLID, 1);
+    SelectBrush(gdi, figure.Background(), QJ_BRUSH_SOLID);
     loc corners[4] = {
         {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
     gdi.FillPoly(4, corners);

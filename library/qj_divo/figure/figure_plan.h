@@ -15,9 +15,9 @@
 
 namespace qj_figure {
 
-// Sizes that follow the font size.
+// Sizes that follow the font size; the marker size is the theme's when it names one (above 0).
 struct Metrics {
-    explicit Metrics(int fontSize);
+    explicit Metrics(int fontSize, int themeMarkerSize = 0);
     int pad;        // clear space along the output's edges
     int tick;       // major tick length
     int labelGap;   // between a tick and its label
@@ -81,9 +81,9 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
 void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
-void DrawAxes(const Plan &plan, QJ_GDI &gdi, const Metrics &metrics);
-void DrawTexts(const Plan &plan, Texts &texts);
-void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi);
+void DrawAxes(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi, const Metrics &metrics);
+void DrawTexts(const QJ_Figure &figure, const Plan &plan, Texts &texts);
+void DrawAnnotationArrows(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawLegend(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 
 // The marker code of a shape (MARKER_SQUARE ...).

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "qj_divo/figure/figure_ink.h"
+
 namespace qj_figure {
 
 namespace {
@@ -108,8 +110,8 @@ void DrawReferenceSpans(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
             continue;
         }
         const QJ_Color color = reference.color.value_or(kSpanColor);
-        gdi.SetPen(color.Colorref(), QJ_PEN_SOLID, 1);
-        gdi.SetBrush(color.Colorref(), QJ_BRUSH_SOLID);
+        SelectPen(gdi, color, QJ_PEN_SOLID, 1);
+        SelectBrush(gdi, color, QJ_BRUSH_SOLID);
         const bool vertical = IsHorizontal(reference.side);
         const int l = vertical ? pixels->first : plot.left;
         const int r = vertical ? pixels->second : plot.right - 1;
@@ -128,7 +130,7 @@ void DrawReferenceLines(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         if (!pixels || !IsLine(reference)) {
             continue;
         }
-        gdi.SetPen(reference.color.value_or(kLineColor).Colorref(), QJ_PEN_SOLID, 1);
+        SelectPen(gdi, reference.color.value_or(kLineColor), QJ_PEN_SOLID, 1);
         if (IsHorizontal(reference.side)) {
             gdi.Line(pixels->first, plot.top, pixels->first, plot.bottom - 1);
         } else {

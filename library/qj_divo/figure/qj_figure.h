@@ -13,6 +13,7 @@
 #include "qj_divo/figure/qj_color.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
 
@@ -90,7 +91,13 @@ struct QJ_NearestPoint {
 // range; bars wider than the plot (a narrow view) cover it. A fixed view on a category axis labels
 // the categories for the length they take in it (fewer labels when it shows many per pixel).
 //
-// Drawing: the whole output is painted in the background colour first; then the grid at the major
+// Theme: the colours and fonts of the furniture come from the figure's theme (QJ_Theme::Light
+// unless SetTheme gives another): backgrounds, texts, frame and ticks, grid, zero lines, legend
+// frame, annotation texts and arrows, and the series cycle. Translucent theme colours are drawn
+// translucent.
+//
+// Drawing: the whole output is painted in the background colour first (and the plot area in the
+// theme's plot background, when it has one); then the grid at the major
 // ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
 // ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
 // are not drawn: lines are cut at the plot edge. On a device that only draws (ObservesCalls false),
@@ -131,10 +138,18 @@ public:
     // Smooth edges for the outputs made from this figure (on by default); off gives aliased,
     // pixel-exact pictures. Devices that have no choice ignore it.
     QJ_Figure &SetAntialias(bool on);
+    // The font of every text: its face, and the theme's sizes by role as this size gives them
+    // (QJ_ThemeFonts::Scaled).
     QJ_Figure &SetFont(QJ_FigureFont font);
+    // The theme's background colour.
     QJ_Figure &SetBackground(QJ_Color color);
-    // The colours series take in turn when their style names none.
+    // The colours series take in turn when their style names none; without them the theme's cycle.
     QJ_Figure &SetSeriesColors(std::vector<QJ_Color> colors);
+    // The colours, fonts and sizes of the furniture and the series cycle, all at once (the series
+    // colours of SetSeriesColors and of series styles still come first). The theme's marker size
+    // sizes the markers whose style leaves it 0; its line width and dash patterns are kept with it
+    // (series lines do not take them yet).
+    QJ_Figure &SetTheme(QJ_Theme theme);
 
     // Adds a series. The figure holds its values without copying them when they are moved in
     // (std::move of a vector), handed over as a std::shared_ptr<const std::vector<double>>, or
@@ -175,7 +190,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Antialias() const { return antialias_; }
-    QJ_Color Background() const { return background_; }
+    QJ_Color Background() const { return theme_.colors.background; }
+    const QJ_Theme &Theme() const { return theme_; }
     const std::vector<QJ_Series> &Series() const { return series_; }
     const std::vector<QJ_Annotation> &Annotations() const { return annotations_; }
     const std::vector<QJ_Reference> &References() const { return references_; }
@@ -230,8 +246,9 @@ private:
     QJ_Grid grid_ = QJ_Grid::Major;
     bool zeroLines_ = true;
     bool antialias_ = true;
+    // The face and tick-label size of theme_'s fonts, or the font SetFont was given.
     QJ_FigureFont font_;
-    QJ_Color background_ = QJ_WHITE;
+    QJ_Theme theme_ = QJ_Theme::Light();
     std::vector<QJ_Color> seriesColors_;
     std::vector<QJ_Series> series_;
     std::vector<QJ_Annotation> annotations_;

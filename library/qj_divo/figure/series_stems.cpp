@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qj_divo/figure/figure_fill.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_series_style.h"
 #include "qj_divo/figure/series_kinds.h"
 #include "qj_divo/figure/series_trace.h"
@@ -58,7 +59,7 @@ public:
             span = span.second < span.first ? std::pair{low, high}
                                             : std::pair{std::min(span.first, low), std::max(span.second, high)};
         }
-        gdi.SetPen(look.color.Colorref(), QJ_PEN_SOLID, 1);
+        SelectPen(gdi, look.color, QJ_PEN_SOLID, 1);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (columns[c].second >= columns[c].first) {
                 const int column = plot.left + static_cast<int>(c);
@@ -73,7 +74,7 @@ public:
     {
         const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
         const int middle = (box.left + box.right) / 2;
-        gdi.SetPen(look.color.Colorref(), QJ_PEN_SOLID, 1);
+        SelectPen(gdi, look.color, QJ_PEN_SOLID, 1);
         gdi.Line(middle, box.bottom - 1, middle, (box.top + box.bottom) / 2);
         DrawTraceSwatch(on, box, gdi);
     }

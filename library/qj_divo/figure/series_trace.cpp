@@ -10,6 +10,7 @@
 #include "qj_divo/chart/qj_line_reduction.h"
 #include "qj_divo/device/clip.h"
 #include "qj_divo/figure/figure_clip.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_series_style.h"
 #include "qj_divo/figure/qj_legend_coverage.h"
 
@@ -67,7 +68,12 @@ void PlotPass(QJ_GDI &gdi, const Plan &plan, const AxisPlan &xAxis, const AxisPl
     markerStyles->SetColor(static_cast<int>(look.markerPen.Colorref()), static_cast<int>(look.color.Colorref()), 1);
     connectorStyles->SetColor(look.color.Colorref(), look.color.Colorref(), 1);
     chart.pointColors = pointColors;
+    // The chart sets its pens and brushes from colour values: a translucent series colour reaches
+    // them as the drawing object's alpha.
+    const int kept = gdi.alpha;
+    gdi.SetAlpha(look.color.a());
     chart.PlotData(0, x.data(), y.data(), static_cast<int>(x.size()), nullptr);
+    gdi.SetAlpha(kept);
 }
 
 // A series' line: reduced first where it has more points than its pixel columns can show and the
@@ -209,7 +215,7 @@ void DrawTraceSwatch(const SeriesOnPlan &on, const QJ_Rect &box, QJ_GDI &gdi)
     const int middleY = (box.top + box.bottom) / 2;
     const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
     if (look.line) {
-        gdi.SetPen(look.color.Colorref(), QJ_PEN_SOLID, look.lineWidth);
+        SelectPen(gdi, look.color, QJ_PEN_SOLID, look.lineWidth);
         gdi.Line(box.left + 1, middleY, box.right - 2, middleY);
     }
     if (!look.markers) {
@@ -217,7 +223,7 @@ void DrawTraceSwatch(const SeriesOnPlan &on, const QJ_Rect &box, QJ_GDI &gdi)
     }
     if (look.markerCode == MARKER_PIXEL) {
         // A single pixel does not show in a legend: a small block of pixels does.
-        gdi.SetPen(look.color.Colorref(), QJ_PEN_SOLID, 1);
+        SelectPen(gdi, look.color, QJ_PEN_SOLID, 1);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 gdi.SetPixel(middleX + dx, middleY + dy);

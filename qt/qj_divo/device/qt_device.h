@@ -34,7 +34,9 @@ enum class QJ_QtAntialias {
 // lines 8 pixels apart aligned to user pixel (0, 0), leaving the rest unpainted; Bézier chains of
 // floor((count - 1) / 3) curves; text in the pen colour, sized so that ascent plus descent is the
 // requested height, bold from weight 700, vertical text turned to read bottom to top, placed by the
-// nine justifications of the text cell; bytes that are not valid UTF-8 read as Latin-1.
+// nine justifications of the text cell; bytes that are not valid UTF-8 read as Latin-1; pens and
+// brushes below QJ_ALPHA_OPAQUE laid over what is there (text and pixels in the pen's opacity;
+// through QPainter a translucent chain is laid a segment at a time, twice where segments meet).
 //
 // Two ways of drawing. The device picks one when it is made and on Resynchronize (ThroughCairo
 // tells which), from the painter's state:

@@ -65,6 +65,8 @@ private:
 
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
+    // The base's Polyline: through QPainter each line of a chain is drawn on its own.
+    bool StrokeChain(loc, const loc *, int) { return false; }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -123,7 +125,7 @@ private:
     std::vector<int> figureCounts_;
     std::vector<QJ_PathPiece> pieces_;
     QImage hatchTiles_[6];
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
 
     std::string utf8_;
 };

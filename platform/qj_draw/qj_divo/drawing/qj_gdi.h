@@ -132,6 +132,9 @@ public:
     unsigned long currentBrushColor;
     // Divides the measured width of "o" for scaled text; never 0.
     int textScaleDivisor;
+    // Opacity of every pen and brush set from now on, 0 to QJ_ALPHA_OPAQUE (SetAlpha); opaque
+    // when the drawing object is made, so code that never sets it draws as before.
+    int alpha = QJ_ALPHA_OPAQUE;
 
     // Draws on deviceContext, which the application keeps alive for the drawing object's life.
     // A null device context is replaced by one that draws nothing.
@@ -168,12 +171,15 @@ public:
     // Drawing library: pens, brushes, fonts and text. Pens and brushes are set for every point a
     // chart draws, so they are inline, in the same way as the painting operations above; each
     // call selects the pen or brush on the device.
+    // The opacity of the pens and brushes set after this call (text and pixels are in the pen),
+    // held within 0 to QJ_ALPHA_OPAQUE. What is already selected keeps its opacity.
+    void SetAlpha(int value) { alpha = QJ_NormalAlpha(value); }
     // The pen of palette entry paletteIndex (black outside 0 to 39), through SetPen.
     void SetPen16(int paletteIndex, int style, int width) { SetPen(ColorrefFrom16(paletteIndex), style, width); }
     // Selects the pen on the device and makes its colour currentColor.
     void SetPen(unsigned long color, int style, int width) override
     {
-        pen = QJ_NormalPen(QJ_Pen{color, style, width});
+        pen = QJ_NormalPen(QJ_Pen{color, style, width, alpha});
         currentColor = pen.color;
         deviceContext->SelectPen(pen);
     }
@@ -190,7 +196,7 @@ public:
     // the other SetBrush operations set it to the brush colour.
     void SetBrush(unsigned long color, unsigned long hatch, int style) override
     {
-        brush = QJ_NormalBrush(QJ_Brush{color, style});
+        brush = QJ_NormalBrush(QJ_Brush{color, style, alpha});
         hatchColor = hatch & QJ_COLORREF_MASK;
         currentBrushColor = brush.color;
         deviceContext->SelectBrush(brush);
