@@ -68,6 +68,15 @@ enum class QJ_QtAntialias {
 // QFontMetricsF, aliased with the NoAntialias strategy; its ink lies within about 2 pixels of the
 // cairo device's.
 //
+// Images (DrawImage), nearest neighbour over the visible part of the destination only. Through
+// cairo, the cairo device's. Through QPainter, on raster paint devices whose user pixels are whole
+// device pixels (a whole-pixel translation), the visible destination pixels are filled from the
+// source by QJ_NearestSource into a QImage drawn unscaled: the pixels of the cairo device. On the
+// other paint devices (printers, PDF writers, pictures) and transformations, the source pixels the
+// visible destination shows (no more than it has user pixels, scaled to them by the same rule
+// otherwise) become one QImage that QPainter scales into place without smoothing, so a PDF
+// embeds one image.
+//
 // Bad input. Every int coordinate is accepted, on either way: geometry is clipped to the visible
 // area enlarged by a margin wider than any pen before cairo or Qt sees it, so what lies on the
 // device is drawn as the exact figure would be and nothing else appears; a line clipped at its
@@ -108,6 +117,7 @@ public:
     void PolyBezier(const loc *points, int count) override;
     loc CurrentPosition() const override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
