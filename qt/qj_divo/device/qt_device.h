@@ -69,13 +69,13 @@ enum class QJ_QtAntialias {
 // cairo device's.
 //
 // Images (DrawImage), nearest neighbour over the visible part of the destination only. Through
-// cairo, the cairo device's. Through QPainter, on raster paint devices whose user pixels are whole
-// device pixels (a whole-pixel translation), the visible destination pixels are filled from the
-// source by QJ_NearestSource into a QImage drawn unscaled: the pixels of the cairo device. On the
-// other paint devices (printers, PDF writers, pictures) and transformations, the source pixels the
-// visible destination shows (no more than it has user pixels, scaled to them by the same rule
-// otherwise) become one QImage that QPainter scales into place without smoothing, so a PDF
-// embeds one image.
+// cairo, the cairo device's. Through QPainter, on raster paint devices (images, widgets' backing
+// stores), the visible destination's user pixels are filled from the source by QJ_NearestSource
+// into a QImage that the painter draws one image pixel a user pixel: the pixels of the cairo
+// device, each a block of device pixels under a scale by a whole number. On the other paint
+// devices (printers, PDF writers, pictures) the source pixels the visible destination shows (no
+// more than it has user pixels, scaled to them by the same rule otherwise) become one QImage that
+// QPainter scales into place without smoothing, so a PDF embeds one image.
 //
 // Bad input. Every int coordinate is accepted, on either way: geometry is clipped to the visible
 // area enlarged by a margin wider than any pen before cairo or Qt sees it, so what lies on the

@@ -1,9 +1,8 @@
-// The Qt device's images through QPainter: the visible destination filled pixel by pixel where user
-// pixels are device pixels, one QImage scaled without smoothing elsewhere.
+// The Qt device's images through QPainter: the visible destination filled pixel by pixel on raster
+// paint devices, the source's pixels scaled without smoothing on the others.
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,13 +19,12 @@ std::uint32_t Rgb32(std::uint32_t colorref)
     return 0xFF000000U | (colorref & 0xFF) << 16 | (colorref & 0xFF00) | ((colorref >> 16) & 0xFF);
 }
 
-// Whether the painter paints into pixels in which its user pixels are whole pixels.
-bool WholeDevicePixels(QPainter &painter)
+// Whether the painter paints into pixels (an image, a widget's backing store), where an image of
+// the destination's user pixels is exact however the painter transforms it.
+bool PaintsPixels(QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();
-    const QTransform transform = painter.deviceTransform();
-    return engine != nullptr && engine->type() == QPaintEngine::Raster && transform.type() <= QTransform::TxTranslate &&
-           transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
+    return engine != nullptr && engine->type() == QPaintEngine::Raster;
 }
 
 }  // namespace
@@ -46,8 +44,7 @@ void QJ_QtPainterDevice::DrawImage(int left, int top, int width, int height, con
         return;
     }
     FlushAll();
-    const QJ_ImageGridKind kind =
-        WholeDevicePixels(*painter_) ? QJ_ImageGridKind::Destination : QJ_ImageGridKind::Source;
+    const QJ_ImageGridKind kind = PaintsPixels(*painter_) ? QJ_ImageGridKind::Destination : QJ_ImageGridKind::Source;
     const QJ_ImageAxis columns =
         QJ_ImageAxisOf(left, width, image.width, visibleLeft, visibleRight, kind, maxImageSide);
     const QJ_ImageAxis rows = QJ_ImageAxisOf(top, height, image.height, visibleTop, visibleBottom, kind, maxImageSide);
