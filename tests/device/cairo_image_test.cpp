@@ -20,13 +20,14 @@ namespace {
 using cairo_fast_test::Canvas;
 using cairo_fast_test::Target;
 
-// A 5 x 3 image of fifteen different colours.
+// A 6 x 4 image of 24 different colours: even sides, so that destination centres can fall on the
+// edges between source pixels.
 const std::vector<std::uint32_t> &Checker()
 {
     static const std::vector<std::uint32_t> pixels = [] {
         std::vector<std::uint32_t> made;
-        for (std::uint32_t k = 0; k < 15; ++k) {
-            made.push_back((k * 17 + 10) | (255 - k * 13) << 8 | (k * 7 + 40) << 16);
+        for (std::uint32_t k = 0; k < 24; ++k) {
+            made.push_back((k * 10 + 10) | (255 - k * 10) << 8 | (k * 7 + 40) << 16);
         }
         return made;
     }();
@@ -35,7 +36,7 @@ const std::vector<std::uint32_t> &Checker()
 
 QJ_ImageView CheckerView()
 {
-    return {Checker().data(), 5, 3};
+    return {Checker().data(), 6, 4};
 }
 
 // ARGB32 of a COLORREF, as cairo stores an opaque pixel.
@@ -47,16 +48,22 @@ std::uint32_t Argb(std::uint32_t colorref)
 struct Box {
     int left, top, width, height;
     const char *what;
+    // Whether cairo's own nearest filter gives the rule's pixels too: it breaks the ties of centres
+    // exactly on an edge by its fixed-point arithmetic, which holds scales like 2/3 and 4/23
+    // inexactly (halving, doubling and scales without ties agree).
+    bool cairoFilterAgrees = true;
 };
 
 // Destinations: one to one, enlarged, shrunk, ties on the edges, partly off the surface, and
 // reaching over the int range.
 const Box boxes[] = {
-    {4, 3, 5, 3, "one to one"},
-    {2, 1, 37, 23, "enlarged unevenly"},
-    {6, 5, 3, 2, "shrunk"},
-    {1, 1, 10, 6, "doubled: every centre on an edge"},
-    {3, 2, 15, 9, "tripled"},
+    {4, 3, 6, 4, "one to one"},
+    {2, 1, 37, 23, "enlarged unevenly, with a tie at row 11 of 23", false},
+    {2, 1, 38, 28, "enlarged unevenly, no centre on an edge"},
+    {6, 5, 4, 3, "shrunk"},
+    {5, 4, 3, 2, "halved: every centre on an edge, the first pixel of each pair"},
+    {1, 2, 9, 6, "every third centre on an edge", false},
+    {1, 1, 12, 8, "doubled"},
     {-7, -4, 20, 12, "partly off the surface"},
     {INT_MIN, INT_MIN, INT_MAX, INT_MAX, "beyond the int range, ending at -2"},
     {-1000000000, -1000000000, 2000000000, 2000000000, "a billion pixels each way around the surface"},
@@ -96,10 +103,14 @@ TEST(CairoImage, EachPixelIsTheSourcePixelTheRuleGives)
 }
 
 // The same pictures from the reference rendering (cairo's own nearest filter over the source
-// pixels) and from the fast one, on every kind of image target, aliased and antialiased.
+// pixels) and from the fast one, on every kind of image target, aliased and antialiased, wherever
+// cairo's filter breaks no tie otherwise.
 TEST(CairoImage, FastAndReferenceRenderingsPaintTheSamePixels)
 {
     for (const Box &box : boxes) {
+        if (!box.cairoFilterAgrees) {
+            continue;
+        }
         SCOPED_TRACE(box.what);
         for (const Target target : cairo_fast_test::allTargets) {
             cairo_fast_test::ExpectSameAsReference(

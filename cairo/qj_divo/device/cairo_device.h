@@ -113,10 +113,14 @@ enum class QJ_CairoRendering {
 // default paints, at a cost that follows the visible pixels. Elsewhere (PDF, SVG, PostScript and
 // recording surfaces, scaled or turned contexts, and the reference rendering) the source pixels
 // the visible destination shows become one cairo image, placed over the destination with cairo's
-// nearest filter (CAIRO_FILTER_NEAREST), so SVG and PDF embed one image; an image with more
-// pixels across the visible destination than it has user pixels is first scaled to those pixels
-// by the same rule, so no output holds more pixels than its destination shows. At most
-// maxImageSide pixels a side are embedded (cairo's own limit), scaled to it by the same rule.
+// nearest filter (CAIRO_FILTER_NEAREST), so SVG and PDF embed one image. cairo's filter gives the
+// rule's pixels but for centres exactly on an edge between source pixels at scales its 16.16
+// fixed point does not hold exactly (2/3, say), which it may give to either pixel. Along a side
+// where the image has more pixels across the visible destination than it has user pixels, or a
+// source pixel spans more than QJ_IMAGE_MAX_ENLARGEMENT user pixels, the image is first scaled to
+// the user pixels by the rule (QJ_ImageAxisOf), so no output holds more pixels than its
+// destination shows. At most maxImageSide pixels a side are embedded (cairo's own limit), scaled
+// to it by the same rule.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain

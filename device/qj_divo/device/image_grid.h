@@ -24,10 +24,13 @@ enum class QJ_ImageGridKind {
     // is the one QJ_NearestSource gives.
     Destination,
     // One drawn pixel a source pixel, for a toolkit that scales the grid itself, unless the
-    // visible destination has fewer pixels than the source pixels it shows: then one a
-    // destination pixel.
+    // visible destination has fewer pixels than the source pixels it shows, or a source pixel
+    // spans more than QJ_IMAGE_MAX_ENLARGEMENT destination pixels (toolkits scale in fixed point,
+    // cairo's 16.16 places the edges of such a grid pixels off): then one a destination pixel.
     Source,
 };
+
+inline constexpr long long QJ_IMAGE_MAX_ENLARGEMENT = 256;
 
 // The side of an image of count pixels drawn over size destination pixels from destStart, of
 // which the pixels visibleLow to visibleHigh - 1 can be seen (within the destination, at least
