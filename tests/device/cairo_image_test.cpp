@@ -242,6 +242,30 @@ TEST(CairoImage, SvgAndPdfEmbedOneImage)
     }
 }
 
+// SVG viewers smooth an enlarged image: an SVG holds the image at its destination's pixels, and
+// PDF, which tells its viewers not to smooth, at the source's.
+TEST(CairoImage, AnEnlargedImageIsEmbeddedAtTheDestinationsPixelsInSvgAndAtItsOwnInPdf)
+{
+    const std::uint32_t pixels[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x000000, 0xFFFFFF, 0x808080};
+    const std::string svgPath = std::string(QJ_TEST_OUTPUT_DIR) + "/cairo_image_enlarged.svg";
+    QJ_CairoOutput svg = QJ_CairoOutput::Svg(svgPath, 400, 300);
+    svg.Device().DrawImage(50, 40, 300, 200, {pixels, 3, 2});
+    ASSERT_TRUE(svg.Finish()) << svg.Error();
+    const std::string svgText = ReadFile(svgPath);
+    EXPECT_EQ(Occurrences(svgText, "<image"), 1);
+    EXPECT_NE(svgText.find("<image id=\"image"), std::string::npos);
+    EXPECT_NE(svgText.find("width=\"300\" height=\"200\""), std::string::npos) << "the destination's pixels";
+
+    const std::string pdfPath = std::string(QJ_TEST_OUTPUT_DIR) + "/cairo_image_enlarged.pdf";
+    QJ_CairoOutput pdf = QJ_CairoOutput::Pdf(pdfPath, 400, 300);
+    pdf.Device().DrawImage(50, 40, 300, 200, {pixels, 3, 2});
+    ASSERT_TRUE(pdf.Finish()) << pdf.Error();
+    const std::string pdfText = ReadFile(pdfPath);
+    EXPECT_EQ(Occurrences(pdfText, "/Subtype /Image"), 1);
+    EXPECT_NE(pdfText.find("/Width 3"), std::string::npos) << "the source's pixels";
+    EXPECT_NE(pdfText.find("/Interpolate false"), std::string::npos);
+}
+
 // An image of more pixels than its box is embedded at the box's pixels: the output holds no more
 // than the destination shows.
 TEST(CairoImage, AnImageLargerThanItsBoxIsEmbeddedAtTheBoxsPixels)

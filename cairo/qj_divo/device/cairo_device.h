@@ -110,8 +110,11 @@ enum class QJ_CairoRendering {
 // each pixel opaque. On image surfaces whose user pixels are whole device pixels (no scale, a
 // whole-pixel translation) the visible destination pixels are filled from the source by
 // QJ_NearestSource into an image of their own, painted once: the pixels the device context's
-// default paints, at a cost that follows the visible pixels. Elsewhere (PDF, SVG, PostScript and
-// recording surfaces, scaled or turned contexts, and the reference rendering) the source pixels
+// default paints, at a cost that follows the visible pixels. SVG has no way to tell its viewers to
+// take the nearest pixel (they smooth an enlarged image), so on SVG surfaces the image is made
+// the same way, at the visible destination's user pixels, and embedded as one image. Elsewhere
+// (PDF, PostScript and recording surfaces, scaled or turned contexts, and the reference
+// rendering) the source pixels
 // the visible destination shows become one cairo image, placed over the destination with cairo's
 // nearest filter (CAIRO_FILTER_NEAREST), so SVG and PDF embed one image. cairo's filter gives the
 // rule's pixels but for centres exactly on an edge between source pixels at scales its 16.16
