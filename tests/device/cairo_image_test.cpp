@@ -14,6 +14,8 @@
 #include "cairo_fast_support.h"
 #include "qj_divo/device/cairo_device.h"
 #include "qj_divo/device/cairo_output.h"
+#include "qj_divo/device/recording_device.h"
+#include "support/bad_input_table.h"
 
 namespace {
 
@@ -282,6 +284,45 @@ TEST(CairoImage, AnImageLargerThanItsBoxIsEmbeddedAtTheBoxsPixels)
     EXPECT_EQ(Occurrences(text, "/Subtype /Image"), 1);
     EXPECT_NE(text.find("/Width 200"), std::string::npos);
     EXPECT_NE(text.find("/Height 150"), std::string::npos);
+}
+
+// Boxes from the edges of the int range on every kind of target the device draws images on
+// differently, and on the default: nothing goes wrong, and the device draws normally afterwards.
+TEST(CairoImage, ExtremeBoxesAreSafeEverywhere)
+{
+    const std::string folder = QJ_TEST_OUTPUT_DIR;
+    for (const Target target : cairo_fast_test::allTargets) {
+        for (const QJ_CairoRendering rendering : {QJ_CairoRendering::Fast, QJ_CairoRendering::Reference}) {
+            Canvas canvas(target, 40, 30, QJ_Antialias::None, rendering);
+            qj_test::DrawExtremeImages(canvas.Device());
+            DefaultOnto rectangles(canvas.Device());
+            qj_test::DrawExtremeImages(rectangles);
+            EXPECT_EQ(cairo_status(canvas.Context()), CAIRO_STATUS_SUCCESS);
+            // A blue box around surface pixel (10, 15), wherever the target puts its user pixels.
+            double offsetX = 0;
+            double offsetY = 0;
+            cairo_surface_get_device_offset(canvas.Surface(), &offsetX, &offsetY);
+            double x = 10 - offsetX;
+            double y = 15 - offsetY;
+            cairo_device_to_user(canvas.Context(), &x, &y);
+            const std::uint32_t blue[] = {0xFF0000};
+            canvas.Device().DrawImage(static_cast<int>(x) - 2, static_cast<int>(y) - 2, 5, 5, {blue, 1, 1});
+            const std::vector<std::uint32_t> pixels = canvas.Pixels();
+            EXPECT_EQ(pixels[15 * 40 + 10], 0xFF0000FFU) << cairo_fast_test::TargetName(target);
+        }
+    }
+    QJ_CairoOutput svg = QJ_CairoOutput::Svg(folder + "/cairo_image_extremes.svg", 40, 30);
+    qj_test::DrawExtremeImages(svg.Device());
+    EXPECT_TRUE(svg.Finish()) << svg.Error();
+    QJ_CairoOutput pdf = QJ_CairoOutput::Pdf(folder + "/cairo_image_extremes.pdf", 40, 30);
+    qj_test::DrawExtremeImages(pdf.Device());
+    EXPECT_TRUE(pdf.Finish()) << pdf.Error();
+    QJ_RecordingDevice recording;
+    qj_test::DrawExtremeImages(recording);
+    EXPECT_EQ(recording.Images().size(), recording.Calls().size());
+    QJ_CairoOutput replayed = QJ_CairoOutput::Png(40, 30);
+    recording.Replay(replayed.Device());
+    EXPECT_TRUE(replayed.Ok());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qj_divo/device/qt_device.h"
+#include "support/bad_input_table.h"
 
 namespace {
 
@@ -124,6 +125,38 @@ TEST(QtImage, APdfWriterEmbedsOneImage)
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Subtype /Image"), 1);
     EXPECT_TRUE(pdf.contains("/Width 120")) << "the source's pixels, scaled by the PDF";
+}
+
+// Boxes from the edges of the int range, both ways and on a PDF: nothing goes wrong, and the device
+// draws normally afterwards.
+TEST(QtImage, ExtremeBoxesAreSafeBothWays)
+{
+    const std::function<void(QPainter &)> sets[] = {[](QPainter &) {}, [](QPainter &p) { p.scale(3, 2); }};
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        for (const auto &set : sets) {
+            QImage target(40, 30, format);
+            target.fill(Qt::white);
+            QPainter painter(&target);
+            set(painter);
+            QJ_QtDevice device(&painter);
+            qj_test::DrawExtremeImages(device);
+            // Blue over user pixels 1 to 3: device pixel (5, 4) at either scale.
+            const std::uint32_t blue[] = {0xFF0000};
+            device.DrawImage(1, 1, 6, 5, {blue, 1, 1});
+            device.Flush();
+            painter.end();
+            EXPECT_EQ(target.pixel(5, 4) | 0xFF000000U, qRgb(0, 0, 255));
+        }
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        QJ_QtDevice device(&painter);
+        qj_test::DrawExtremeImages(device);
+    }
+    EXPECT_TRUE(buffer.data().startsWith("%PDF"));
 }
 
 }  // namespace

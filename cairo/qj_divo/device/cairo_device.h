@@ -112,18 +112,19 @@ enum class QJ_CairoRendering {
 // QJ_NearestSource into an image of their own, painted once: the pixels the device context's
 // default paints, at a cost that follows the visible pixels. SVG has no way to tell its viewers to
 // take the nearest pixel (they smooth an enlarged image), so on SVG surfaces the image is made
-// the same way, at the visible destination's user pixels, and embedded as one image. Elsewhere
-// (PDF, PostScript and recording surfaces, scaled or turned contexts, and the reference
-// rendering) the source pixels
-// the visible destination shows become one cairo image, placed over the destination with cairo's
-// nearest filter (CAIRO_FILTER_NEAREST), so SVG and PDF embed one image. cairo's filter gives the
-// rule's pixels but for centres exactly on an edge between source pixels at scales its 16.16
-// fixed point does not hold exactly (2/3, say), which it may give to either pixel. Along a side
-// where the image has more pixels across the visible destination than it has user pixels, or a
-// source pixel spans more than QJ_IMAGE_MAX_ENLARGEMENT user pixels, the image is first scaled to
-// the user pixels by the rule (QJ_ImageAxisOf), so no output holds more pixels than its
-// destination shows. At most maxImageSide pixels a side are embedded (cairo's own limit), scaled
-// to it by the same rule.
+// the same way, at the visible destination's user pixels (when neither side has more than
+// maxSvgImageSide), and embedded as one image. Elsewhere (PDF, PostScript and recording surfaces,
+// scaled or turned contexts, and the reference rendering) the source pixels the visible
+// destination shows become one cairo image, placed over the destination with cairo's nearest
+// filter (CAIRO_FILTER_NEAREST), so PDF embeds one image (marked not to be smoothed). On image
+// surfaces cairo's filter gives the rule's pixels but for centres exactly on an edge between
+// source pixels at scales its 16.16 fixed point does not hold exactly (2/3, say), which it may
+// give to either pixel. Along a side where the image has more pixels across the visible
+// destination than it has user pixels, or (on image surfaces, where the fixed point would place
+// the edges of a far enlarged image pixels off) a source pixel spans more than
+// QJ_IMAGE_MAX_ENLARGEMENT user pixels, the image is first scaled to the user pixels by the rule
+// (QJ_ImageAxisOf): no output holds more pixels than its destination shows. At most maxImageSide
+// pixels a side are handed to cairo (cairo's own limit), scaled to it by the same rule.
 //
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
@@ -147,6 +148,8 @@ public:
     static constexpr std::size_t maxTextLength = 4096;
     // The largest side of an image handed to cairo (the largest cairo image surface).
     static constexpr int maxImageSide = 32767;
+    // The largest side of an image an SVG holds at its destination's pixels.
+    static constexpr int maxSvgImageSide = 2048;
     // Lines of one pen, and boxes of one colour, gathered into one cairo path at most.
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;

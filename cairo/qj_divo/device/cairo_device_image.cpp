@@ -57,10 +57,13 @@ void QJ_CairoDevice::DrawImage(int left, int top, int width, int height, const Q
     }
     parts_->fast.Flush();
     // SVG holds no hint of the nearest filter (viewers would smooth an enlarged image): there the
-    // image is made at the destination's pixels too.
-    const bool svg = cairo_surface_get_type(cairo_get_target(context_)) == CAIRO_SURFACE_TYPE_SVG;
+    // image is made at the destination's pixels too, where they are not too many.
+    const bool svg = cairo_surface_get_type(cairo_get_target(context_)) == CAIRO_SURFACE_TYPE_SVG &&
+                     visibleRight - visibleLeft <= maxSvgImageSide && visibleBottom - visibleTop <= maxSvgImageSide;
     const bool wholePixels = rendering_ == QJ_CairoRendering::Fast && !vectorTarget_ && WholeDevicePixels(context_);
-    const QJ_ImageGridKind kind = wholePixels || svg ? QJ_ImageGridKind::Destination : QJ_ImageGridKind::Source;
+    const QJ_ImageGridKind kind = wholePixels || svg ? QJ_ImageGridKind::Destination
+                                  : vectorTarget_    ? QJ_ImageGridKind::Source
+                                                     : QJ_ImageGridKind::SourceOntoPixels;
     const QJ_ImageAxis columns =
         QJ_ImageAxisOf(left, width, image.width, visibleLeft, visibleRight, kind, maxImageSide);
     const QJ_ImageAxis rows = QJ_ImageAxisOf(top, height, image.height, visibleTop, visibleBottom, kind, maxImageSide);

@@ -11,8 +11,10 @@ QJ_ImageAxis QJ_ImageAxisOf(long long destStart, long long size, int count, long
     const int first = QJ_NearestSource(visibleLow - destStart, count, size);
     const int last = QJ_NearestSource(visibleHigh - 1 - destStart, count, size);
     const long long shown = static_cast<long long>(last) - first + 1;
-    if (kind == QJ_ImageGridKind::Source && shown <= visible && shown <= maxSide &&
-        size <= QJ_IMAGE_MAX_ENLARGEMENT * count) {
+    const bool farEnlarged = size > QJ_IMAGE_MAX_ENLARGEMENT * count;
+    const bool sourceGrid =
+        kind == QJ_ImageGridKind::Source || (kind == QJ_ImageGridKind::SourceOntoPixels && !farEnlarged);
+    if (sourceGrid && shown <= visible && shown <= maxSide) {
         axis.source.resize(static_cast<std::size_t>(shown));
         for (long long k = 0; k < shown; ++k) {
             axis.source[static_cast<std::size_t>(k)] = first + static_cast<int>(k);

@@ -23,11 +23,14 @@ enum class QJ_ImageGridKind {
     // One drawn pixel a destination pixel: the device shows the grid one to one, and every pixel
     // is the one QJ_NearestSource gives.
     Destination,
-    // One drawn pixel a source pixel, for a toolkit that scales the grid itself, unless the
-    // visible destination has fewer pixels than the source pixels it shows, or a source pixel
-    // spans more than QJ_IMAGE_MAX_ENLARGEMENT destination pixels (toolkits scale in fixed point,
-    // cairo's 16.16 places the edges of such a grid pixels off): then one a destination pixel.
+    // One drawn pixel a source pixel, for a toolkit that scales the grid itself (into a file, which
+    // keeps the placement exactly), unless the visible destination has fewer pixels than the
+    // source pixels it shows: then one a destination pixel.
     Source,
+    // Source for a toolkit that scales the grid onto pixels itself in fixed point (cairo's 16.16
+    // places the edges of a grid enlarged far beyond it pixels off): a source pixel spanning more
+    // than QJ_IMAGE_MAX_ENLARGEMENT destination pixels makes the side Destination.
+    SourceOntoPixels,
 };
 
 inline constexpr long long QJ_IMAGE_MAX_ENLARGEMENT = 256;
