@@ -2,7 +2,6 @@
 // qualitative map, maps from the caller's own stops, reversed maps, and lookup by name.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
