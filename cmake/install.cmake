@@ -46,7 +46,7 @@ endif()
 set(QJ_PUBLIC_HEADER_PATTERNS
     PATTERN "qj_*.h"
     # The device core and the devices an application makes.
-    PATTERN "device_context.h" PATTERN "loc.h" PATTERN "recording_device.h" PATTERN "null_device.h"
+    PATTERN "device_context.h" PATTERN "loc.h" PATTERN "image.h" PATTERN "recording_device.h" PATTERN "null_device.h"
     PATTERN "cairo_device.h" PATTERN "cairo_output.h"
     # Included by those and by the chart's header.
     PATTERN "clip.h" PATTERN "line_device.h" PATTERN "line_geometry.h" PATTERN "normal_pen.h" PATTERN "chart_mapping.h")

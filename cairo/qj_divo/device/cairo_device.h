@@ -115,6 +115,26 @@ enum class QJ_CairoRendering {
 // internal buffers have grown to the largest figure and text, and nothing is kept per point of a
 // series.
 //
+// Images (DrawImage). Drawn over the visible part of the destination only, nearest neighbour,
+// each pixel opaque. On image surfaces whose user pixels are whole device pixels (no scale, a
+// whole-pixel translation) the visible destination pixels are filled from the source by
+// QJ_NearestSource into an image of their own, painted once: the pixels the device context's
+// default paints, at a cost that follows the visible pixels. SVG has no way to tell its viewers to
+// take the nearest pixel (they smooth an enlarged image), so on SVG surfaces the image is made
+// the same way, at the visible destination's user pixels (when neither side has more than
+// maxSvgImageSide), and embedded as one image. Elsewhere (PDF, PostScript and recording surfaces,
+// scaled or turned contexts, and the reference rendering) the source pixels the visible
+// destination shows become one cairo image, placed over the destination with cairo's nearest
+// filter (CAIRO_FILTER_NEAREST), so PDF embeds one image (marked not to be smoothed). On image
+// surfaces cairo's filter gives the rule's pixels but for centres exactly on an edge between
+// source pixels at scales its 16.16 fixed point does not hold exactly (2/3, say), which it may
+// give to either pixel. Along a side where the image has more pixels across the visible
+// destination than it has user pixels, or (on image surfaces, where the fixed point would place
+// the edges of a far enlarged image pixels off) a source pixel spans more than
+// QJ_IMAGE_MAX_ENLARGEMENT user pixels, the image is first scaled to the user pixels by the rule
+// (QJ_ImageAxisOf): no output holds more pixels than its destination shows. At most maxImageSide
+// pixels a side are handed to cairo (cairo's own limit), scaled to it by the same rule.
+//
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
 // way of drawing, which the tests compare the fast one (QJ_CairoRendering::Fast, the default) with.
@@ -135,6 +155,10 @@ public:
     static constexpr int maxPenWidth = 4096;
     static constexpr int maxFontHeight = 2048;
     static constexpr std::size_t maxTextLength = 4096;
+    // The largest side of an image handed to cairo (the largest cairo image surface).
+    static constexpr int maxImageSide = 32767;
+    // The largest side of an image an SVG holds at its destination's pixels.
+    static constexpr int maxSvgImageSide = 2048;
     // Lines of one pen, and boxes of one colour, gathered into one cairo path at most.
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;
@@ -149,6 +173,7 @@ public:
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;

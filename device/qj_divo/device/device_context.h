@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "qj_divo/device/image.h"
 #include "qj_divo/device/loc.h"
 
 // Pen style codes.
@@ -186,6 +187,15 @@ public:
     // bezierSegments straight pieces through points on the curve rounded to whole pixels.
     virtual void PolyBezier(const loc *points, int count);
     static constexpr int bezierSegments = 16;
+    // The image scaled into the destination box of width x height pixels whose top-left pixel is
+    // (left, top), nearest neighbour (QJ_NearestSource: destination pixel i of a row shows source
+    // pixel floor((i + 0.5) * image.width / width), ties to the first); the pixels beyond the int
+    // range are not drawn. An empty image, or a width or height of 0 or less, draws nothing and
+    // reads nothing. The pen, brush and position stay. Should implement: the default paints each
+    // run of one colour within a source row, over the destination pixels it shows, as a rectangle
+    // (Polygon with the null pen and a solid brush, as SetPixel does), so it makes at most
+    // min(image.width, width) x min(image.height, height) Polygon calls, whatever lies out of sight.
+    virtual void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image);
     // The current position: the default gives the one MoveTo and LineTo keep.
     virtual loc CurrentPosition() const { return kept_.position; }
 

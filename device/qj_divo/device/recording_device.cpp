@@ -60,8 +60,9 @@ int PointCount(const std::vector<loc> &points)
     return static_cast<int>(std::min<std::size_t>(points.size(), INT_MAX));
 }
 
-// Plays one call back. Calls are recorded only by this device, so each has the ints its kind needs.
-void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
+// Plays one call back. Calls are recorded only by this device, so each has the ints its kind needs,
+// and the Image calls their pixels in images, in order.
+void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target, const QJ_Image *&image)
 {
     const std::vector<int> &a = call.ints;
     switch (call.kind) {
@@ -120,6 +121,10 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
         case QJ_CallKind::TextOut:
             target.TextOut(a[0], a[1], call.text.data(), call.text.size());
             break;
+        case QJ_CallKind::Image:
+            target.DrawImage(a[0], a[1], a[2], a[3], image->View());
+            ++image;
+            break;
         case QJ_CallKind::TextHeight:
         case QJ_CallKind::TextWidth:
             break;
@@ -159,6 +164,8 @@ const char *QJ_CallKindName(QJ_CallKind kind)
             return "TextHeight";
         case QJ_CallKind::TextWidth:
             return "TextWidth";
+        case QJ_CallKind::Image:
+            return "Image";
     }
     return "Unknown";
 }
@@ -306,6 +313,21 @@ void QJ_RecordingDevice::TextOut(int x, int y, const char *text, std::size_t len
     Record(QJ_CallKind::TextOut, {x, y}, std::string(text, length));
 }
 
+void QJ_RecordingDevice::DrawImage(int left, int top, int width, int height, const QJ_ImageView &image)
+{
+    if (image.Empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    QJ_Image copy(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
+                    copy.Row(y));
+    }
+    Record(QJ_CallKind::Image,
+           {left, top, width, height, image.width, image.height, static_cast<int>(QJ_ImageChecksum(image))});
+    images_.push_back(std::move(copy));
+}
+
 int QJ_RecordingDevice::TextHeight()
 {
     Record(QJ_CallKind::TextHeight, {textHeight_});
@@ -338,11 +360,13 @@ std::vector<QJ_Call> QJ_RecordingDevice::CallsOf(std::initializer_list<QJ_CallKi
 void QJ_RecordingDevice::Clear()
 {
     calls_.clear();
+    images_.clear();
 }
 
 void QJ_RecordingDevice::Replay(QJ_DeviceContext &target) const
 {
+    const QJ_Image *image = images_.data();
     for (const QJ_Call &call : calls_) {
-        ReplayCall(call, target);
+        ReplayCall(call, target, image);
     }
 }

@@ -70,6 +70,15 @@ enum class QJ_QtAntialias {
 // QFontMetricsF, aliased with the NoAntialias strategy; its ink lies within about 2 pixels of the
 // cairo device's.
 //
+// Images (DrawImage), nearest neighbour over the visible part of the destination only. Through
+// cairo, the cairo device's. Through QPainter, on raster paint devices (images, widgets' backing
+// stores), the visible destination's user pixels are filled from the source by QJ_NearestSource
+// into a QImage that the painter draws one image pixel a user pixel: the pixels of the cairo
+// device, each a block of device pixels under a scale by a whole number. On the other paint
+// devices (printers, PDF writers, pictures) the source pixels the visible destination shows (no
+// more than it has user pixels, scaled to them by the same rule otherwise) become one QImage that
+// QPainter scales into place without smoothing, so a PDF embeds one image.
+//
 // Bad input. Every int coordinate is accepted, on either way: geometry is clipped to the visible
 // area enlarged by a margin wider than any pen before cairo or Qt sees it, so what lies on the
 // device is drawn as the exact figure would be and nothing else appears; a line clipped at its
@@ -110,6 +119,7 @@ public:
     void PolyBezier(const loc *points, int count) override;
     loc CurrentPosition() const override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;

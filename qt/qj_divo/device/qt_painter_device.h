@@ -33,6 +33,8 @@ public:
     static constexpr int maxFontHeight = QJ_QtDevice::maxFontHeight;
     static constexpr std::size_t maxTextLength = QJ_QtDevice::maxTextLength;
     static constexpr int boxBatchSize = QJ_QtDevice::boxBatchSize;
+    // The largest side of an image handed to QPainter.
+    static constexpr int maxImageSide = 32767;
 
     // A null painter draws nothing and measures text on an image.
     QJ_QtPainterDevice(QPainter *painter, QJ_QtAntialias antialias);
@@ -43,6 +45,8 @@ public:
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    // Nearest neighbour over the visible destination (QJ_QtDevice: "Images").
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
