@@ -213,6 +213,16 @@ std::vector<ErrorCase> ErrorCases()
          "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d, area, stackedarea, "
          "steps, stems)\n" +
              kUsageLine},
+        {"band of one column",
+         good,
+         {"@IN@", "--band", "a", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --band 'a': expected LO,HI, two columns\n" + kUsageLine},
+        {"error bars of three columns",
+         good,
+         {"@IN@", "--yerr", "a,b,c", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --yerr 'a,b,c': expected one column, or two (lower,upper)\n" + kUsageLine},
         {"reference line without a value",
          good,
          {"@IN@", "--hline", ":target", "-o", "@OUT@"},

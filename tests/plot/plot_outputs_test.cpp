@@ -186,3 +186,27 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
 }
 
 }  // namespace
+
+namespace {
+
+// A band fills between its two columns beneath the y series, in a tint of the first series'
+// colour; error bars stand on the first series; neither column is drawn as a series of its own.
+TEST(PlotOutputs, BandAndErrorColumnsDrawBesideTheFirstSeries)
+{
+    const auto directory = QJ_PlotWorkDir("band");
+    const auto input = directory / "forecast.csv";
+    QJ_WriteText(input, "week,forecast,low,high,sd\n1,10,8,12,1\n2,12,9,15,1.5\n3,11,8,14,2\n4,14,10,18,1\n");
+    const QJ_PlotRun run = QJ_RunPlot({"--band", "low,high", "--yerr", "sd", "--aliased", "--legend", "none", "--size",
+                                       "400x300", input, "-o", directory / "out.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QJ_Picture picture = QJ_ReadPng(directory / "out.png");
+    const QJ_ColorSpread line = QJ_FindColor(picture, QJ_PlotSeriesColor(0));
+    const QJ_ColorSpread band = QJ_FindColor(picture, QJ_PlotSeriesColor(0).Lighter(0.55));
+    EXPECT_GT(line.count, 100);
+    // The band covers a broad region around the line; no other series' colour appears.
+    EXPECT_GT(band.count, 20 * line.count);
+    EXPECT_EQ(QJ_FindColor(picture, QJ_PlotSeriesColor(1)).count, 0);
+}
+
+}  // namespace

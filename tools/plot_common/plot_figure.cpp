@@ -72,6 +72,8 @@ QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options)
     reading.header = options.header;
     reading.x = options.x;
     reading.y = options.y;
+    reading.also = options.band;
+    reading.also.insert(reading.also.end(), options.yerr.begin(), options.yerr.end());
     return reading;
 }
 
@@ -138,12 +140,29 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
         return result;
     }
     const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);
+    // The band's edges and the error amounts were read last, after the y columns.
+    const std::size_t extras = options.band.size() + options.yerr.size();
+    const std::size_t plotted = table.series.size() >= extras ? table.series.size() - extras : 0;
     // Every series shares the one x column.
     const QJ_Values x(std::move(table.x));
-    for (std::size_t i = 0; i < table.series.size(); ++i) {
+    for (std::size_t i = 0; i < plotted; ++i) {
         QJ_CsvSeries &series = table.series[i];
         const QJ_SeriesStyle style = QJ_PlotSeriesStyle(series.y.size(), options);
         result.figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
+    }
+    std::size_t next = plotted;
+    if (!options.band.empty() && next + 2 <= table.series.size()) {
+        QJ_CsvSeries &low = table.series[next];
+        QJ_CsvSeries &high = table.series[next + 1];
+        QJ_SeriesStyle style;
+        style.color = result.figure.SeriesColor(0);
+        result.figure.FillBetween(low.name + " to " + high.name, x, std::move(low.y), std::move(high.y), style);
+        next += 2;
+    }
+    if (!options.yerr.empty() && plotted > 0 && next + options.yerr.size() <= table.series.size()) {
+        QJ_Values lower(std::move(table.series[next].y));
+        const QJ_Values upper = options.yerr.size() == 2 ? QJ_Values(std::move(table.series[next + 1].y)) : lower;
+        result.figure.SetErrorBars(0, QJ_ErrorBars::Y(lower, upper));
     }
     return result;
 }

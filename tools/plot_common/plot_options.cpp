@@ -52,6 +52,12 @@ Options:
                              seq 10 | paste -d, - - | qj_plot --no-header -o pairs.png
       --aliased            pixel-exact rendering instead of antialiased.
                              qj_plot --aliased data.csv -o crisp.png
+      --band LO,HI         fill between two columns (names or indexes), beneath the y series, in
+                           the first series' colour.
+                             qj_plot -y forecast --band low,high forecast.csv -o forecast.png
+      --yerr COLUMN[,COLUMN]  error bars on the first y series: one column of amounts either
+                           way, or two (lower, upper).
+                             qj_plot -y mean --yerr sd trials.csv -o trials.png
       --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
                            (repeatable); --vline the same at an x value (a number or an ISO date).
                              qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
@@ -273,10 +279,11 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         options.x = value;
         return true;
     }
-    if (option == "-y" || option == "--y") {
+    if (option == "-y" || option == "--y" || option == "--band" || option == "--yerr") {
         if (!Value(option, attached, value)) {
             return false;
         }
+        std::vector<std::string> columns;
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = value.find(',', start);
@@ -284,12 +291,26 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             if (column.empty()) {
                 return Fail(std::string(option) + " '" + value + "': an empty column name");
             }
-            options.y.push_back(column);
+            columns.push_back(column);
             if (comma == std::string::npos) {
-                return true;
+                break;
             }
             start = comma + 1;
         }
+        if (option == "--band") {
+            if (columns.size() != 2) {
+                return Fail("--band '" + value + "': expected LO,HI, two columns");
+            }
+            options.band = std::move(columns);
+        } else if (option == "--yerr") {
+            if (columns.size() > 2) {
+                return Fail("--yerr '" + value + "': expected one column, or two (lower,upper)");
+            }
+            options.yerr = std::move(columns);
+        } else {
+            options.y.insert(options.y.end(), columns.begin(), columns.end());
+        }
+        return true;
     }
     if (option == "--size") {
         if (!Value(option, attached, value)) {

@@ -35,6 +35,8 @@ struct QJ_PlotOptions {
     std::optional<char> delimiter;
     bool header = true;
     bool aliased = false;
+    std::vector<std::string> band;         // none, or the lower and upper columns filled between
+    std::vector<std::string> yerr;         // none, one column of amounts either way, or lower and upper
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     std::optional<QJ_Theme> theme;         // none: the figure's own look

@@ -121,7 +121,9 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
 {
     // Antialiased markers blend at their edges each time they are drawn, so every one counts.
     const bool markers = options.kind == QJ_PlotKind::Points || options.kind == QJ_PlotKind::LinePoints;
-    if (options.input == "-" || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
+    // A band and error bars read their columns whole, beside the series.
+    const bool extras = !options.band.empty() || !options.yerr.empty();
+    if (options.input == "-" || extras || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }
     struct stat status = {};

@@ -201,9 +201,14 @@ bool TableReader::ReadFirstRecord()
     };
     wanted(options_.x);
     std::for_each(options_.y.begin(), options_.y.end(), wanted);
-    // With y empty: the first mostY columns but x, which may lie among them.
+    std::for_each(options_.also.begin(), options_.also.end(), wanted);
+    // With y empty: the first mostY columns but x and the columns read after them, which may lie
+    // among them.
     const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
-    const std::size_t keepBelow = !options_.y.empty() ? 0 : mostY == static_cast<std::size_t>(-1) ? mostY : mostY + 1;
+    const std::size_t among = 1 + options_.also.size();
+    const std::size_t keepBelow = !options_.y.empty()                             ? 0
+                                  : mostY >= static_cast<std::size_t>(-1) - among ? static_cast<std::size_t>(-1)
+                                                                                  : mostY + among;
     QJ_CsvHeaderScan scan(keepBelow, std::move(numbered), names);
     if (!ReadHeader(scan) || !ChooseColumns(scan)) {
         return false;
@@ -282,17 +287,30 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
     if (!FindColumn(scan, options_.x, xIndex_)) {
         return false;
     }
+    std::vector<std::size_t> also;
+    for (const std::string &wanted : options_.also) {
+        std::size_t index = 0;
+        if (!FindColumn(scan, wanted, index)) {
+            return false;
+        }
+        also.push_back(index);
+    }
     if (options_.y.empty()) {
         const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
         for (std::size_t i = 0; i < width_ && yIndices_.size() < mostY; ++i) {
-            if (i != xIndex_) {
+            if (i != xIndex_ && std::find(also.begin(), also.end(), i) == also.end()) {
                 yIndices_.push_back(i);
             }
         }
         if (width_ == 1) {
             return Fail(QJ_CsvError{name_, 1, 1, "no y column: the table has only the x column"});
         }
-        result_.table.yColumnsLeft = width_ - 1 - yIndices_.size();
+        // The columns left untaken: those but x and the ones read after, beyond mostY.
+        std::vector<std::size_t> besides = also;
+        besides.push_back(xIndex_);
+        std::sort(besides.begin(), besides.end());
+        besides.erase(std::unique(besides.begin(), besides.end()), besides.end());
+        result_.table.yColumnsLeft = width_ - besides.size() - yIndices_.size();
     }
     for (const std::string &wanted : options_.y) {
         std::size_t index = 0;
@@ -301,6 +319,10 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
         }
         yIndices_.push_back(index);
     }
+    if (yIndices_.empty() && !also.empty()) {
+        return Fail(QJ_CsvError{name_, 1, 1, "no y column beside x and the band or error columns"});
+    }
+    yIndices_.insert(yIndices_.end(), also.begin(), also.end());
     xName_ = ColumnName(scan, xIndex_);
     for (std::size_t index : yIndices_) {
         yNames_.push_back(ColumnName(scan, index));

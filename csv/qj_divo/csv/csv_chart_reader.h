@@ -15,6 +15,9 @@
 struct QJ_CsvChartOptions : QJ_CsvOptions {
     std::string x = "1";              // the x column: a header name, else a 1-based index
     std::vector<std::string> y = {};  // the y columns likewise; empty: every column but x, up to mostY
+    // Columns read after the y columns, as series of their own at the end (left out of the y
+    // columns chosen when y is empty): a band's edges, error amounts.
+    std::vector<std::string> also = {};
     // With y empty, the most y columns taken: the first ones but x. The others cost nothing: no
     // memory and no parsing of their values (a table of millions of columns costs what is taken).
     std::size_t mostY = static_cast<std::size_t>(-1);
