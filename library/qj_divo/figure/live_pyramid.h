@@ -22,26 +22,33 @@ inline constexpr int chunkLevels = chunkShift - baseShift + 1;
 inline constexpr std::uint64_t chunkBuckets = (chunkPoints >> (baseShift - 1)) - 1;
 
 // The lowest and highest y of consecutive points, each with the index (absolute: counted from the
-// series' first point ever) of its first occurrence; a bucket holding a gap (a y that is not
-// finite) is marked and never stands for its points.
+// series' first point ever) of its first occurrence, and the x of the last point, which tells the
+// reduction the bucket's last pixel column without a read of the points; a bucket holding a gap
+// (a y that is not finite) has a NaN min and never stands for its points.
 struct Bucket {
     double min;
     double max;
+    double lastX;
     std::uint64_t minAt;
     std::uint64_t maxAt;
-    bool gap;
+
+    bool Gap() const { return std::isnan(min); }
 };
 
-inline Bucket PointBucket(double y, std::uint64_t at)
+inline Bucket PointBucket(double x, double y, std::uint64_t at)
 {
-    return {y, y, at, at, !std::isfinite(y)};
+    return {std::isfinite(y) ? y : NAN, y, x, at, at};
 }
 
 // The bucket of left followed by right: the first lowest and the first highest are kept.
 inline Bucket Combined(const Bucket &left, const Bucket &right)
 {
     Bucket both = left;
-    both.gap = left.gap || right.gap;
+    both.lastX = right.lastX;
+    if (left.Gap() || right.Gap()) {
+        both.min = NAN;
+        return both;
+    }
     if (right.min < left.min) {
         both.min = right.min;
         both.minAt = right.minAt;

@@ -69,7 +69,7 @@ public:
                 continue;
             }
             const auto column = static_cast<std::int64_t>(position);
-            Run run = {i, i, qj_live::PointBucket(y, i)};
+            Run run = {i, i, qj_live::PointBucket(shared_.X(i), y, i)};
             i = Extend(run, i + 1, column);
             Emit(run);
         }
@@ -84,22 +84,18 @@ private:
         if (index >= end_ || end_ - index < size) {
             return nullptr;
         }
-        const std::uint64_t last = index + size - 1;
+        const Bucket *bucket = nullptr;
         if (level == 0) {
-            if (!std::isfinite(shared_.Y(index))) {
-                return nullptr;
-            }
+            point_ = qj_live::PointBucket(shared_.X(index), shared_.Y(index), index);
+            bucket = &point_;
+        } else {
+            bucket = levels_.At(level, index);
         }
-        const double position = mapping_.ColumnPosition(shared_.X(last));
-        if (!(position < columns_) || static_cast<std::int64_t>(position) != column) {
+        if (bucket == nullptr || bucket->Gap()) {
             return nullptr;
         }
-        if (level == 0) {
-            point_ = qj_live::PointBucket(shared_.Y(index), index);
-            return &point_;
-        }
-        const Bucket *bucket = levels_.At(level, index);
-        return bucket != nullptr && !bucket->gap ? bucket : nullptr;
+        const double position = mapping_.ColumnPosition(bucket->lastX);
+        return position < columns_ && static_cast<std::int64_t>(position) == column ? bucket : nullptr;
     }
 
     static bool Aligned(int level, std::uint64_t index)

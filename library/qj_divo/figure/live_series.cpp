@@ -75,9 +75,10 @@ struct QJ_LiveSeries::State {
         if ((written & ((std::uint64_t{1} << qj_live::baseShift) - 1)) == 0) {
             const std::uint64_t from = written - (std::uint64_t{1} << qj_live::baseShift);
             const std::uint64_t base = end - (std::uint64_t{1} << qj_live::baseShift);
-            Bucket bucket = qj_live::PointBucket(filling->y[from], base);
+            Bucket bucket = qj_live::PointBucket(filling->x[from], filling->y[from], base);
             for (std::uint64_t i = 1; i < (std::uint64_t{1} << qj_live::baseShift); ++i) {
-                bucket = qj_live::Combined(bucket, qj_live::PointBucket(filling->y[from + i], base + i));
+                bucket = qj_live::Combined(bucket,
+                                           qj_live::PointBucket(filling->x[from + i], filling->y[from + i], base + i));
             }
             filling->buckets[from >> qj_live::baseShift] = bucket;
             for (int level = 1; level < qj_live::chunkLevels; ++level) {

@@ -107,8 +107,8 @@ private:
 // source and treat a refusal as a point that came too late.
 //
 // Memory: the points' x and y once (16 bytes a point, in chunks of 65,536 points, whose pages the
-// system provides as they are written), plus the pyramid: one bucket of 32 bytes per 16 points
-// (an eighth of the points' memory). A window frees each chunk once all of its points have left
+// system provides as they are written), plus the pyramid: one bucket of 40 bytes per 16 points
+// (a sixth of the points' memory). A window frees each chunk once all of its points have left
 // the window and no snapshot holds it; up to one chunk beyond the window is kept.
 class QJ_LiveSeries {
 public:
