@@ -21,6 +21,11 @@ TEST(ViewerOptions, SharedOptionsPassThroughAndSaveOnStartIsKept)
     EXPECT_TRUE(command.plot.outputs.empty());
     EXPECT_EQ(command.saveOnStart, "first.svg");
     EXPECT_EQ(QJ_ParseViewerCommand({"--save-on-start=a.PDF", "-"}).saveOnStart, "a.PDF");
+    EXPECT_FALSE(command.follow);
+    const QJ_ViewerCommand following = QJ_ParseViewerCommand({"--follow", "log.csv"});
+    ASSERT_TRUE(following.ok) << following.error;
+    EXPECT_TRUE(following.follow);
+    EXPECT_EQ(following.plot.input, "log.csv");
 }
 
 TEST(ViewerOptions, UsageErrorsNameTheirReason)
@@ -37,6 +42,8 @@ TEST(ViewerOptions, UsageErrorsNameTheirReason)
         {{"--save-on-start", "first.jpg", "data.csv"}, "must end in .png, .svg or .pdf"},
         {{"--size", "0x10", "data.csv"}, "size"},
         {{"--bogus", "data.csv"}, "bogus"},
+        {{"--follow", "-"}, "--follow needs a FILE"},
+        {{"--follow"}, "--follow needs a FILE"},
     };
     for (const Case &c : cases) {
         const QJ_ViewerCommand command = QJ_ParseViewerCommand(c.arguments);

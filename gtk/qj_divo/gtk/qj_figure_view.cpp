@@ -498,6 +498,18 @@ void QJ_FigureView::Reset()
     core_->Reset();
 }
 
+bool QJ_FigureView::ShowsWhole() const
+{
+    return core_->showsWhole;
+}
+
+void QJ_FigureView::SetScene(std::unique_ptr<QJ_ViewScene> scene)
+{
+    core_->scene = std::move(scene);
+    core_->categories = core_->scene->Categories();
+    core_->Redraw();
+}
+
 QJ_SaveResult QJ_FigureView::Save(const std::string &path) const
 {
     return core_->SaveAt(path);
