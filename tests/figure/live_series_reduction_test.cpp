@@ -209,8 +209,10 @@ struct Box {
     Range y;
 };
 
-// The pixels of a figure of the given points (the view fixed) drawn aliased.
-std::vector<unsigned char> Pixels(const std::vector<double> &x, const std::vector<double> &y, const Box &view)
+// The pixels of a figure of the given points (the view fixed) drawn aliased; written to the test
+// output as name.png when a name is given.
+std::vector<unsigned char> Pixels(const std::vector<double> &x, const std::vector<double> &y, const Box &view,
+                                  const std::string &name = {})
 {
     QJ_Figure figure(560, 360);
     figure.SetView(QJ_AxisSide::Bottom, view.x.min, view.x.max).SetView(QJ_AxisSide::Left, view.y.min, view.y.max);
@@ -218,6 +220,9 @@ std::vector<unsigned char> Pixels(const std::vector<double> &x, const std::vecto
     style.lineWidth = 1;
     figure.AddSeries("walk", x, y, QJ_SeriesKind::Line, style);
     figure_test::Drawn drawn = figure_test::DrawAliased(figure);
+    if (!name.empty()) {
+        drawn.output.WritePng(std::string(QJ_TEST_OUTPUT_DIR) + "/" + name + ".png");
+    }
     cairo_surface_t *surface = drawn.output.Surface();
     cairo_surface_flush(surface);
     const unsigned char *data = cairo_image_surface_get_data(surface);
@@ -253,7 +258,8 @@ TEST(LiveSeriesReduction, AFigureOfTheReducedPointsPaintsThePixelsOfEveryPoint)
         ASSERT_TRUE(snapshot.Reduce(view.x.min, view.x.max, layout.plot.Width(), reduced).ok);
         ASSERT_LT(reduced.x.size(), all.x.size() / 20);
         const std::vector<unsigned char> whole = Pixels(all.x, all.y, view);
-        const std::vector<unsigned char> fromReduced = Pixels(reduced.x, reduced.y, view);
+        const std::vector<unsigned char> fromReduced =
+            Pixels(reduced.x, reduced.y, view, std::string("live-series-reduced-") + c.name);
         ASSERT_EQ(whole.size(), fromReduced.size());
         EXPECT_TRUE(whole == fromReduced);
         // The line is drawn: the figure differs from one of a single point, which draws no line.

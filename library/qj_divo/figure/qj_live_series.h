@@ -97,8 +97,10 @@ private:
 
 // A series that grows. Appends may come from any number of threads, snapshots from any other; one
 // short mutex orders them. An append holds it while it copies its points and updates the pyramid
-// (O(1) amortised per point: one bucket per level, each when its last point arrives), so blocks
-// of thousands of points keep a drawing thread's wait short; a snapshot holds it for three copies.
+// (O(1) amortised per point: one bucket per level, each when its last point arrives; and once per
+// 65,536 points a new directory of the chunks held, a pointer each, under one per point for any
+// series below 2^32 points), so blocks of thousands of points keep a drawing thread's wait short;
+// a snapshot holds it for three copies.
 //
 // Interleaving: each append is whole and contiguous. Appends from several threads follow each
 // other in the order they take the lock, and x must not decrease across them either: an append
