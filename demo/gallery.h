@@ -41,3 +41,6 @@ QJ_Figure Scripts(int width, int height);
 QJ_Figure HourAxis(int width, int height);
 QJ_Figure TurnedCategories(int width, int height);
 QJ_Figure LogWithinADecade(int width, int height);
+QJ_Figure BandUnderLine(int width, int height);
+QJ_Figure EnergyMix(int width, int height);
+QJ_Figure StepsAndStems(int width, int height);

@@ -368,5 +368,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QJ_NullDevice measure(textHeight, charWidth);
     QJ_FUZZ_CHECK(SameLayout(figure.Layout(measure), result.layout));
+
+    // The point nearest any pixel is one of the figure's, within the radius.
+    const double px = input.Bool() ? input.IntIn(-100, figure.Width() + 100) : input.AnyDouble();
+    const double py = input.Bool() ? input.IntIn(-100, figure.Height() + 100) : input.AnyDouble();
+    const double radius = input.Bool() ? input.IntIn(0, 50) : input.AnyDouble();
+    if (const std::optional<QJ_NearestPoint> nearest = figure.Nearest(result.layout, px, py, radius)) {
+        QJ_FUZZ_CHECK(nearest->series >= 0 && static_cast<std::size_t>(nearest->series) < figure.Series().size());
+        QJ_FUZZ_CHECK(nearest->index < figure.Series()[nearest->series].y.size());
+        QJ_FUZZ_CHECK(nearest->distance <= radius);
+    }
     return 0;
 }

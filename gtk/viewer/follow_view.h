@@ -2,7 +2,7 @@
 // scrolls with the data; any other keeps the ranges the user chose.
 #pragma once
 
-#include "qj_divo/gtk/qj_view_state.h"
+#include "qj_divo/view/qj_view_state.h"
 
 // The view after the largest x grew from before to after. A view whose x range reached before
 // (its right end at or beyond it) moves right by the growth, keeping its width (on a Log10 axis,

@@ -28,6 +28,8 @@ In the window:
   wheel                 zoom about the pointer (with Shift: x only; with Ctrl: y only)
   left button drag      move the view with the pointer
   right button drag     zoom to the rectangle
+  arrow keys            move the view a tenth of its span that way
+  +, -                  zoom in, out about the centre
   double click, r       the whole data again
   s                     save the view (.png, .svg or .pdf) through a file dialog
   q, closing the window quit

@@ -210,7 +210,9 @@ std::vector<ErrorCase> ErrorCases()
          good,
          {"@IN@", "-k", "pie", "-o", "@OUT@"},
          kUsage,
-         "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d)\n" + kUsageLine},
+         "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d, area, stackedarea, "
+         "steps, stems)\n" +
+             kUsageLine},
         {"zero width",
          good,
          {"@IN@", "--size", "0x600", "-o", "@OUT@"},

@@ -21,6 +21,14 @@ QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
             return QJ_SeriesKind::Bars3D;
         case QJ_PlotKind::Stacked3D:
             return QJ_SeriesKind::StackedBars3D;
+        case QJ_PlotKind::Area:
+            return QJ_SeriesKind::Area;
+        case QJ_PlotKind::StackedArea:
+            return QJ_SeriesKind::StackedArea;
+        case QJ_PlotKind::Steps:
+            return QJ_SeriesKind::Steps;
+        case QJ_PlotKind::Stems:
+            return QJ_SeriesKind::Stems;
     }
     return QJ_SeriesKind::Line;
 }
@@ -101,16 +109,16 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));
     figure.SetAntialias(!options.aliased);
     const QJ_SeriesKind kind = SeriesKind(options.kind);
+    // Every series shares the one x column.
+    const QJ_Values x(std::move(table.x));
     for (std::size_t i = 0; i < table.series.size(); ++i) {
         QJ_CsvSeries &series = table.series[i];
-        // The last series takes the x column itself; the others copies.
-        std::vector<double> x = i + 1 == table.series.size() ? std::move(table.x) : table.x;
         QJ_SeriesStyle style;
         // A line with more points than the picture has columns is drawn thin, so it stays legible.
         if (series.y.size() > static_cast<std::size_t>(options.width)) {
             style.lineWidth = 1;
         }
-        figure.AddSeries(std::move(series.name), std::move(x), std::move(series.y), kind, style);
+        figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
     }
     result.ok = true;
     return result;

@@ -19,8 +19,11 @@ Options:
   -o, --output PATH        where to write; .png, .svg or .pdf by the extension. Required; give it
                            several times to write the same drawing to each path.
                              qj_plot data.csv -o chart.png -o chart.pdf
-  -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d.
+  -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d,
+                           area (filled to zero), stackedarea, steps, stems.
                              qj_plot -k bars sales.csv -o sales.png
+                             qj_plot -k stackedarea -x month energy.csv -o energy.png
+                             qj_plot -k steps -x time level.csv -o level.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
@@ -63,6 +66,10 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stacked"), QJ_PlotKind::Stacked},
     std::pair{std::string_view("bars3d"), QJ_PlotKind::Bars3D},
     std::pair{std::string_view("stacked3d"), QJ_PlotKind::Stacked3D},
+    std::pair{std::string_view("area"), QJ_PlotKind::Area},
+    std::pair{std::string_view("stackedarea"), QJ_PlotKind::StackedArea},
+    std::pair{std::string_view("steps"), QJ_PlotKind::Steps},
+    std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
 };
 
 constexpr std::array kLegends = {
@@ -199,7 +206,11 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         const auto kind = Lookup(kKinds, value);
         if (!kind) {
-            return Fail("unknown kind '" + value + "' (line, points, linepoints, bars, stacked, bars3d, stacked3d)");
+            std::string names;
+            for (const auto &[name, known] : kKinds) {
+                names += (names.empty() ? "" : ", ") + std::string(name);
+            }
+            return Fail("unknown kind '" + value + "' (" + names + ")");
         }
         options.kind = *kind;
         return true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
+enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
 struct QJ_PlotOptions {

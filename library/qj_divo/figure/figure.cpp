@@ -137,20 +137,32 @@ QJ_Figure &QJ_Figure::SetSeriesColors(std::vector<QJ_Color> colors)
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> x, std::vector<double> y, QJ_SeriesKind kind,
-                                QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
-    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), kind, std::move(style)});
+    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), {}, kind, std::move(style)});
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind, QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
     std::vector<double> x(y.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         x[i] = static_cast<double>(i);
     }
     return AddSeries(std::move(name), std::move(x), std::move(y), kind, std::move(style));
+}
+
+QJ_Figure &QJ_Figure::AddSeries(QJ_Series series)
+{
+    series_.push_back(std::move(series));
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style)
+{
+    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(lower), std::move(upper), QJ_SeriesKind::Band,
+                                std::move(style)});
+    return *this;
 }
 
 QJ_Figure &QJ_Figure::ClearSeries()
@@ -202,6 +214,10 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         if (series.x.size() != series.y.size()) {
             return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
                    " x values but " + std::to_string(series.y.size()) + " y values";
+        }
+        if (series.kind == QJ_SeriesKind::Band && series.y2.size() != series.x.size()) {
+            return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
+                   " x values but " + std::to_string(series.y2.size()) + " upper values";
         }
         const bool xOk = series.style.xAxis == QJ_AxisSide::Bottom || series.style.xAxis == QJ_AxisSide::Top;
         const bool yOk = series.style.yAxis == QJ_AxisSide::Left || series.style.yAxis == QJ_AxisSide::Right;

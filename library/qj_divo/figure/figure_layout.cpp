@@ -21,11 +21,12 @@ int Round(double value)
 }
 
 AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> &requests,
-                      const std::array<BarGroups, 2> &groups, Texts &texts, const Metrics &metrics, const Parts &parts)
+                      const std::shared_ptr<const SeriesLayouts> &layouts, Texts &texts, const Metrics &metrics,
+                      const Parts &parts)
 {
     Attempt attempt;
     Plan &plan = attempt.plan;
-    plan.barGroups = groups;
+    plan.layouts = layouts;
     const int width = parts.width;
     const int height = parts.height;
     plan.layout.width = width;
@@ -107,8 +108,8 @@ Metrics::Metrics(int fontSize)
 PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height)
 {
     const Metrics metrics(texts.FontHeight(TextFont::Tick));
-    const std::array<BarGroups, 2> groups = GroupAllBars(figure);
-    const std::array<AxisRequest, 4> requests = AxisRequests(figure, groups);
+    const auto layouts = std::make_shared<const SeriesLayouts>(LaySeries(figure));
+    const std::array<AxisRequest, 4> requests = AxisRequests(figure, *layouts);
     const QJ_LegendPlace told = ToldLegend(figure);
 
     std::optional<Attempt> last;
@@ -125,7 +126,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
         const auto lay = [&](QJ_LegendPlace place) -> AttemptResult {
             Parts tried = parts;
             tried.legend = place;
-            return LayOnce(figure, requests, groups, texts, metrics, tried);
+            return LayOnce(figure, requests, layouts, texts, metrics, tried);
         };
         AttemptResult result;
         if (told != QJ_LegendPlace::None && !Leaves(stage, DroppablePart::Legend)) {

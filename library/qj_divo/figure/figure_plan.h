@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,10 +62,12 @@ struct Plan {
     std::vector<LegendEntry> legend;
     std::vector<ArrowPlan> arrows;
     int markerSize = 0;
-    // The bar groups against the bottom and the top axis (GroupAllBars).
-    std::array<BarGroups, 2> barGroups;
+    // The bar layouts and stacks (LaySeries), shared by every attempt of the layout: they are
+    // laid out once per drawing.
+    std::shared_ptr<const SeriesLayouts> layouts;
     const AxisPlan &Axis(QJ_AxisSide side) const { return axes[SideIndex(side)]; }
-    const BarGroups &Bars(QJ_AxisSide xSide) const { return barGroups[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+    const BarLayout &Bars(QJ_AxisSide xSide) const { return layouts->Bars(xSide); }
+    const StackLayout &AreaStack(QJ_AxisSide xSide) const { return layouts->AreaStack(xSide); }
 };
 
 // Lays the figure out on the drawing object's device; an error when an axis cannot be shown.

@@ -13,15 +13,27 @@
 #include "qj_divo/figure/qj_color.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
 
-// One series as the figure keeps it.
+// One series as the figure keeps it: its values are shared with every copy of the figure.
 struct QJ_Series {
     std::string name = {};
-    std::vector<double> x = {};
-    std::vector<double> y = {};
+    QJ_Values x = {};
+    QJ_Values y = {};
+    // The upper edge of a Band (y is its lower edge); empty for other kinds.
+    QJ_Values y2 = {};
     QJ_SeriesKind kind = QJ_SeriesKind::Line;
     QJ_SeriesStyle style = {};
+};
+
+// The data point of a series nearest a pixel (QJ_Figure::Nearest).
+struct QJ_NearestPoint {
+    int series = 0;
+    std::size_t index = 0;  // of the point in the series
+    double x = 0;           // its values
+    double y = 0;
+    double distance = 0;  // from the pixel, in pixels (0 inside a bar)
 };
 
 // A figure is a value: copy it, change the copy, draw either. Setters return the figure, so a
@@ -122,12 +134,21 @@ public:
     // The colours series take in turn when their style names none.
     QJ_Figure &SetSeriesColors(std::vector<QJ_Color> colors);
 
-    // Adds a series; the figure keeps its own copy of the data (move the vectors in to save it).
-    QJ_Figure &AddSeries(std::string name, std::vector<double> x, std::vector<double> y,
-                         QJ_SeriesKind kind = QJ_SeriesKind::Line, QJ_SeriesStyle style = {});
-    // A series at x = 0, 1, 2, ...: the categories of a Category axis.
-    QJ_Figure &AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
+    // Adds a series. The figure holds its values without copying them when they are moved in
+    // (std::move of a vector), handed over as a std::shared_ptr<const std::vector<double>>, or
+    // another series' QJ_Values (several series on one x column); an lvalue vector is copied once.
+    // Copies of the figure share the values.
+    QJ_Figure &AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
                          QJ_SeriesStyle style = {});
+    // A series as another figure holds it (Series()), its values shared.
+    QJ_Figure &AddSeries(QJ_Series series);
+    // A series at x = 0, 1, 2, ...: the categories of a Category axis.
+    QJ_Figure &AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
+                         QJ_SeriesStyle style = {});
+    // A band: the region between lower and upper over x filled in a tint of the series colour (a
+    // confidence interval under a line). Drawn where x and both edges are present; a missing
+    // value splits the band.
+    QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
@@ -168,6 +189,13 @@ public:
     // rejects gives an empty layout of the size asked for.
     QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice) const;
     QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice, int width, int height) const;
+
+    // The data point nearest the pixel (px, py) of a drawing with this layout (as Draw or Layout
+    // answered it), within radius pixels: lines and points by their points, bars by their bars;
+    // the earlier series on a tie. Nothing when no point lies that near. A rising x column is
+    // searched by value, so a hover over a million points costs a binary search.
+    std::optional<QJ_NearestPoint> Nearest(const QJ_FigureLayout &layout, double px, double py,
+                                           double radius = 8) const;
 
 private:
     static constexpr int Index(QJ_AxisSide side) { return static_cast<int>(side); }

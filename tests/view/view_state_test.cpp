@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "qj_divo/gtk/qj_view_state.h"
+#include "qj_divo/view/qj_view_state.h"
 
 namespace {
 
@@ -128,6 +128,12 @@ TEST(ViewState, Log10AxesZoomAndPanByFactors)
     EXPECT_NEAR(state.View().x.min, 100, 1e-9);
     EXPECT_NEAR(state.View().x.max, 1e4, 1e-7);
     EXPECT_NEAR(state.ToPixel(area, {1000, 1}).x, 250, 1e-9);
+    // A key's shift moves by a share of the decades shown: a tenth of x's two, half of y's four.
+    ASSERT_TRUE(state.ShiftBy(area, -0.1, 0.5));
+    EXPECT_NEAR(state.View().x.min, std::pow(10, 1.8), 1e-9);
+    EXPECT_NEAR(state.View().x.max, std::pow(10, 3.8), 1e-7);
+    EXPECT_NEAR(state.View().y.min, 1, 1e-12);
+    EXPECT_NEAR(state.View().y.max, 1e4, 1e-8);
 }
 
 TEST(ViewState, RefusesViewsThatCannotBeShown)
@@ -280,6 +286,8 @@ TEST(ViewState, UnusableInputChangesNothing)
     state.BeginDrag();
     EXPECT_FALSE(state.PanBy(area, inf, 0));
     EXPECT_FALSE(state.ZoomToRectangle(area, 0, 0, nan, 10));
+    EXPECT_FALSE(state.ShiftBy(area, nan, 0));
+    EXPECT_FALSE(state.ShiftBy(empty, 0.1, 0));
     EXPECT_FALSE(state.Refusal().empty());
     EXPECT_EQ(state.View(), whole);
 }

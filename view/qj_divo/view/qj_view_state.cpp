@@ -1,6 +1,6 @@
 // The view arithmetic: every range is moved and scaled in the scale's own space (the logarithm for
 // Log10 axes), then checked before it is shown.
-#include "qj_divo/gtk/qj_view_state.h"
+#include "qj_divo/view/qj_view_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,6 +183,15 @@ bool QJ_ViewState::PanBy(const QJ_PixelArea &area, double dxPx, double dyPx)
     const QJ_ViewBox next = {Shifted(xKind_, dragStart_.x, -dxPx / (area.right - area.left)),
                              Shifted(yKind_, dragStart_.y, dyPx / (area.bottom - area.top))};
     return SetView(next, area);
+}
+
+bool QJ_ViewState::ShiftBy(const QJ_PixelArea &area, double xFraction, double yFraction)
+{
+    if (!HasSize(area) || !std::isfinite(xFraction) || !std::isfinite(yFraction)) {
+        refusal_ = unusableInput;
+        return false;
+    }
+    return SetView({Shifted(xKind_, view_.x, xFraction), Shifted(yKind_, view_.y, yFraction)}, area);
 }
 
 bool QJ_ViewState::ZoomToRectangle(const QJ_PixelArea &area, double x0, double y0, double x1, double y1)

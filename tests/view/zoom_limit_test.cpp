@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "qj_divo/device/cairo_device.h"
-#include "qj_divo/gtk/qj_figure_scene.h"
-#include "qj_divo/gtk/qj_figure_view.h"
+#include "qj_divo/view/qj_figure_scene.h"
+#include "qj_divo/view/qj_view_controller.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(ZoomLimit, AtTheLimitEveryAxisLabelsTwoTicksApartAndTheNextStepIsRefused)
         const double px = frame.plot.left + c.pointerX * (frame.plot.right - frame.plot.left);
         const double py = frame.plot.top + c.pointerY * (frame.plot.bottom - frame.plot.top);
         int steps = 0;
-        while (state.ZoomAbout(frame.plot, px, py, 1 / QJ_FigureView::wheelZoomFactor, QJ_ZoomAxes::Both)) {
+        while (state.ZoomAbout(frame.plot, px, py, 1 / QJ_ViewController::wheelZoomFactor, QJ_ZoomAxes::Both)) {
             frame = scene.Draw(surface.context, width, height, &state.View());
             ASSERT_TRUE(frame.ok) << frame.error;
             ASSERT_TRUE(state.SetView(frame.shown));

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "qj_divo/gtk/qj_view_state.h"
+#include "qj_divo/view/qj_view_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "qj_divo/gtk/qj_coordinate_text.h"
+#include "qj_divo/view/qj_coordinate_text.h"
 
 namespace {
 

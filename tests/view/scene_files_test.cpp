@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "qj_divo/gtk/qj_figure_scene.h"
-#include "qj_divo/gtk/qj_scene_files.h"
+#include "qj_divo/view/qj_figure_scene.h"
+#include "qj_divo/view/qj_scene_files.h"
 #include "support/small_filesystem.h"
 
 namespace {

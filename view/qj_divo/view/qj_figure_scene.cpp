@@ -1,6 +1,6 @@
 // The figure scene: the figure's furniture with the visible part of each series, drawn through the
 // figure files library on the widget's cairo context.
-#include "qj_divo/gtk/qj_figure_scene.h"
+#include "qj_divo/view/qj_figure_scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 // Reducing pays once a series has a few points per pixel column.
 constexpr std::size_t pointsPerColumnWorthCutting = 4;
 
-bool SortedAndFinite(const std::vector<double> &xs)
+bool SortedAndFinite(std::span<const double> xs)
 {
     for (std::size_t i = 0; i < xs.size(); ++i) {
         if (!std::isfinite(xs[i]) || (i > 0 && xs[i - 1] > xs[i])) {
@@ -50,8 +50,8 @@ QJ_FigureScene::QJ_FigureScene(QJ_Figure figure) : figure_(std::move(figure))
 {
     const QJ_Scale bottom(figure_.Scale(QJ_AxisSide::Bottom));
     for (const QJ_Series &series : figure_.Series()) {
-        const bool pointwise = series.kind == QJ_SeriesKind::Line || series.kind == QJ_SeriesKind::Points ||
-                               series.kind == QJ_SeriesKind::LinePoints;
+        const QJ_SeriesKindTraits traits = QJ_TraitsOf(series.kind);
+        const bool pointwise = traits.pointwise;
         const bool mainAxes = series.style.xAxis == QJ_AxisSide::Bottom && series.style.yAxis == QJ_AxisSide::Left;
         const bool sortable = !bottom.IsCategory();
         cuttable_.push_back(pointwise && mainAxes && sortable && series.x.size() == series.y.size() &&
@@ -87,22 +87,27 @@ QJ_Figure QJ_FigureScene::FrameFigure(const QJ_ViewBox *view, QJ_ViewRange xs, i
     for (std::size_t s = 0; s < series.size(); ++s) {
         const QJ_Series &one = series[s];
         if (!cuttable_[s] || one.x.empty()) {
-            frame.AddSeries(one.name, one.x, one.y, one.kind, one.style);
+            frame.AddSeries(one);
             continue;
         }
         const QJ_IndexRange range =
             view != nullptr ? QJ_VisibleIndices(one.x, view->x.min, view->x.max) : QJ_IndexRange{0, one.x.size()};
         const auto first = static_cast<std::ptrdiff_t>(range.first);
-        const auto last = static_cast<std::ptrdiff_t>(range.last);
-        if (one.kind != QJ_SeriesKind::Line || !reducible) {
-            frame.AddSeries(one.name, {one.x.begin() + first, one.x.begin() + last},
-                            {one.y.begin() + first, one.y.begin() + last}, one.kind, one.style);
+        const QJ_SeriesKindTraits traits = QJ_TraitsOf(one.kind);
+        if (!traits.line || traits.markers || !reducible) {
+            QJ_Series visible = one;
+            visible.x = one.x.Slice(range.first, range.last);
+            visible.y = one.y.Slice(range.first, range.last);
+            frame.AddSeries(std::move(visible));
             continue;
         }
         QJ_ReduceLine({one.x.data() + first, range.last - range.first},
                       {one.y.data() + first, range.last - range.first}, QJ_ColumnMapping(xs.min, xs.max, columns),
                       reduced_);
-        frame.AddSeries(one.name, reduced_.x, reduced_.y, one.kind, one.style);
+        QJ_Series reduced = one;
+        reduced.x = reduced_.x;
+        reduced.y = reduced_.y;
+        frame.AddSeries(std::move(reduced));
     }
     return frame;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_figure_files.h"
-#include "qj_divo/gtk/qj_figure_scene.h"
+#include "qj_divo/view/qj_figure_scene.h"
 
 namespace {
 

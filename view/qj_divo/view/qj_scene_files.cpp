@@ -1,6 +1,6 @@
 // Saving a frame: the scene drawn on an output of the file's format, written by the files
 // library's one writer (atomically, through the new file's own descriptor).
-#include "qj_divo/gtk/qj_scene_files.h"
+#include "qj_divo/view/qj_scene_files.h"
 
 #include "qj_divo/figure/output_files.h"
 

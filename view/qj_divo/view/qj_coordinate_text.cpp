@@ -1,5 +1,5 @@
 // Coordinate texts: the number of digits follows the data span of one pixel.
-#include "qj_divo/gtk/qj_coordinate_text.h"
+#include "qj_divo/view/qj_coordinate_text.h"
 
 #include <algorithm>
 #include <chrono>
