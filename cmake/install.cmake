@@ -49,8 +49,9 @@ set(QJ_PUBLIC_HEADER_PATTERNS
     PATTERN "device_context.h" PATTERN "loc.h" PATTERN "recording_device.h" PATTERN "null_device.h"
     PATTERN "cairo_device.h" PATTERN "cairo_output.h"
     # Included by those and by the chart's header.
-    PATTERN "clip.h" PATTERN "line_geometry.h" PATTERN "normal_pen.h" PATTERN "chart_mapping.h")
+    PATTERN "clip.h" PATTERN "line_device.h" PATTERN "line_geometry.h" PATTERN "normal_pen.h" PATTERN "chart_mapping.h")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/library/qj_divo/ ${PROJECT_SOURCE_DIR}/device/qj_divo/
+                  ${PROJECT_SOURCE_DIR}/platform/qj_draw/qj_divo/ ${PROJECT_SOURCE_DIR}/platform/qj_util/qj_divo/
                   ${PROJECT_SOURCE_DIR}/cairo/qj_divo/ ${PROJECT_SOURCE_DIR}/files/qj_divo/
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qj_divo FILES_MATCHING ${QJ_PUBLIC_HEADER_PATTERNS})
 

@@ -44,3 +44,4 @@ QJ_Figure LogWithinADecade(int width, int height);
 QJ_Figure BandUnderLine(int width, int height);
 QJ_Figure EnergyMix(int width, int height);
 QJ_Figure StepsAndStems(int width, int height);
+QJ_Figure ErrorBars(int width, int height);

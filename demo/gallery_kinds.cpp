@@ -1,5 +1,5 @@
-// The filled and stepped kinds: a line in its confidence band, an energy mix as stacked areas, and
-// a tank level as steps over its samples drawn as stems.
+// The filled and stepped kinds and error bars: a line in its confidence band, an energy mix as
+// stacked areas, a tank level as steps over its samples drawn as stems, means with their spreads.
 #include <cmath>
 #include <vector>
 
@@ -62,5 +62,26 @@ QJ_Figure StepsAndStems(int width, int height)
         .SetAxisTitle(QJ_AxisSide::Left, "percent")
         .AddSeries("level", hour, level, QJ_SeriesKind::Steps)
         .AddSeries("change", hour, change, QJ_SeriesKind::Stems, {.marker = QJ_MarkerShape::Diamond});
+    return figure;
+}
+
+QJ_Figure ErrorBars(int width, int height)
+{
+    const std::vector<double> dose = {0.5, 1, 2, 4, 8, 16};
+    const std::vector<double> response = {12, 19, 31, 45, 58, 63};
+    const std::vector<double> spread = {3, 4, 4.5, 6, 5, 7};
+    const std::vector<double> control = {10, 11, 12, 11, 13, 12};
+    const std::vector<double> low = {2, 2, 3, 2, 3, 2};
+    const std::vector<double> high = {4, 3, 5, 3, 4, 5};
+    QJ_Figure figure(width, height);
+    figure.SetTitle("Response by dose, mean and spread")
+        .SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Log10)
+        .SetAxisTitle(QJ_AxisSide::Bottom, "dose (mg)")
+        .SetAxisTitle(QJ_AxisSide::Left, "response (%)")
+        .AddSeries("treated", dose, response, QJ_SeriesKind::LinePoints, {.markerSize = 8})
+        .SetErrorBars(0, QJ_ErrorBars::Y(spread))
+        .AddSeries("control", dose, control, QJ_SeriesKind::Points,
+                   {.marker = QJ_MarkerShape::Diamond, .markerSize = 9})
+        .SetErrorBars(1, QJ_ErrorBars::Y(low, high));
     return figure;
 }

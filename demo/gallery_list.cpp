@@ -21,6 +21,8 @@ const std::vector<GalleryChart> &GalleryCharts()
          420, EnergyMix},
         {"steps_stems", "Steps and stems", "A level held between samples as steps, its changes as stems from zero.",
          720, 420, StepsAndStems},
+        {"error_bars", "Error bars",
+         "Means with symmetric and with separate lower and upper spreads on a Log10 x axis.", 720, 420, ErrorBars},
         {"calendar_years", "Calendar axis: years", "A weekly series over seven years.", 760, 300, CalendarYears},
         {"calendar_months", "Calendar axis: months", "A daily series over eight months.", 760, 300, CalendarMonths},
         {"calendar_days", "Calendar axis: days", "A daily series over most of a month.", 760, 300, CalendarDays},

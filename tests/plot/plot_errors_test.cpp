@@ -213,6 +213,16 @@ std::vector<ErrorCase> ErrorCases()
          "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d, area, stackedarea, "
          "steps, stems)\n" +
              kUsageLine},
+        {"reference line without a value",
+         good,
+         {"@IN@", "--hline", ":target", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --hline ':target': expected VALUE[:LABEL], VALUE a number or an ISO date\n" + kUsageLine},
+        {"reference line at a text",
+         good,
+         {"@IN@", "--vline", "soon:launch", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --vline 'soon:launch': expected VALUE[:LABEL], VALUE a number or an ISO date\n" + kUsageLine},
         {"zero width",
          good,
          {"@IN@", "--size", "0x600", "-o", "@OUT@"},

@@ -149,11 +149,26 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
     const QJ_PlotRun help = QJ_RunPlot({"--help"});
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char *option : {"-o, --output PATH", "-k, --kind KIND", "-x, --x COLUMN", "-y, --y COLUMNS",
-                               "--size WIDTHxHEIGHT", "--title TEXT", "--xlabel TEXT", "--ylabel TEXT", "--logx",
-                               "--logy", "--legend WHERE", "--delimiter CHAR", "--no-header", "--aliased", "-h, --help",
-                               "--version", "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
-                               "at most the first 1000", "one record holds at most 64 MiB"}) {
+    for (const char *option : {"-o, --output PATH",
+                               "-k, --kind KIND",
+                               "-x, --x COLUMN",
+                               "-y, --y COLUMNS",
+                               "--size WIDTHxHEIGHT",
+                               "--title TEXT",
+                               "--xlabel TEXT",
+                               "--ylabel TEXT",
+                               "--logx",
+                               "--logy",
+                               "--legend WHERE",
+                               "--delimiter CHAR",
+                               "--no-header",
+                               "--aliased",
+                               "-h, --help",
+                               "--version",
+                               "--hline VALUE[:LABEL]",
+                               "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
+                               "at most the first 1000",
+                               "one record holds at most 64 MiB"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char *example :

@@ -103,6 +103,12 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
             figure.SetCategories(std::move(table.categories));
             break;
     }
+    for (const QJ_PlotReference &line : options.hlines) {
+        figure.AddReferenceLine(QJ_AxisSide::Left, line.value, line.label);
+    }
+    for (const QJ_PlotReference &line : options.vlines) {
+        figure.AddReferenceLine(QJ_AxisSide::Bottom, line.value, line.label);
+    }
     if (options.logY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
     }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
+
+#include "qj_divo/scales/qj_scale.h"
 
 const char *const QJ_PLOT_USAGE = "usage: qj_plot [OPTIONS] [FILE] -o OUTPUT (qj_plot --help for more)";
 
@@ -46,6 +50,9 @@ Options:
                              seq 10 | paste -d, - - | qj_plot --no-header -o pairs.png
       --aliased            pixel-exact rendering instead of antialiased.
                              qj_plot --aliased data.csv -o crisp.png
+      --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
+                           (repeatable); --vline the same at an x value (a number or an ISO date).
+                             qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
   -h, --help               this help.
       --version            the version.
 
@@ -133,6 +140,30 @@ private:
     bool inputGiven_ = false;
 };
 
+// VALUE[:LABEL]: a number, or an ISO date or date-time (its day number), then the label. A date's
+// time holds colons, so the label follows the first colon after which the rest is no valid value.
+std::optional<QJ_PlotReference> ReadReference(const std::string &text)
+{
+    const auto valueOf = [](std::string_view part) -> std::optional<double> {
+        const std::string number(part);
+        char *end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        if (!number.empty() && end == number.c_str() + number.size() && std::isfinite(value)) {
+            return value;
+        }
+        const QJ_IsoDateTime date = QJ_ParseIsoDateTime(part);
+        return date.ok ? std::optional<double>(date.day) : std::nullopt;
+    };
+    for (std::size_t colon = text.size();; colon = text.rfind(':', colon - 1)) {
+        if (const auto value = valueOf(std::string_view(text).substr(0, colon))) {
+            return QJ_PlotReference{*value, colon < text.size() ? text.substr(colon + 1) : std::string()};
+        }
+        if (colon == 0 || colon == std::string::npos || text.rfind(':', colon - 1) == std::string::npos) {
+            return std::nullopt;
+        }
+    }
+}
+
 bool CommandReader::Fail(std::string message)
 {
     command_.ok = false;
@@ -185,6 +216,18 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             return false;
         }
         options.header = false;
+        return true;
+    }
+    if (option == "--hline" || option == "--vline") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const auto reference = ReadReference(value);
+        if (!reference) {
+            return Fail(std::string(option) + " '" + value +
+                        "': expected VALUE[:LABEL], VALUE a number or an ISO date");
+        }
+        (option == "--hline" ? options.hlines : options.vlines).push_back(*reference);
         return true;
     }
     if (option == "-o" || option == "--output") {

@@ -9,6 +9,13 @@
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
+// A reference line asked for with --hline or --vline: its value (a number, or an ISO date's day
+// number) and label.
+struct QJ_PlotReference {
+    double value = 0;
+    std::string label;
+};
+
 struct QJ_PlotOptions {
     std::string input = "-";           // a path, or "-" for standard input
     std::vector<std::string> outputs;  // .png, .svg or .pdf paths, one drawing written to each
@@ -26,6 +33,8 @@ struct QJ_PlotOptions {
     std::optional<char> delimiter;
     bool header = true;
     bool aliased = false;
+    std::vector<QJ_PlotReference> hlines;  // across the plot at y values
+    std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     bool help = false;
     bool version = false;
 };

@@ -137,28 +137,9 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     cairo_fill(context_);
 }
 
-void QJ_CairoDevice::LineTo(int x, int y)
+bool QJ_CairoDevice::ContinueRun(loc from, loc to)
 {
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    // The common case of a dense series first: the line continues the run.
-    if (parts_->fast.ContinueRun(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_CairoDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
+    return parts_->fast.ContinueRun(from, to);
 }
 
 void QJ_CairoDevice::PenChanged(const QJ_Pen &previous)
@@ -190,13 +171,10 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     if (parts_->fast.AddDashedLine(from, to, visible_)) {
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
-    // it cannot be seen; a solid line is one piece and may reach as far as the margin.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (dashOffset == 0 && parts_->fast.AddWholePixelLine(from, to, start, end)) {
@@ -213,9 +191,4 @@ void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffs
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
-}
-
-QJ_ClipBox QJ_CairoDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

@@ -10,6 +10,7 @@
 
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_device.h"
 #include "qj_divo/device/line_geometry.h"
 
 // How the cairo device renders edges.
@@ -121,7 +122,7 @@ enum class QJ_CairoRendering {
 struct QJ_CairoDeviceParts;
 struct QJ_PointD;
 
-class QJ_CairoDevice : public QJ_DeviceContext {
+class QJ_CairoDevice : public QJ_LineDevice<QJ_CairoDevice> {
 public:
     static constexpr int maxPenWidth = 4096;
     static constexpr int maxFontHeight = 2048;
@@ -136,8 +137,6 @@ public:
     ~QJ_CairoDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void LineTo(int x, int y) override;
-    void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
@@ -167,18 +166,17 @@ protected:
     void FontChanged(const QJ_Font &previous) override;
 
 private:
+    friend class QJ_LineDevice<QJ_CairoDevice>;
+
     void ReadVisibleArea();
-    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
-    // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
-    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
 
     // Lines.
+    // A LineTo that continues the fast path's run of one-pixel lines only widens it.
+    bool ContinueRun(loc from, loc to);
     // A line of the current pen: taken by the fast path, or a segment of its own.
     void AddLine(loc from, loc to);
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
-    // Where dashed lines are cut: the visible area enlarged by the pen's reach.
-    QJ_ClipBox DashGeometry() const;
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);

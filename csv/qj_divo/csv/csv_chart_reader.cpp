@@ -13,6 +13,7 @@
 #include "qj_divo/csv/csv_input.h"
 #include "qj_divo/csv/csv_number.h"
 #include "qj_divo/csv/csv_records.h"
+#include "qj_divo/csv/csv_table_scan.h"
 #include "qj_divo/csv/csv_text.h"
 #include "qj_divo/csv/double_chunks.h"
 
@@ -32,6 +33,12 @@ public:
 
     QJ_CsvResult Read();
 
+    // What the record loop (QJ_CsvReadRows) asks of the reader.
+    bool AddRow();
+    bool UseBlocks() const;
+    QJ_CsvBlockStep ReadBlock();
+    bool Fail(QJ_CsvError error);
+
 private:
     // Reads the first record and chooses the columns; without a header it is also the first row.
     bool ReadFirstRecord();
@@ -42,14 +49,10 @@ private:
     std::string ColumnName(const QJ_CsvHeaderScan &scan, std::size_t index);
     // Which fields each record keeps: x, the y columns and the first one too many.
     void ChooseKeptFields();
-    bool AddRow();
-    bool UseBlocks() const;
-    QJ_CsvBlockStep ReadBlock();
     bool AddX(const QJ_CsvField &field);
     bool AddY(const QJ_CsvField &field, std::size_t series);
     // The field's text, with doubled quotes made single in scratch_ when it has any.
     std::string_view Text(const QJ_CsvField &field);
-    bool Fail(QJ_CsvError error);
     bool FailAt(const QJ_CsvField &field, const char *at, std::string message);
     bool FailAtField(const QJ_CsvField &field, std::string message);
     bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
@@ -137,41 +140,13 @@ std::string_view TableReader::Text(const QJ_CsvField &field)
 
 QJ_CsvResult TableReader::Read()
 {
-    char delimiter = ',';
     QJ_CsvError error;
-    if (!records_.Start(delimiter, error)) {
+    if (!QJ_CsvStartTable(records_, options_, result_.table.delimiter, error)) {
         Fail(std::move(error));
         return std::move(result_);
     }
-    if (options_.delimiter) {
-        delimiter = *options_.delimiter;
-        records_.SetDelimiter(delimiter);
-    }
-    result_.table.delimiter = delimiter;
-    if (!ReadFirstRecord()) {
+    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
-    }
-    for (;;) {
-        if (UseBlocks()) {
-            const QJ_CsvBlockStep block = ReadBlock();
-            if (block == QJ_CsvBlockStep::Failed) {
-                return std::move(result_);
-            }
-            if (block == QJ_CsvBlockStep::Again) {
-                continue;
-            }
-        }
-        const QJ_CsvStep step = records_.Next(record_, error);
-        if (step == QJ_CsvStep::Error) {
-            Fail(std::move(error));
-            return std::move(result_);
-        }
-        if (step == QJ_CsvStep::End) {
-            break;
-        }
-        if (!AddRow()) {
-            return std::move(result_);
-        }
     }
     if (x_.Values().Size() == 0) {
         Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
@@ -234,17 +209,8 @@ bool TableReader::ReadFirstRecord()
 bool TableReader::ReadHeader(QJ_CsvHeaderScan &scan)
 {
     QJ_CsvError error;
-    record_.visitor = &scan;
-    const QJ_CsvStep step = records_.Next(record_, error);
-    record_.visitor = nullptr;
-    if (step == QJ_CsvStep::Error) {
+    if (!QJ_CsvReadFirstRecord(records_, record_, scan, options_.header, name_, error)) {
         return Fail(std::move(error));
-    }
-    if (step == QJ_CsvStep::End) {
-        return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
-    }
-    if (options_.header && scan.InvalidField() != nullptr) {
-        return FailAt(*scan.InvalidField(), scan.InvalidAt(), "column name is not valid UTF-8");
     }
     width_ = record_.count;
     return true;
@@ -352,17 +318,6 @@ void TableReader::ChooseKeptFields()
 bool TableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    switch (QJ_CsvShapeOf(record, width_)) {
-        case QJ_CsvRowShape::Blank:
-            return true;
-        case QJ_CsvRowShape::WrongWidth: {
-            const QJ_CsvField *field = nullptr;
-            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
-            return FailWith(*field, std::move(problem));
-        }
-        case QJ_CsvRowShape::Row:
-            break;
-    }
     if (!AddX(record.kept[xKept_])) {
         return false;
     }

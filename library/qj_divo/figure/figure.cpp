@@ -1,4 +1,5 @@
 // The figure's description: sizes, texts, scales, views, series and their checks.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -171,6 +172,27 @@ QJ_Figure &QJ_Figure::ClearSeries()
     return *this;
 }
 
+QJ_Figure &QJ_Figure::AddReferenceLine(QJ_AxisSide side, double value, std::string label, std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, value, value, std::move(label), color});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddSpan(QJ_AxisSide side, double from, double to, std::string label,
+                              std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, std::min(from, to), std::max(from, to), std::move(label), color});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetErrorBars(std::size_t series, QJ_ErrorBars errors)
+{
+    if (series < series_.size()) {
+        series_[series].errors = std::move(errors);
+    }
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::Annotate(double x, double y, std::string text, bool arrow)
 {
     annotations_.push_back(QJ_Annotation{x, y, std::move(text), arrow});
@@ -218,6 +240,14 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         if (series.kind == QJ_SeriesKind::Band && series.y2.size() != series.x.size()) {
             return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
                    " x values but " + std::to_string(series.y2.size()) + " upper values";
+        }
+        const QJ_ErrorBars &errors = series.errors;
+        for (const QJ_Values *column : {&errors.yLower, &errors.yUpper, &errors.xLower, &errors.xUpper}) {
+            if (!column->empty() && column->size() != series.x.size()) {
+                return "series " + std::to_string(i) + " (\"" + series.name + "\") has " +
+                       std::to_string(series.x.size()) + " points but " + std::to_string(column->size()) +
+                       " error amounts";
+            }
         }
         const bool xOk = series.style.xAxis == QJ_AxisSide::Bottom || series.style.xAxis == QJ_AxisSide::Top;
         const bool yOk = series.style.yAxis == QJ_AxisSide::Left || series.style.yAxis == QJ_AxisSide::Right;

@@ -112,6 +112,12 @@ const std::vector<double> *StackLayout::BasesOf(int index) const
     return at == series.end() ? nullptr : &bases[static_cast<std::size_t>(at - series.begin())];
 }
 
+const std::vector<double> *BarLayout::BasesOf(int index) const
+{
+    const auto at = std::find(stacked.begin(), stacked.end(), index);
+    return at == stacked.end() ? nullptr : &bases[static_cast<std::size_t>(at - stacked.begin())];
+}
+
 BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide)
 {
     BarLayout layout;

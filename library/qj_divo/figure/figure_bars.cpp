@@ -172,6 +172,13 @@ std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &
     return nearest;
 }
 
+void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
+                  const std::function<void(const BarRect &)> &visit)
+{
+    PlaceSeriesBars(figure, plan, figure.Series()[series].style.xAxis, series,
+                    [&](const BarRect &bar, const BarOrder &) { visit(bar); });
+}
+
 void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)
 {
     if (face.Empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct NearestBar {
 };
 std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &plan, int series, double px, double py,
                                            double radius);
+
+// Hands each bar of the series to visit, in the order of its values (hidden ones too).
+void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
+                  const std::function<void(const BarRect &)> &visit);
 
 // Draws one bar: filled in its colour with an outline of a darker shade; a 3-D bar as a box whose
 // top and side faces recede depth pixels up and to the right.

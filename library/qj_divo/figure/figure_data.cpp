@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "qj_divo/chart/chart_mapping.h"
+#include "qj_divo/figure/figure_error_bars.h"
+#include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/figure_series_part.h"
 
 namespace qj_figure {
@@ -45,7 +47,9 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &
     const auto &series = figure.Series();
     for (int i = 0; i < static_cast<int>(series.size()); ++i) {
         PartOf(series[i].kind).AddExtents(figure, i, layouts, extents);
+        AddErrorExtents(figure, i, layouts, extents);
     }
+    AddReferenceExtents(figure, extents);
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
         const BarLayout &layout = layouts.Bars(xSide);
         Extent &x = extents[SideIndex(xSide)];

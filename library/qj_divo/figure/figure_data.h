@@ -79,6 +79,8 @@ struct BarLayout {
     std::vector<std::vector<double>> bases;
 
     int Members() const { return static_cast<int>(grouped.size()) + (stacked.empty() ? 0 : 1); }
+    // The bases of a stacked series, or null for a series that does not stack.
+    const std::vector<double> *BasesOf(int index) const;
 };
 
 BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide);

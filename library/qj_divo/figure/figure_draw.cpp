@@ -1,5 +1,6 @@
 // Drawing a figure: check, lay out, then draw each part in order through one drawing object.
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/qj_figure.h"
 
 namespace {
@@ -35,7 +36,9 @@ QJ_DrawResult QJ_Figure::Draw(QJ_DeviceContext &device, int width, int height) c
     const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick));
     qj_figure::DrawBackground(*this, plan, gdi);
     qj_figure::DrawGridAndZero(*this, plan, gdi);
+    qj_figure::DrawReferenceSpans(*this, plan, gdi);
     qj_figure::DrawSeries(*this, plan, gdi);
+    qj_figure::DrawReferenceLines(*this, plan, gdi);
     qj_figure::DrawAxes(plan, gdi, metrics);
     qj_figure::DrawAnnotationArrows(plan, gdi);
     qj_figure::DrawLegend(*this, plan, gdi);

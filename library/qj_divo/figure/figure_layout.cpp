@@ -9,6 +9,7 @@
 #include "qj_divo/figure/figure_drop_order.h"
 #include "qj_divo/figure/figure_legend_places.h"
 #include "qj_divo/figure/figure_margins.h"
+#include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/figure_title_block.h"
 
 namespace qj_figure {
@@ -146,6 +147,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
     Plan plan = std::move(last->plan);
     ClearAnnotations(plan);
     PlaceAnnotations(figure, plan, texts, metrics);
+    PlaceReferenceLabels(figure, plan, texts, metrics);
     plan.layout.dropped = dropped;
     for (int s = 0; s < 4; ++s) {
         const AxisPlan &axis = plan.axes[s];

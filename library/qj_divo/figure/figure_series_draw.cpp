@@ -1,6 +1,7 @@
 // Drawing the series in three layers: the filled regions of every series, the bars of every bar
-// series in their drawing order, then the lines and markers of each series, in series order.
+// series in their drawing order, then the error bars, lines and markers of each series, in series order.
 #include "qj_divo/figure/figure_bars.h"
+#include "qj_divo/figure/figure_error_bars.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/figure/figure_series_part.h"
 
@@ -17,7 +18,10 @@ void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
         DrawBar(gdi, bar.face, bar.depth, figure.SeriesColor(bar.series));
     }
     for (int i = 0; i < count; ++i) {
-        PartOf(figure.Series()[i].kind).Draw(SeriesOnPlan{figure, plan, i}, gdi);
+        const SeriesOnPlan series{figure, plan, i};
+        // Error bars beneath the series' own line and markers.
+        DrawErrorBars(series, gdi);
+        PartOf(figure.Series()[i].kind).Draw(series, gdi);
     }
 }
 

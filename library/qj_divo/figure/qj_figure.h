@@ -25,6 +25,8 @@ struct QJ_Series {
     QJ_Values y2 = {};
     QJ_SeriesKind kind = QJ_SeriesKind::Line;
     QJ_SeriesStyle style = {};
+    // Error bars at the points (SetErrorBars); empty for none.
+    QJ_ErrorBars errors = {};
 };
 
 // The data point of a series nearest a pixel (QJ_Figure::Nearest).
@@ -150,11 +152,25 @@ public:
     // value splits the band.
     QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
+    // Error bars for series index (in the order added; a bar series gets them at each bar's centre
+    // and end). Each column given must have one amount per point (Check says which does not). An
+    // index without a series changes nothing.
+    QJ_Figure &SetErrorBars(std::size_t series, QJ_ErrorBars errors);
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
     // side of a point beyond it), and the arrow to a point beyond it starts at its edge; where the
     // plot area is lower than the text, it is left out.
     QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
+
+    // A line across the plot area at value of the side's axis (Left or Right: a horizontal line,
+    // Bottom or Top: a vertical one), with an optional label; the view includes the value. A value
+    // the axis cannot show (not finite, or not above 0 on Log10) draws nothing.
+    QJ_Figure &AddReferenceLine(QJ_AxisSide side, double value, std::string label = {},
+                                std::optional<QJ_Color> color = std::nullopt);
+    // A band across the plot area between two values of the side's axis (a period on a calendar
+    // axis, a tolerance), beneath the series; its label at the top (vertical) or right (horizontal).
+    QJ_Figure &AddSpan(QJ_AxisSide side, double from, double to, std::string label = {},
+                       std::optional<QJ_Color> color = std::nullopt);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -162,6 +178,7 @@ public:
     QJ_Color Background() const { return background_; }
     const std::vector<QJ_Series> &Series() const { return series_; }
     const std::vector<QJ_Annotation> &Annotations() const { return annotations_; }
+    const std::vector<QJ_Reference> &References() const { return references_; }
     const std::string &Title() const { return title_; }
     const std::string &Subtitle() const { return subtitle_; }
     const std::string &AxisTitle(QJ_AxisSide side) const { return axisTitles_[Index(side)]; }
@@ -218,4 +235,5 @@ private:
     std::vector<QJ_Color> seriesColors_;
     std::vector<QJ_Series> series_;
     std::vector<QJ_Annotation> annotations_;
+    std::vector<QJ_Reference> references_;
 };

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qj_divo/figure/qj_color.h"
+#include "qj_divo/figure/qj_values.h"
 
 // How a series is drawn.
 enum class QJ_SeriesKind {
@@ -99,6 +101,37 @@ struct QJ_SeriesStyle {
     // The axes the series is plotted against.
     QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
     QJ_AxisSide yAxis = QJ_AxisSide::Left;
+};
+
+// Error bars of a series: for each point, how far below and above its y value (and left and right
+// of its x value) the bar reaches, in data units. An empty column draws no bars on that side; a
+// missing (NaN) or negative amount draws none for that point. The view includes the bars' ends.
+struct QJ_ErrorBars {
+    QJ_Values yLower = {};
+    QJ_Values yUpper = {};
+    QJ_Values xLower = {};
+    QJ_Values xUpper = {};
+    // Cap width in pixels: 0 chooses one from the font size; negative draws no caps.
+    int cap = 0;
+
+    // The same amount below and above each y value.
+    static QJ_ErrorBars Y(QJ_Values amounts) { return {amounts, amounts, {}, {}}; }
+    static QJ_ErrorBars Y(QJ_Values lower, QJ_Values upper) { return {std::move(lower), std::move(upper), {}, {}}; }
+    // The same amount left and right of each x value.
+    static QJ_ErrorBars X(QJ_Values amounts) { return {{}, {}, amounts, amounts}; }
+    bool Empty() const { return yLower.empty() && yUpper.empty() && xLower.empty() && xUpper.empty(); }
+};
+
+// A line across the plot area at a value of one axis (from == to), or a band between two values
+// (a span): a threshold, a target, a period of interest. Its label stands inside the plot area at
+// its end: a horizontal line's above it at the right, a vertical line's or span's at the top.
+struct QJ_Reference {
+    QJ_AxisSide side = QJ_AxisSide::Left;  // the axis whose values from and to are
+    double from = 0;
+    double to = 0;
+    std::string label = {};
+    // By default a mid grey for lines and a light grey for spans.
+    std::optional<QJ_Color> color = std::nullopt;
 };
 
 // A text at a data point of the bottom and left axes, optionally with an arrow from the text to the

@@ -150,29 +150,6 @@ void QJ_QtPainterDevice::SetPixel(int x, int y, unsigned long color)
     AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
 }
 
-void QJ_QtPainterDevice::LineTo(int x, int y)
-{
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    if (fastLines_ && run_.Extend(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_QtPainterDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
-}
-
 void QJ_QtPainterDevice::PenChanged(const QJ_Pen &previous)
 {
     // What is kept is the normal pen, so a series selecting its pen again for every point costs
@@ -232,13 +209,10 @@ void QJ_QtPainterDevice::AddSegment(loc from, loc to)
                SelectedPen().color);
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
-    // so that they start at the same points.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (SelectedPen().width == 1) {
@@ -333,9 +307,4 @@ void QJ_QtPainterDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
     FlushAll();
     ApplyQtPen(dashOffset);
     painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
-}
-
-QJ_ClipBox QJ_QtPainterDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

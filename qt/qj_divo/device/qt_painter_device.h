@@ -15,6 +15,7 @@
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/curve_clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_device.h"
 #include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/line_run.h"
 #include "qj_divo/device/pixel_box.h"
@@ -26,7 +27,7 @@ class QPainter;
 // rectangle of the line (half a pixel either side, ends included), wider lines with QPen's round
 // ends and joins, figures filled by the even-odd rule, hatches as an 8 x 8 brush tile, text with
 // Qt's fonts. Boxes of whole pixels in one colour are gathered and handed to drawRects together.
-class QJ_QtPainterDevice : public QJ_DeviceContext {
+class QJ_QtPainterDevice : public QJ_LineDevice<QJ_QtPainterDevice> {
 public:
     static constexpr int maxPenWidth = QJ_QtDevice::maxPenWidth;
     static constexpr int maxFontHeight = QJ_QtDevice::maxFontHeight;
@@ -38,8 +39,6 @@ public:
     ~QJ_QtPainterDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void LineTo(int x, int y) override;
-    void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
@@ -62,10 +61,10 @@ protected:
     void FontChanged(const QJ_Font &previous) override;
 
 private:
+    friend class QJ_LineDevice<QJ_QtPainterDevice>;
+
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
-    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
-    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -75,6 +74,8 @@ private:
     void FlushAll();
 
     // Lines.
+    // A LineTo of a one-pixel solid pen that continues the run only widens its box.
+    bool ContinueRun(loc from, loc to) { return fastLines_ && run_.Extend(from, to); }
     void AddLine(loc from, loc to);
     void EndRun();
     void EndRun(unsigned long color);
@@ -92,7 +93,6 @@ private:
 
     // Curves, as pieces of a path cut to the area around the visible one (QJ_ClipBezierChain).
     void StrokePieces();
-    QJ_ClipBox DashGeometry() const;
 
     // Text.
     void RebuildFont();

@@ -1,7 +1,7 @@
 // The drawing object: the abstract drawing interface, the painting layer and QJ_GDI, which draws on
-// a device context. The members defined here are the ones built into the library, setting pens and
-// brushes included; the rest (reading them back, fonts, text, the painting operations) come from
-// the drawing library.
+// a device context. The members defined here, inline, are the ones built into the chart library,
+// setting pens and brushes included; the rest (reading them back, fonts, text, the painting
+// operations) come from the drawing library, whose include root holds this header.
 #pragma once
 
 #include <cstddef>
