@@ -12,6 +12,7 @@
    --profile-before FILE those of that profile (profile.sh output of an earlier build) before them.
 4. The text benchmark (qj_text_bench: the first text of a process, the cost per label) and, where
    GTK 4 was found, the viewer's frames (qj_view_frame_bench).
+5. The frames of a live series (qj_live_bench: 10^4 to 10^8 points, with and without a producer).
 
 The table goes to standard output and, with the machine it ran on, to bench/RESULTS.md. Pictures,
 data and raw numbers go to bench/out/. Uses the standard library only; matplotlib runs under
@@ -425,6 +426,32 @@ def figure_section(figure_rows):
     ]
 
 
+def live_section(live_rows):
+    if not live_rows:
+        return []
+    return [
+        "## Frames of a live series",
+        "",
+        "qj_live_bench (Google Benchmark, medians): one frame of a QJ_LiveSeries, a snapshot and the reduction of "
+        "its whole extent onto 1280 pixel columns through the level-of-detail pyramid (the points QJ_ReduceLine "
+        "gives), for 10^4 to 10^8 points, alone and while a producer thread appends 10^6 points a second in "
+        "blocks of 1000. The frame's cost follows the columns and the pyramid's depth, not the points.",
+        "",
+        google_bench_table(live_rows, False),
+        "",
+    ]
+
+
+def live_target_lines(live_rows):
+    """A frame of 10^8 points costs little more than one of 10^6."""
+    small = library_value(live_rows, "BM_LiveFrame/1000000/0/real_time", "ns")
+    large = library_value(live_rows, "BM_LiveFrame/100000000/0/real_time", "ns")
+    if small is None or large is None:
+        return ""
+    return "\n| a live frame of 10^8 points within twice one of 10^6 | %.0f us against %.0f us | %s |" % (
+        large / 1e3, small / 1e3, "yes" if large <= 2 * small else "**no**")
+
+
 def scale_and_grid_target_lines(scale_rows, grid_rows):
     """The tick-choice and grid targets, for the benchmarks that ran."""
     lines = ""
@@ -781,6 +808,7 @@ def main():
     scale_rows = run_google_bench(build, out, "qj_scale_bench", SCALE_REPETITIONS)
     grid_rows = run_google_bench(build, out, "qj_grid_bench", 3)
     figure_rows = run_google_bench(build, out, "qj_figure_bench", 3)
+    live_rows = run_google_bench(build, out, "qj_live_bench", 3)
     medians = measure_end_to_end(build, out, args.repetitions)
     print("SVG of many markers ...", flush=True)
     svg = measure_svg(build, out)
@@ -819,13 +847,15 @@ def main():
         *scale_section(scale_rows),
         *grid_section(grid_rows),
         *figure_section(figure_rows),
+        *live_section(live_rows),
         "## Targets",
         "",
         "The targets set before QCustomPlot joined the comparison compare our chart with the fastest of gnuplot, "
         "matplotlib and PLplot; the figure's targets compare it with the fastest of all four.",
         "",
         targets_table(medians, library_rows, svg) + first_text_target_lines(text_rows) + frame_target_lines(frame_rows)
-        + scale_and_grid_target_lines(scale_rows, grid_rows) + figure_target_lines(medians),
+        + scale_and_grid_target_lines(scale_rows, grid_rows) + figure_target_lines(medians)
+        + live_target_lines(live_rows),
         *csv_targets,
         "",
         *csv_section,

@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "csv_follow.h"
+#include "follow_view.h"
 #include "plot_figure.h"
 #include "qj_divo/csv/qj_csv.h"
 #include "qj_divo/gtk/qj_figure_scene.h"
@@ -19,12 +22,64 @@ namespace {
 
 constexpr int exitData = 1;
 constexpr int exitUsage = 2;
+// How often a followed file is read for new lines: new rows show within two of these.
+constexpr guint followMilliseconds = 100;
 
 struct Viewer {
     QJ_ViewerCommand command;
     std::unique_ptr<QJ_ViewScene> scene;
     int status = 0;
+    // With --follow: the file's reader, the view it feeds and the status line's message label.
+    std::unique_ptr<QJ_CsvFollower> follower;
+    std::optional<QJ_FigureView> view;
+    GtkWidget *message = nullptr;
+    guint followSource = 0;
 };
+
+// The scene of the rows read so far, or why they cannot be drawn.
+std::unique_ptr<QJ_ViewScene> FollowedScene(const QJ_CsvFollower &follower, const QJ_PlotOptions &options,
+                                            std::string &error)
+{
+    QJ_PlotFigure plot = QJ_MakePlotFigure(follower.Table(), options);
+    if (!plot.ok) {
+        error = QJ_ViewerTitle(options.input) + ": " + plot.error;
+        return nullptr;
+    }
+    return std::make_unique<QJ_FigureScene>(std::move(plot.figure));
+}
+
+// Reads the followed file's new lines and shows their rows: the whole data when it was shown, a
+// view at the newest rows moved on with them, any other view kept.
+gboolean FollowFile(gpointer data)
+{
+    auto *viewer = static_cast<Viewer *>(data);
+    const double before = viewer->follower->LargestX();
+    const QJ_CsvFollowRead read = viewer->follower->Read();
+    if (!read.ok) {
+        gtk_label_set_text(GTK_LABEL(viewer->message), read.error.c_str());
+    }
+    if (!read.grew) {
+        return G_SOURCE_CONTINUE;
+    }
+    std::string error;
+    std::unique_ptr<QJ_ViewScene> scene = FollowedScene(*viewer->follower, viewer->command.plot, error);
+    if (scene == nullptr) {
+        gtk_label_set_text(GTK_LABEL(viewer->message), error.c_str());
+        return G_SOURCE_CONTINUE;
+    }
+    QJ_FigureView &view = *viewer->view;
+    const bool whole = view.ShowsWhole();
+    const QJ_ViewBox shown = view.View();
+    const QJ_ScaleKind xKind = scene->XKind();
+    view.SetScene(std::move(scene));
+    if (!whole) {
+        const QJ_ViewBox next = QJ_FollowedView(shown, xKind, before, viewer->follower->LargestX());
+        if (next != shown) {
+            view.SetView(next);
+        }
+    }
+    return G_SOURCE_CONTINUE;
+}
 
 // The keys the figure view leaves to the window: q (the view's Quit) closes it.
 gboolean OnWindowKey(GtkEventControllerKey *, guint keyval, guint, GdkModifierType state, gpointer window)
@@ -54,6 +109,7 @@ void OnActivate(GtkApplication *application, gpointer data)
     gtk_window_set_title(GTK_WINDOW(window), QJ_ViewerTitle(viewer->command.plot.input).c_str());
 
     QJ_FigureView view(std::move(viewer->scene));
+    GtkWidget *area = view.Widget();
     gtk_drawing_area_set_content_width(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.width);
     gtk_drawing_area_set_content_height(GTK_DRAWING_AREA(view.Widget()), viewer->command.plot.height);
     // The status line: the pointer's coordinates on the left, the last message (a save's outcome)
@@ -87,6 +143,11 @@ void OnActivate(GtkApplication *application, gpointer data)
 
     GtkWidget *box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_append(GTK_BOX(box), view.Widget());
+    if (viewer->follower != nullptr) {
+        viewer->message = message;
+        viewer->view.emplace(std::move(view));
+        viewer->followSource = g_timeout_add(followMilliseconds, FollowFile, viewer);
+    }
     gtk_box_append(GTK_BOX(box), status);
     gtk_window_set_child(GTK_WINDOW(window), box);
 
@@ -96,13 +157,28 @@ void OnActivate(GtkApplication *application, gpointer data)
 
     QJ_CapWindowSize(GTK_WINDOW(window));
     gtk_window_present(GTK_WINDOW(window));
-    gtk_widget_grab_focus(view.Widget());
+    gtk_widget_grab_focus(area);
 }
 
 // Reads the table and makes the scene; the exit status of a failure, or 0.
 int LoadScene(Viewer &viewer)
 {
     const QJ_PlotOptions &options = viewer.command.plot;
+    if (viewer.command.follow) {
+        viewer.follower = std::make_unique<QJ_CsvFollower>(options.input, QJ_PlotReading(options));
+        const QJ_CsvFollowRead read = viewer.follower->Read();
+        if (!read.ok) {
+            std::fprintf(stderr, "qj_view: %s\n", read.error.c_str());
+            return exitData;
+        }
+        std::string error;
+        viewer.scene = FollowedScene(*viewer.follower, options, error);
+        if (viewer.scene == nullptr) {
+            std::fprintf(stderr, "qj_view: %s\n", error.c_str());
+            return exitData;
+        }
+        return 0;
+    }
     QJ_CsvResult data = QJ_ReadCsvFile(options.input, QJ_PlotReading(options));
     if (!data.ok) {
         std::fprintf(stderr, "qj_view: %s\n", data.error.Text().c_str());
@@ -144,6 +220,9 @@ int main(int argc, char **argv)
     g_signal_connect(application, "activate", G_CALLBACK(OnActivate), &viewer);
     char *programOnly[] = {argv[0], nullptr};
     const int status = g_application_run(G_APPLICATION(application), 1, programOnly);
+    if (viewer.followSource != 0) {
+        g_source_remove(viewer.followSource);
+    }
     g_object_unref(application);
     return status != 0 ? status : viewer.status;
 }

@@ -19,6 +19,10 @@ input. The table is read as qj_plot reads it, and every option of qj_plot but -o
 And:
       --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.
                               qj_view --save-on-start first.png data.csv
+      --follow              show the rows appended to FILE while it is being written (a log):
+                              the new lines are read ten times a second, a line once it ends;
+                              a zoomed view stays where it is unless its right edge showed the
+                              newest row, then it moves on with the data. Not for standard input.
 
 In the window:
   wheel                 zoom about the pointer (with Shift: x only; with Ctrl: y only)
@@ -69,6 +73,10 @@ QJ_ViewerCommand QJ_ParseViewerCommand(const std::vector<std::string> &arguments
                 "the first frame";
             return command;
         }
+        if (argument == "--follow") {
+            command.follow = true;
+            continue;
+        }
         if (argument == "--save-on-start" || argument.starts_with("--save-on-start=")) {
             const bool joined = argument.size() > std::string_view("--save-on-start").size();
             if (!joined && i + 1 == arguments.size()) {
@@ -94,6 +102,10 @@ QJ_ViewerCommand QJ_ParseViewerCommand(const std::vector<std::string> &arguments
     }
     command.plot = plot.options;
     command.plot.outputs.clear();
+    if (command.follow && command.plot.input == "-") {
+        command.error = "--follow needs a FILE: standard input cannot be read again";
+        return command;
+    }
     command.ok = true;
     return command;
 }

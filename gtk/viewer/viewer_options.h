@@ -1,4 +1,4 @@
-// The command line of qj_view: the options of qj_plot but -o, and --save-on-start.
+// The command line of qj_view: the options of qj_plot but -o, --save-on-start and --follow.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ struct QJ_ViewerCommand {
     std::string error = {};  // a usage error: one line, without the program's name
     QJ_PlotOptions plot = {};
     std::string saveOnStart = {};  // writes the first frame here (.png, .svg, .pdf), no dialog
+    bool follow = false;           // shows the rows appended to the file while it runs
 };
 
 // Reads the arguments after the program's name.

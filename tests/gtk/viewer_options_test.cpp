@@ -21,6 +21,11 @@ TEST(ViewerOptions, SharedOptionsPassThroughAndSaveOnStartIsKept)
     EXPECT_TRUE(command.plot.outputs.empty());
     EXPECT_EQ(command.saveOnStart, "first.svg");
     EXPECT_EQ(QJ_ParseViewerCommand({"--save-on-start=a.PDF", "-"}).saveOnStart, "a.PDF");
+    EXPECT_FALSE(command.follow);
+    const QJ_ViewerCommand following = QJ_ParseViewerCommand({"--follow", "log.csv"});
+    ASSERT_TRUE(following.ok) << following.error;
+    EXPECT_TRUE(following.follow);
+    EXPECT_EQ(following.plot.input, "log.csv");
 }
 
 // The window takes qj_plot's --theme: a built-in name, and none without it.
@@ -50,6 +55,8 @@ TEST(ViewerOptions, UsageErrorsNameTheirReason)
         {{"--size", "0x10", "data.csv"}, "size"},
         {{"--bogus", "data.csv"}, "bogus"},
         {{"--theme", "night", "data.csv"}, "--theme: unknown theme 'night'"},
+        {{"--follow", "-"}, "--follow needs a FILE"},
+        {{"--follow"}, "--follow needs a FILE"},
     };
     for (const Case &c : cases) {
         const QJ_ViewerCommand command = QJ_ParseViewerCommand(c.arguments);

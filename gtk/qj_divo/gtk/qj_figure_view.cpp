@@ -343,6 +343,16 @@ void QJ_FigureView::Reset()
     core_->view.Reset();
 }
 
+bool QJ_FigureView::ShowsWhole() const
+{
+    return core_->view.ShowsWhole();
+}
+
+void QJ_FigureView::SetScene(std::unique_ptr<QJ_ViewScene> scene)
+{
+    core_->view.SetScene(std::move(scene));
+}
+
 QJ_SaveResult QJ_FigureView::Save(const std::string &path) const
 {
     return core_->SaveAt(path);

@@ -60,6 +60,11 @@ public:
     bool SetView(QJ_ViewBox view);
     // Shows the whole data again.
     void Reset();
+    // True while the whole data is shown: before any zoom or move, and after a reset.
+    bool ShowsWhole() const;
+    // Shows scene instead (data that grew, for one): its whole data when the whole data was shown,
+    // else the same view. Its axes' scales are those of the scene it replaces.
+    void SetScene(std::unique_ptr<QJ_ViewScene> scene);
     // Saves the current view at the widget's current size (800 x 600 before it is shown).
     QJ_SaveResult Save(const std::string &path) const;
 

@@ -134,7 +134,9 @@ QJ_Figure QJ_FigureScene::AlignedFrame(cairo_t *context, int width, int height, 
     const QJ_FigureLayout layout = first.Layout(measuring);
     const QJ_AxisLayout &bottom = layout.Axis(QJ_AxisSide::Bottom);
     const QJ_AxisLayout &left = layout.Axis(QJ_AxisSide::Left);
-    const int columns = bottom.endPixel - bottom.startPixel;
+    // The chart maps the view across the plot's width: its columns, exactly (the pixel of the
+    // view's end may round to the column before).
+    const int columns = layout.plot.Width();
     if (columns <= 0) {
         return first;
     }

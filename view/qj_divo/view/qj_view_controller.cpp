@@ -299,6 +299,13 @@ void QJ_ViewController::Reset()
     Redraw();
 }
 
+void QJ_ViewController::SetScene(std::unique_ptr<QJ_ViewScene> scene)
+{
+    scene_ = std::move(scene);
+    categories_ = scene_->Categories();
+    Redraw();
+}
+
 QJ_SaveResult QJ_ViewController::Save(const std::string &path, int width, int height) const
 {
     return QJ_SaveScene(*scene_, RequestedView(), width, height, path);

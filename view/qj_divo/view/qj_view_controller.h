@@ -85,6 +85,11 @@ public:
     bool SetView(QJ_ViewBox view);
     // Shows the whole data again.
     void Reset();
+    // True while the whole data is shown: before any zoom or move, and after a reset.
+    bool ShowsWhole() const { return showsWhole_; }
+    // Shows scene instead (data that grew, for one): its whole data when the whole data was shown,
+    // else the same view. Its axes' scales are those of the scene it replaces.
+    void SetScene(std::unique_ptr<QJ_ViewScene> scene);
     // Saves the view at width x height through the one writer (QJ_SaveScene).
     QJ_SaveResult Save(const std::string &path, int width, int height) const;
     // Saves as Save does and tells the message handler the outcome.
