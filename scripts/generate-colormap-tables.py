@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes library/qj_divo/figure/color_map_tables.cpp from the published 256-entry colour map tables.
+"""Writes figure/qj_divo/figure/color_map_tables.cpp from the published 256-entry colour map tables.
 
 Usage: scripts/generate-colormap-tables.py TABLE_DIR [OUTPUT]
 
@@ -53,7 +53,7 @@ def main():
         sys.exit(__doc__)
     source = pathlib.Path(sys.argv[1])
     output = pathlib.Path(sys.argv[2]) if len(sys.argv) == 3 else (
-        pathlib.Path(__file__).resolve().parent.parent / "library/qj_divo/figure/color_map_tables.cpp")
+        pathlib.Path(__file__).resolve().parent.parent / "figure/qj_divo/figure/color_map_tables.cpp")
     lines = [HEADER]
     for name in MAPS:
         rows = read_table(source / f"{name}.csv")

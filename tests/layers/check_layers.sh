@@ -10,17 +10,15 @@ set -euo pipefail
 src=$(cd "$1" && pwd)
 
 # The layers, lowest first: a folder or file (the longest one holding a file decides), its rank and
-# its name. A file may include headers of its own rank or below. The chart library's umbrella header
-# includes the whole library, its figure layer too.
+# its name. A file may include headers of its own rank or below. The umbrella header qj_divo.h, which
+# includes the chart library and the figure, lies in the figure library.
 layer_table="
 device                  0 device-core
 platform/qj_util        1 utility-stand-in
 platform/qj_draw        1 drawing-stand-in
 library                 2 chart-library
-library/qj_divo/figure  3 figure
-library/qj_divo/qj_divo.h 3 chart-umbrella-header
 cairo                   3 cairo-device
-files                   4 figure-files
+figure                  4 figure
 qt                      4 qt-device
 csv                     4 csv-reader
 view                    5 view-logic

@@ -14,7 +14,7 @@ mkdir -p "$work"
 fresh_copy() {
     local copy="$work/$1" folder
     mkdir -p "$copy"
-    for folder in device platform library cairo files qt csv gtk tools; do
+    for folder in device platform library cairo figure view qt csv gtk tools; do
         [[ -d $source_dir/$folder ]] || continue
         (cd "$source_dir" &&
             find "$folder" -name 'build*' -prune -o \( -name '*.h' -o -name '*.cpp' -o -name CMakeLists.txt \) \
@@ -56,7 +56,7 @@ fi
 # The device core includes the figure layer's header.
 copy=$(fresh_copy device_includes_figure)
 file=$(first_file "$copy" device '*.cpp')
-header=$(cd "$copy/library" && find qj_divo/figure -name 'qj_*.h' | sort | head -1)
+header=$(cd "$copy/figure" && find qj_divo/figure -name 'qj_*.h' | sort | head -1)
 echo "#include \"$header\"" >>"$file"
 expect_fault "device core includes a figure header" "$copy" "${file#"$copy"/} (device-core) includes $header of a higher layer"
 
