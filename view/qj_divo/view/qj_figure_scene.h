@@ -45,8 +45,9 @@ public:
 
     // The figure as the frames draw it: the hidden series emptied.
     const QJ_Figure &Figure() const { return figure_; }
-    // Where the last frame put the legend (None before the first or without a legend).
-    QJ_LegendPlace LegendPlace() const { return layout_.legendPlace; }
+    // The layout of the last frame drawn (empty before the first); its legend place says where
+    // the legend went.
+    const QJ_FigureLayout &LastLayout() const { return layout_; }
 
 private:
     // The legend place for a frame of view (the whole data when null).
