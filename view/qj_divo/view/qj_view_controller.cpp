@@ -14,8 +14,11 @@
 namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-// Above this many device pixels the scene is drawn straight on the target, not kept.
-constexpr double largestKeptImage = 8192.0 * 8192.0;
+// Above this many device pixels (64 MB of image) the scene is drawn straight on the target, not
+// kept: a 4K screen's frame is kept, a window held to 8192 x 8192 is not.
+constexpr double largestKeptImage = 4096.0 * 4096.0;
+// The figures' own default face.
+constexpr const char *tooltipFace = "Liberation Sans";
 constexpr int tooltipFontHeight = 12;
 constexpr double tooltipPadding = 4;
 
@@ -258,7 +261,7 @@ void QJ_ViewController::DrawTooltip(cairo_t *context)
     {
         QJ_CairoDevice device(context, QJ_Antialias::Default);
         QJ_Font font;
-        std::strncpy(font.face, "Liberation Sans", QJ_Font::faceCapacity - 1);
+        std::strncpy(font.face, tooltipFace, QJ_Font::faceCapacity - 1);
         font.height = tooltipFontHeight;
         device.SelectFont(font);
         const int lineHeight = device.TextHeight();
@@ -514,7 +517,12 @@ void QJ_ViewController::Reset()
 
 QJ_SaveResult QJ_ViewController::Save(const std::string &path, int width, int height) const
 {
-    return QJ_SaveScene(*scene_, RequestedView(), width, height, path);
+    const QJ_SaveResult result = QJ_SaveScene(*scene_, RequestedView(), width, height, path);
+    // The save drew the scene at its own size and on its own surface: the next frame lays the
+    // scene out again for the screen, so hovers and clicks read the screen's layout.
+    ++sceneVersion_;
+    Redraw();
+    return result;
 }
 
 QJ_SaveResult QJ_ViewController::SaveAndReport(const std::string &path, int width, int height)

@@ -189,7 +189,7 @@ private:
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t *)> image_{nullptr, cairo_surface_destroy};
     int imageWidth_ = 0;
     int imageHeight_ = 0;
-    unsigned long sceneVersion_ = 0;
+    mutable unsigned long sceneVersion_ = 0;
     unsigned long imageVersion_ = 0;
     std::size_t sceneDraws_ = 0;
     std::string firstFramePath_;
