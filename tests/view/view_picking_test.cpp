@@ -184,6 +184,33 @@ TEST(ViewPicking, HoveringShowsTheNearestPointsTooltipOverTheKeptImage)
     EXPECT_EQ(viewed.view->SceneDraws(), sceneDraws);
 }
 
+TEST(ViewPicking, TheTooltipReadsDatesAndCategoriesAsTheAxesDo)
+{
+    QJ_Figure dates;
+    dates.SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Calendar)
+        .AddSeries("rain", {738946, 738950, 738954}, {3, 8, 5}, QJ_SeriesKind::Points);  // 2024-03-01 on
+    QJ_Figure months;
+    months.SetCategories({"Jan", "Feb", "Mar"}).AddSeries("sales", {0, 1, 2}, {4, 9, 6}, QJ_SeriesKind::Bars);
+    struct Case {
+        const char *name;
+        QJ_Figure figure;
+        double x, y;  // the data point hovered (a bar: halfway up)
+        const char *text;
+    };
+    const Case cases[] = {
+        {"calendar", dates, 738950, 8, "rain\nx 2024-03-05"},
+        {"categories", months, 1, 4.5, "sales\nx Feb"},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.name);
+        Viewed viewed(one.figure);
+        const auto [px, py] = viewed.PixelOf(one.x, one.y);
+        viewed.view->PointerMoved(px, py);
+        ASSERT_TRUE(viewed.view->Hovered().has_value());
+        EXPECT_EQ(viewed.view->TooltipText().rfind(one.text, 0), 0u) << viewed.view->TooltipText();
+    }
+}
+
 TEST(ViewPicking, ThePointerFarFromEveryPointShowsNoTooltip)
 {
     Viewed viewed(TwoSeries());
