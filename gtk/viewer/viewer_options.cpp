@@ -31,6 +31,10 @@ In the window:
   arrow keys            move the view a tenth of its span that way
   +, -                  zoom in, out about the centre
   double click, r       the whole data again
+  hovering a point      a tooltip with the series' name and the point's x and y
+  click a legend entry  hide that series or show it again (the axes fit the shown series
+                          unless the view was zoomed or moved)
+  c                     a crosshair through the pointer, on or off
   s                     save the view (.png, .svg or .pdf) through a file dialog
   q, closing the window quit
 The status line shows the data coordinates under the pointer on its left and, on its right, the

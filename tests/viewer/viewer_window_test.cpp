@@ -389,6 +389,8 @@ TEST_F(ViewerWindow, LeftDragMovesTheSeriesAndTheLabelsWithThePointer)
         EXPECT_GT(XLabelsChanged(panned, first_), 0);
         const int yLabels = YLabelsChanged(panned, first_);
         EXPECT_EQ(yLabels > 0, c.dy != 0) << yLabels;
+        // Off the data, so that no tooltip stands in the picture compared with the first.
+        Pointer(2, 2);
         session_.Xdotool({"key", "r"});
         const Picture reset = After(panned, std::string("reset-") + c.name);
         ASSERT_EQ(ChangedFromFirst(reset), 0);

@@ -155,6 +155,15 @@ void OnPressed(GtkGestureClick *, int presses, double, double, gpointer data)
     }
 }
 
+// A single click that did not become a drag (GTK stops the gesture then) picks a point or toggles a
+// legend entry.
+void OnReleased(GtkGestureClick *, int presses, double x, double y, gpointer data)
+{
+    if (presses == 1) {
+        static_cast<Core *>(data)->view.Click(x, y);
+    }
+}
+
 #if GTK_CHECK_VERSION(4, 10, 0)
 void OnSaveChosen(GObject *source, GAsyncResult *result, gpointer data)
 {
@@ -261,6 +270,7 @@ void Connect(GtkWidget *area, Core *core)
     GtkGesture *click = gtk_gesture_click_new();
     gtk_gesture_single_set_button(GTK_GESTURE_SINGLE(click), leftButton);
     g_signal_connect(click, "pressed", G_CALLBACK(OnPressed), core);
+    g_signal_connect(click, "released", G_CALLBACK(OnReleased), core);
     gtk_widget_add_controller(area, GTK_EVENT_CONTROLLER(click));
 
     GtkEventController *keys = gtk_event_controller_key_new();
@@ -326,6 +336,31 @@ void QJ_FigureView::SetMessageHandler(std::function<void(const std::string &)> h
 void QJ_FigureView::SaveFirstFrame(std::string path, std::function<void(const QJ_SaveResult &)> handler)
 {
     core_->view.SaveFirstFrame(std::move(path), std::move(handler));
+}
+
+void QJ_FigureView::SetPointHandler(std::function<void(const QJ_ScenePoint &)> handler)
+{
+    core_->view.SetPointHandler(std::move(handler));
+}
+
+void QJ_FigureView::SetCrosshair(bool on)
+{
+    core_->view.SetCrosshair(on);
+}
+
+bool QJ_FigureView::Crosshair() const
+{
+    return core_->view.Crosshair();
+}
+
+bool QJ_FigureView::ToggleSeries(int series)
+{
+    return core_->view.ToggleSeries(series);
+}
+
+bool QJ_FigureView::SeriesHidden(int series) const
+{
+    return core_->view.SeriesHidden(series);
 }
 
 QJ_ViewBox QJ_FigureView::View() const

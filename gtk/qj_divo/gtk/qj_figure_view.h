@@ -1,8 +1,10 @@
 // A GTK 4 widget showing a figure with zoom and pan: the wheel zooms about the pointer (Shift: x
 // only, Ctrl: y only), the left button drags the view, the right button zooms to the dragged
 // rectangle, a double click or r shows the whole data again, the arrows move the view by a tenth,
-// + and - zoom about the centre, s saves the view through a dialog. While it has the keyboard
-// focus it draws a focus frame along its edges. What each input does is the view logic's
+// + and - zoom about the centre, s saves the view through a dialog, c toggles the crosshair.
+// Hovering near a data point shows its tooltip; a click on a point hands it to the point handler,
+// a click on a legend entry hides its series or shows it again. While it has the keyboard focus it
+// draws a focus frame along its edges. What each input does is the view logic's
 // (qj_divo/view/qj_view_controller.h): the widget only translates GTK's events.
 #pragma once
 
@@ -50,6 +52,16 @@ public:
     // no longer reach the status handler, so the pointer's coordinates, which follow every move,
     // cannot replace them before they are read.
     void SetMessageHandler(std::function<void(const std::string &)> handler);
+    // Called with the data point a click (a press and release without a drag) picked: its series,
+    // its index in the series, its values. A click near no point calls nothing.
+    void SetPointHandler(std::function<void(const QJ_ScenePoint &)> handler);
+    // Lines across the plot area through the pointer, on or off (the c key toggles them).
+    void SetCrosshair(bool on);
+    bool Crosshair() const;
+    // Hides a shown series or shows a hidden one again, as a click on its legend entry does; false
+    // for a series the scene lacks.
+    bool ToggleSeries(int series);
+    bool SeriesHidden(int series) const;
     // Called once with the result of saving the first frame drawn to path (for scripts); the
     // handler, when given, also learns the outcome.
     void SaveFirstFrame(std::string path, std::function<void(const QJ_SaveResult &)> handler = {});

@@ -25,6 +25,8 @@ QJ_ViewKey QJ_GtkViewKey(guint keyval, GdkModifierType state)
         case GDK_KEY_minus:
         case GDK_KEY_KP_Subtract:
             return QJ_ViewKey::Minus;
+        case GDK_KEY_c:
+            return QJ_ViewKey::LetterC;
         case GDK_KEY_r:
             return QJ_ViewKey::LetterR;
         case GDK_KEY_s:

@@ -19,6 +19,8 @@ namespace {
 
 // One notch of a mouse wheel, in Qt's eighths of a degree.
 constexpr double wheelNotch = 120;
+// A left press and release this near, in pixels, is a click rather than a drag.
+constexpr double clickDistance = 3;
 
 QJ_ZoomAxes ZoomAxesOf(Qt::KeyboardModifiers modifiers)
 {
@@ -49,6 +51,9 @@ QJ_FigureWidget::QJ_FigureWidget(std::unique_ptr<QJ_ViewScene> scene, QWidget *p
     view_->SetLaterHook([this](std::function<void()> task) { QTimer::singleShot(0, this, std::move(task)); });
     view_->SetStatusHandler([this](const std::string &text) { emit CoordinatesChanged(QString::fromStdString(text)); });
     view_->SetMessageHandler([this](const std::string &text) { emit MessageChanged(QString::fromStdString(text)); });
+    view_->SetPointHandler([this](const QJ_ScenePoint &point) {
+        emit PointClicked(point.series, static_cast<qulonglong>(point.index), point.x, point.y);
+    });
 }
 
 QJ_FigureWidget::~QJ_FigureWidget() = default;
@@ -82,6 +87,31 @@ QJ_SaveResult QJ_FigureWidget::Save(const std::string &path)
 QString QJ_FigureWidget::CoordinateText() const
 {
     return QString::fromStdString(view_->CoordinateText());
+}
+
+QString QJ_FigureWidget::TooltipText() const
+{
+    return QString::fromStdString(view_->TooltipText());
+}
+
+void QJ_FigureWidget::SetCrosshair(bool on)
+{
+    view_->SetCrosshair(on);
+}
+
+bool QJ_FigureWidget::Crosshair() const
+{
+    return view_->Crosshair();
+}
+
+bool QJ_FigureWidget::ToggleSeries(int series)
+{
+    return view_->ToggleSeries(series);
+}
+
+bool QJ_FigureWidget::SeriesHidden(int series) const
+{
+    return view_->SeriesHidden(series);
 }
 
 QSize QJ_FigureWidget::sizeHint() const
@@ -138,6 +168,7 @@ void QJ_FigureWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && drag_ == Drag::None) {
         drag_ = Drag::Pan;
         dragStart_ = at;
+        dragged_ = false;
         view_->BeginPan();
     } else if (event->button() == Qt::RightButton && drag_ == Drag::None) {
         drag_ = Drag::Band;
@@ -150,6 +181,7 @@ void QJ_FigureWidget::mouseMoveEvent(QMouseEvent *event)
     const QPointF at = event->position();
     view_->PointerMoved(at.x(), at.y());
     if (drag_ == Drag::Pan) {
+        dragged_ = dragged_ || std::hypot(at.x() - dragStart_.x(), at.y() - dragStart_.y()) > clickDistance;
         view_->PanBy(at.x() - dragStart_.x(), at.y() - dragStart_.y());
     } else if (drag_ == Drag::Band) {
         view_->BandTo(at.x(), at.y());
@@ -161,6 +193,9 @@ void QJ_FigureWidget::mouseReleaseEvent(QMouseEvent *event)
     const QPointF at = event->position();
     if (event->button() == Qt::LeftButton && drag_ == Drag::Pan) {
         drag_ = Drag::None;
+        if (!dragged_) {
+            view_->Click(at.x(), at.y());
+        }
     } else if (event->button() == Qt::RightButton && drag_ == Drag::Band) {
         drag_ = Drag::None;
         view_->EndBand(at.x(), at.y());

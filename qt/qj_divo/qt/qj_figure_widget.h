@@ -2,7 +2,9 @@
 // only, Ctrl: y only), the left button drags the view, the right button zooms to the dragged
 // rectangle (drawn as a band while it is dragged), a double click or r shows the whole data again,
 // the arrows move the view by a tenth, + and - zoom about the centre, s asks the application to
-// save (SaveRequested). While it has the keyboard focus it draws a focus frame along its edges.
+// save (SaveRequested), c toggles the crosshair. Hovering near a data point shows its tooltip; a
+// click on a point emits PointClicked, a click on a legend entry hides its series or shows it
+// again. While it has the keyboard focus it draws a focus frame along its edges.
 // What each input does is the view logic's (qj_divo/view/qj_view_controller.h), which the GTK
 // widget shares: this widget only translates Qt's events.
 #pragma once
@@ -50,6 +52,15 @@ public:
     QJ_SaveResult Save(const std::string &path);
     // The data coordinates under the pointer ("x 12.5   y 0.031"), empty off the plot area.
     QString CoordinateText() const;
+    // The tooltip's text for the point under the pointer, empty without one.
+    QString TooltipText() const;
+    // Lines across the plot area through the pointer, on or off (the c key toggles them).
+    void SetCrosshair(bool on);
+    bool Crosshair() const;
+    // Hides a shown series or shows a hidden one again, as a click on its legend entry does; false
+    // for a series the scene lacks.
+    bool ToggleSeries(int series);
+    bool SeriesHidden(int series) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -62,6 +73,8 @@ signals:
     void MessageChanged(const QString &text);
     // The s key: the application asks where to save and calls Save.
     void SaveRequested();
+    // A click (a press and release without a drag) picked the point index of series, at x, y.
+    void PointClicked(int series, qulonglong index, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -85,4 +98,6 @@ private:
     QImage frame_;
     Drag drag_ = Drag::None;
     QPointF dragStart_;
+    // Whether the left button moved beyond the click distance since it was pressed.
+    bool dragged_ = false;
 };

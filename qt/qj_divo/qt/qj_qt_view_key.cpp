@@ -25,6 +25,9 @@ QJ_ViewKey QJ_QtViewKey(const QKeyEvent &event)
     if (text == QLatin1String("-")) {
         return QJ_ViewKey::Minus;
     }
+    if (text == QLatin1String("c")) {
+        return QJ_ViewKey::LetterC;
+    }
     if (text == QLatin1String("r")) {
         return QJ_ViewKey::LetterR;
     }

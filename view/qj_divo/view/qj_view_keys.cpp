@@ -16,6 +16,8 @@ QJ_ViewAction QJ_ViewActionOfKey(QJ_ViewKey key)
             return QJ_ViewAction::ZoomIn;
         case QJ_ViewKey::Minus:
             return QJ_ViewAction::ZoomOut;
+        case QJ_ViewKey::LetterC:
+            return QJ_ViewAction::ToggleCrosshair;
         case QJ_ViewKey::LetterR:
             return QJ_ViewAction::Reset;
         case QJ_ViewKey::LetterS:

@@ -12,6 +12,7 @@ enum class QJ_ViewKey {
     Down,
     Plus,   // "+", on the main block or the keypad
     Minus,  // "-", on the main block or the keypad
+    LetterC,
     LetterR,
     LetterS,
     LetterQ,
@@ -26,10 +27,12 @@ enum class QJ_ViewAction {
     PanDown,
     ZoomIn,  // about the plot area's centre, by one wheel step
     ZoomOut,
-    Reset,  // show the whole data again
-    Save,   // ask where to save the view: the widget hands this to the application
-    Quit,   // close the program: the widget hands this to the application
+    ToggleCrosshair,  // lines across the plot area at the pointer, on or off
+    Reset,            // show the whole data again
+    Save,             // ask where to save the view: the widget hands this to the application
+    Quit,             // close the program: the widget hands this to the application
 };
 
-// The action of key: arrows pan, + and - zoom, r resets, s saves, q quits, every other key None.
+// The action of key: arrows pan, + and - zoom, c toggles the crosshair, r resets, s saves, q quits, every other key
+// None.
 QJ_ViewAction QJ_ViewActionOfKey(QJ_ViewKey key);
