@@ -519,6 +519,8 @@ void QJ_ViewController::SetScene(std::unique_ptr<QJ_ViewScene> scene)
 {
     scene_ = std::move(scene);
     categories_ = scene_->Categories();
+    // The kept picture is of the scene before.
+    ++sceneVersion_;
     Redraw();
 }
 
