@@ -46,15 +46,14 @@ void QJ_CairoDevice::DrawImage(int left, int top, int width, int height, const Q
         return;
     }
     // The visible part of the destination in whole user pixels: visible_ lies within cairo's range.
-    const long long visibleLeft = std::max<long long>(left, static_cast<long long>(std::floor(visible_.left)));
-    const long long visibleTop = std::max<long long>(top, static_cast<long long>(std::floor(visible_.top)));
-    const long long visibleRight =
-        std::min<long long>(static_cast<long long>(left) + width, static_cast<long long>(std::ceil(visible_.right)));
-    const long long visibleBottom =
-        std::min<long long>(static_cast<long long>(top) + height, static_cast<long long>(std::ceil(visible_.bottom)));
-    if (visibleLeft >= visibleRight || visibleTop >= visibleBottom) {
+    QJ_VisibleImageBox shown;
+    if (!QJ_VisiblePartOf(left, top, width, height, visible_, shown)) {
         return;
     }
+    const long long visibleLeft = shown.left;
+    const long long visibleTop = shown.top;
+    const long long visibleRight = shown.right;
+    const long long visibleBottom = shown.bottom;
     parts_->fast.Flush();
     // SVG holds no hint of the nearest filter (viewers would smooth an enlarged image): there the
     // image is made at the destination's pixels too, where they are not too many.

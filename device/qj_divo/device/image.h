@@ -2,6 +2,7 @@
 // image that owns its pixels, and the nearest-neighbour rule every device scales them by.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,6 +41,16 @@ public:
     const std::uint32_t *Row(int y) const { return pixels_.data() + Index(0, y); }
     const std::vector<std::uint32_t> &Pixels() const { return pixels_; }
     QJ_ImageView View() const { return {pixels_.data(), width_, height_}; }
+    // A copy of the viewed pixels (a recording keeps them past the call).
+    static QJ_Image CopyOf(const QJ_ImageView &view)
+    {
+        QJ_Image copy(view.width, view.height);
+        for (int y = 0; y < copy.Height(); ++y) {
+            const std::uint32_t *row = view.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(view.width);
+            std::copy(row, row + view.width, copy.Row(y));
+        }
+        return copy;
+    }
 
     friend bool operator==(const QJ_Image &, const QJ_Image &) = default;
 

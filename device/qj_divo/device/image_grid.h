@@ -4,11 +4,33 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "qj_divo/device/clip.h"
 #include "qj_divo/device/image.h"
+
+// The part of a destination box that an area visible in user coordinates shows, in whole user
+// pixels: columns left to right - 1, rows top to bottom - 1; false when none of it shows.
+struct QJ_VisibleImageBox {
+    long long left = 0;
+    long long top = 0;
+    long long right = 0;
+    long long bottom = 0;
+};
+inline bool QJ_VisiblePartOf(int left, int top, int width, int height, const QJ_ClipBox &visible,
+                             QJ_VisibleImageBox &shown)
+{
+    shown.left = std::max<long long>(left, static_cast<long long>(std::floor(visible.left)));
+    shown.top = std::max<long long>(top, static_cast<long long>(std::floor(visible.top)));
+    shown.right =
+        std::min<long long>(static_cast<long long>(left) + width, static_cast<long long>(std::ceil(visible.right)));
+    shown.bottom =
+        std::min<long long>(static_cast<long long>(top) + height, static_cast<long long>(std::ceil(visible.bottom)));
+    return shown.left < shown.right && shown.top < shown.bottom;
+}
 
 // One side (columns or rows) of the drawn image: drawn pixel k shows source pixel source[k] and
 // the drawn pixels lie evenly from start to end in user coordinates.

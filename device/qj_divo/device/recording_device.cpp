@@ -318,11 +318,7 @@ void QJ_RecordingDevice::DrawImage(int left, int top, int width, int height, con
     if (image.Empty() || width <= 0 || height <= 0) {
         return;
     }
-    QJ_Image copy(image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(image.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
-                    copy.Row(y));
-    }
+    QJ_Image copy = QJ_Image::CopyOf(image);
     Record(QJ_CallKind::Image,
            {left, top, width, height, image.width, image.height, static_cast<int>(QJ_ImageChecksum(image))});
     images_.push_back(std::move(copy));

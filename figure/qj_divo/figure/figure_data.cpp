@@ -41,6 +41,13 @@ void AddPointExtents(const QJ_Figure &figure, const QJ_Series &one, bool withY, 
     }
 }
 
+void AddBaselineExtent(const QJ_Figure &figure, const QJ_Series &series, std::array<Extent, 4> &extents)
+{
+    if (QJ_Scale(figure.Scale(series.style.yAxis)).Shows(series.style.baseline) && !series.y.empty()) {
+        extents[SideIndex(series.style.yAxis)].Add(series.style.baseline);
+    }
+}
+
 std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &layouts)
 {
     std::array<Extent, 4> extents;

@@ -112,6 +112,9 @@ SeriesLayouts LaySeries(const QJ_Figure &figure);
 // withY false only its x extent.
 void AddPointExtents(const QJ_Figure &figure, const QJ_Series &series, bool withY, std::array<Extent, 4> &extents);
 
+// Adds the series' baseline (where areas and stems start) to its y side, where the axis shows it.
+void AddBaselineExtent(const QJ_Figure &figure, const QJ_Series &series, std::array<Extent, 4> &extents);
+
 // The extent of the data on each side in data units, from the series plotted against it (each
 // series' part adds its own), and on a numeric x axis half a slot on either side of the bars.
 std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &layouts);

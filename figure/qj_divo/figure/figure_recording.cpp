@@ -85,11 +85,7 @@ void QJ_CairoMeasuredRecording::DrawImage(int left, int top, int width, int heig
     if (image.Empty() || width <= 0 || height <= 0) {
         return;
     }
-    QJ_Image copy(image.width, image.height);
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(image.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
-                    copy.Row(y));
-    }
+    QJ_Image copy = QJ_Image::CopyOf(image);
     Push(Op::Image);
     stream_.push_back(left);
     stream_.push_back(top);

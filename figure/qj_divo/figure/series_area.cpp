@@ -23,10 +23,7 @@ public:
                     std::array<Extent, 4> &extents) const override
     {
         TracePart::AddExtents(figure, index, layouts, extents);
-        const QJ_Series &series = figure.Series()[index];
-        if (QJ_Scale(figure.Scale(series.style.yAxis)).Shows(series.style.baseline) && !series.y.empty()) {
-            extents[SideIndex(series.style.yAxis)].Add(series.style.baseline);
-        }
+        AddBaselineExtent(figure, figure.Series()[index], extents);
     }
     void DrawUnder(const SeriesOnPlan &on, QJ_GDI &gdi) const override
     {

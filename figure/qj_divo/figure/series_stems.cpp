@@ -20,10 +20,7 @@ public:
                     std::array<Extent, 4> &extents) const override
     {
         TracePart::AddExtents(figure, index, layouts, extents);
-        const QJ_Series &series = figure.Series()[index];
-        if (QJ_Scale(figure.Scale(series.style.yAxis)).Shows(series.style.baseline) && !series.y.empty()) {
-            extents[SideIndex(series.style.yAxis)].Add(series.style.baseline);
-        }
+        AddBaselineExtent(figure, figure.Series()[index], extents);
     }
     // The stems first, each from the baseline's row to its point's, cut to the plot area; stems
     // in one pixel column draw as one, from the lowest to the highest row they reach.

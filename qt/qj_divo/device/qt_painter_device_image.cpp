@@ -34,15 +34,14 @@ void QJ_QtPainterDevice::DrawImage(int left, int top, int width, int height, con
     if (!Drawing() || image.Empty() || width <= 0 || height <= 0) {
         return;
     }
-    const long long visibleLeft = std::max<long long>(left, static_cast<long long>(std::floor(visible_.left)));
-    const long long visibleTop = std::max<long long>(top, static_cast<long long>(std::floor(visible_.top)));
-    const long long visibleRight =
-        std::min<long long>(static_cast<long long>(left) + width, static_cast<long long>(std::ceil(visible_.right)));
-    const long long visibleBottom =
-        std::min<long long>(static_cast<long long>(top) + height, static_cast<long long>(std::ceil(visible_.bottom)));
-    if (visibleLeft >= visibleRight || visibleTop >= visibleBottom) {
+    QJ_VisibleImageBox shown;
+    if (!QJ_VisiblePartOf(left, top, width, height, visible_, shown)) {
         return;
     }
+    const long long visibleLeft = shown.left;
+    const long long visibleTop = shown.top;
+    const long long visibleRight = shown.right;
+    const long long visibleBottom = shown.bottom;
     FlushAll();
     const QJ_ImageGridKind kind = PaintsPixels(*painter_) ? QJ_ImageGridKind::Destination : QJ_ImageGridKind::Source;
     const QJ_ImageAxis columns =
