@@ -83,6 +83,12 @@ QJ_Figure &QJ_Figure::SetView(QJ_AxisSide side, double min, double max)
     return *this;
 }
 
+QJ_Figure &QJ_Figure::SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format)
+{
+    labelFormats_[Index(side)] = std::move(format);
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::ClearView(QJ_AxisSide side)
 {
     views_[Index(side)].reset();
@@ -221,6 +227,11 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         }
         if (!QJ_Scale(scales_[side]).Shows(view->first)) {
             return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
+        }
+    }
+    for (const QJ_AxisSide side : {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top, QJ_AxisSide::Right}) {
+        if (auto wrong = QJ_CheckLabelFormat(scales_[Index(side)], labelFormats_[Index(side)])) {
+            return std::string("the label format of the ") + SideName(side) + " axis: " + *wrong;
         }
     }
     return std::nullopt;

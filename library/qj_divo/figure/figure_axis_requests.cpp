@@ -47,6 +47,7 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const std::arra
         request.kind = figure.Scale(source);
         request.orientation = IsHorizontal(side) ? QJ_AxisOrientation::Horizontal : QJ_AxisOrientation::Vertical;
         request.categories = figure.Categories(source);
+        request.format = figure.LabelFormat(source);
         axis.view = figure.View(source);
         const Extent &extent = extents[SideIndex(source)];
         std::tie(request.dataMin, request.dataMax) =

@@ -107,6 +107,10 @@ public:
     // A fixed visible range for one axis (zoom), in data units; ClearView goes back to the data.
     QJ_Figure &SetView(QJ_AxisSide side, double min, double max);
     QJ_Figure &ClearView(QJ_AxisSide side);
+    // How the tick labels of one axis are written (QJ_LabelFormat; the default is the axis' own): a
+    // number format on numeric axes, a date pattern on calendar axes, none on category axes. A
+    // format that does not suit the axis' kind is an error of Draw and Check.
+    QJ_Figure &SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format);
     // Whether the axis of a side is drawn; the bottom and left ones are, the top and right ones
     // are shown when asked for or when some series uses them.
     QJ_Figure &ShowAxis(QJ_AxisSide side, bool shown = true);
@@ -147,6 +151,7 @@ public:
     QJ_ScaleKind Scale(QJ_AxisSide side) const { return scales_[Index(side)]; }
     const std::vector<std::string> &Categories(QJ_AxisSide side) const { return categories_[Index(side)]; }
     std::optional<std::pair<double, double>> View(QJ_AxisSide side) const { return views_[Index(side)]; }
+    const QJ_LabelFormat &LabelFormat(QJ_AxisSide side) const { return labelFormats_[Index(side)]; }
     bool AxisShown(QJ_AxisSide side) const;
     QJ_LegendPlace Legend() const { return legend_; }
     QJ_Grid Grid() const { return grid_; }
@@ -180,6 +185,7 @@ private:
     std::array<QJ_ScaleKind, 4> scales_;
     std::array<std::vector<std::string>, 4> categories_;
     std::array<std::optional<std::pair<double, double>>, 4> views_;
+    std::array<QJ_LabelFormat, 4> labelFormats_;
     std::array<std::optional<bool>, 4> shown_;
     QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
     QJ_Grid grid_ = QJ_Grid::Major;

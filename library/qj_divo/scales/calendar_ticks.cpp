@@ -70,7 +70,13 @@ bool CalendarSearch::Try(std::size_t stepIndex, Row &row)
     row.fit = {};
     if (estimate > static_cast<double>(mostTicks_)) return false;
     if (!CalendarTicks(step, dataMin_, dataMax_, mostTicks_, row.ticks) || row.ticks.empty()) return false;
-    row.labels = LabelCalendarTicks(step.unit, row.ticks);
+    if (measure_.Formatted()) {
+        // A caller's pattern writes every tick whole: no offset label.
+        row.labels = {};
+        for (const CalendarTick &tick : row.ticks) row.labels.labels.push_back(measure_.Format().Format(tick.value));
+    } else {
+        row.labels = LabelCalendarTicks(step.unit, row.ticks);
+    }
     positions_.clear();
     halfExtents_.clear();
     for (std::size_t i = 0; i < row.ticks.size(); ++i) {
@@ -78,6 +84,7 @@ bool CalendarSearch::Try(std::size_t stepIndex, Row &row)
         halfExtents_.push_back(0.5 * measure_.Extent(row.labels.labels[i]));
     }
     row.fit = FitLabels(positions_, halfExtents_, dataMin_, dataMax_, lengthPx_);
+    if (measure_.Formatted() && !NeighboursDiffer(row.labels.labels)) row.fit.fits = false;
     return row.fit.fits;
 }
 

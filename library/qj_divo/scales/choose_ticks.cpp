@@ -105,7 +105,8 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
         return Failure("the axis length " + std::to_string(request.lengthPx) + " px is beyond the longest axis, " +
                        std::to_string(QJ_LONGEST_AXIS_PX) + " px");
     }
-    qj_scales::LabelMeasure labels(measure, request.orientation);
+    if (auto wrong = QJ_CheckLabelFormat(request.kind, request.format)) return Failure(std::move(*wrong));
+    qj_scales::LabelMeasure labels(measure, request.orientation, request.format);
     if (request.kind == QJ_ScaleKind::Category) {
         if (request.categories.empty()) return Failure("a category axis needs at least one category");
         return Success(qj_scales::ChooseCategoryTicks(request.categories, request.lengthPx, labels));

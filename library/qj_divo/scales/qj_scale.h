@@ -16,9 +16,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "qj_divo/scales/qj_label_format.h"
 
 // How values map onto an axis.
 enum class QJ_ScaleKind {
@@ -51,6 +54,9 @@ struct QJ_ScaleRequest {
     int lengthPx = 400;  // the axis length in pixels, 1 to QJ_LONGEST_AXIS_PX
     QJ_AxisOrientation orientation = QJ_AxisOrientation::Horizontal;
     std::vector<std::string> categories = {};  // the category texts, Category only
+    // How the labels are written: numbers on Linear and Log10 axes, dates on Calendar axes, none on
+    // Category axes (which show their texts).
+    QJ_LabelFormat format = {};
 };
 
 struct QJ_Tick {
@@ -98,11 +104,18 @@ struct QJ_ScaleResult {
 //   least two seconds wide (on long axes as wide as a linear range of day numbers must be). Steps of seconds to
 //   millennia, the finest whose labels leave 1.5 text heights between them; concise labels ("Jan 2024", "Feb"; "Mar-05"
 //   at midnight, "06:00") and the rest of the date in offsetLabel ("2024", "2024-Mar", "2024-Mar-05").
+// Labels in a caller's format (request.format) are measured as written; no power of ten or offset
+//   is taken out of them, and a row in which two neighbours read alike is not chosen.
 // No axis gets more than 250 labels, however long.
 // When no row of labels fits at all (an axis shorter than two short labels), the ticks come without
 //   labels (empty texts). Errors: no measurer, a length outside 1 to QJ_LONGEST_AXIS_PX, a bound not
 //   finite, dataMin > dataMax, and the kind's own conditions above.
 QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure);
+
+// Why format cannot write the labels of an axis of kind, or nothing when it can: number formats
+// suit Linear and Log10 axes, date patterns Calendar axes, callbacks every kind but Category, which
+// takes only the axis' own labels (its texts).
+std::optional<std::string> QJ_CheckLabelFormat(QJ_ScaleKind kind, const QJ_LabelFormat &format);
 
 // The narrowest range QJ_ChooseTicks labels as it is asked on an axis of lengthPx pixels (held to 1
 // to QJ_LONGEST_AXIS_PX), for a range whose largest magnitude is magnitude (for Calendar, its end):
