@@ -252,6 +252,47 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "--logx=yes", "-o", "@OUT@"},
          kUsage,
          "qj_plot: --logx takes no value\n" + kUsageLine},
+        {"x format without a conversion",
+         good,
+         {"@IN@", "--xformat", "mm", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --xformat: 'mm': no conversion: a format needs one of %f, %e, %g (as %.1f or %'.0f), "
+         "percent, si, or calendar fields such as %Y-%m-%d\n" +
+             kUsageLine},
+        {"y format with a conversion printf has but labels do not",
+         good,
+         {"@IN@", "--yformat=%5.2f", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --yformat: '%5.2f': '%5' is not a conversion: numbers take %[']?[.N](f|e|g), dates %Y %m %d %H "
+         "%M %S %b %B %a %A %j %y %F %T %R\n" +
+             kUsageLine},
+        {"y format with two numbers",
+         good,
+         {"@IN@", "--yformat", "%g to %g", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --yformat: '%g to %g': more than one number conversion: a label shows one number\n" + kUsageLine},
+        {"empty y format",
+         good,
+         {"@IN@", "--yformat=", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --yformat: an empty format; give e.g. %.1f, percent or si\n" + kUsageLine},
+        {"x format without its value",
+         good,
+         {"@IN@", "-o", "@OUT@", "--xformat"},
+         kUsage,
+         "qj_plot: --xformat needs a value\n" + kUsageLine},
+        {"date pattern on numbers",
+         good,
+         {"@IN@", "--yformat", "%Y", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: --yformat: a date pattern labels calendar axes only: a numeric axis takes %f, %e, %g, "
+         "percent or si\n"},
+        {"number format on dates",
+         "day,y\n2024-01-01,2\n2024-01-02,3\n",
+         {"@IN@", "--xformat", "%.1f", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: --xformat: \"day\" holds dates: a calendar axis labels dates: its format is a date pattern "
+         "such as %Y-%m-%d\n"},
     };
 }
 

@@ -98,6 +98,16 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     if (options.logY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
     }
+    if (auto wrong = QJ_CheckLabelFormat(figure.Scale(QJ_AxisSide::Bottom), options.xFormat)) {
+        result.error = "--xformat: \"" + table.xName + "\" holds " + KindName(table.xKind) + ": " + *wrong;
+        return result;
+    }
+    if (auto wrong = QJ_CheckLabelFormat(figure.Scale(QJ_AxisSide::Left), options.yFormat)) {
+        result.error = "--yformat: " + *wrong;
+        return result;
+    }
+    figure.SetLabelFormat(QJ_AxisSide::Bottom, options.xFormat);
+    figure.SetLabelFormat(QJ_AxisSide::Left, options.yFormat);
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));
     figure.SetAntialias(!options.aliased);
     const QJ_SeriesKind kind = SeriesKind(options.kind);

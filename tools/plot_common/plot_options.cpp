@@ -35,6 +35,12 @@ Options:
                              qj_plot --xlabel Day --ylabel 'Price (EUR)' prices.csv -o prices.png
       --logx, --logy       logarithmic x or y axis (values <= 0 are left out).
                              qj_plot --logy growth.csv -o growth.png
+      --xformat FMT, --yformat FMT
+                           how the x or y tick labels are written: printf-style with text around
+                           it (%.1f, %'.0f with thousands separators, %e, %g; %% for a percent
+                           sign), percent (0.25 as 25 %), si (1500 as 1.5k), or for a date x column
+                           a date pattern (%Y-%m-%d %H:%M, %b, %a...).
+                             qj_plot --yformat '%.1f °C' --xformat '%d %b' weather.csv -o t.png
       --legend WHERE       auto (default: shown for two or more series), none, inside, outside.
                              qj_plot --legend outside prices.csv -o prices.png
       --delimiter CHAR     , ; or tab (default: the most frequent of them in the first line).
@@ -251,6 +257,20 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--ylabel") {
         return Value(option, attached, options.yLabel);
+    }
+    if (option == "--xformat" || option == "--yformat") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value.empty()) {
+            return Fail(std::string(option) + ": an empty format; give e.g. %.1f, percent or si");
+        }
+        QJ_LabelFormatResult parsed = QJ_LabelFormat::Parse(value);
+        if (!parsed.ok) {
+            return Fail(std::string(option) + ": '" + value + "': " + parsed.error);
+        }
+        (option == "--xformat" ? options.xFormat : options.yFormat) = std::move(parsed.format);
+        return true;
     }
     if (option == "--legend") {
         if (!Value(option, attached, value)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "qj_divo/scales/qj_label_format.h"
+
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
@@ -22,6 +24,8 @@ struct QJ_PlotOptions {
     std::string yLabel;  // empty: the series' name when there is one
     bool logX = false;
     bool logY = false;
+    QJ_LabelFormat xFormat;  // the axes' tick label formats (default: the axes' own)
+    QJ_LabelFormat yFormat;
     QJ_PlotLegend legend = QJ_PlotLegend::Auto;
     std::optional<char> delimiter;
     bool header = true;
