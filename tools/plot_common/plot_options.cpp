@@ -35,6 +35,10 @@ Options:
                              qj_plot --xlabel Day --ylabel 'Price (EUR)' prices.csv -o prices.png
       --logx, --logy       logarithmic x or y axis (values <= 0 are left out).
                              qj_plot --logy growth.csv -o growth.png
+      --reverse-x, --reverse-y
+                           the x axis from high to low (left to right), or the y axis (bottom to
+                           top).
+                             qj_plot --reverse-y depth.csv -o depth.png
       --xformat FMT, --yformat FMT
                            how the x or y tick labels are written: printf-style with text around
                            it (%.1f, %'.0f with thousands separators, %e, %g; %% for a percent
@@ -174,6 +178,12 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--logy") {
         return flag(options.logY);
+    }
+    if (option == "--reverse-x") {
+        return flag(options.reverseX);
+    }
+    if (option == "--reverse-y") {
+        return flag(options.reverseY);
     }
     if (option == "--aliased") {
         return flag(options.aliased);

@@ -83,6 +83,18 @@ QJ_Figure &QJ_Figure::SetView(QJ_AxisSide side, double min, double max)
     return *this;
 }
 
+QJ_Figure &QJ_Figure::SetReversed(QJ_AxisSide side, bool reversed)
+{
+    reversed_[Index(side)] = reversed;
+    return *this;
+}
+
+bool QJ_Figure::Reversed(QJ_AxisSide side) const
+{
+    const auto &view = views_[Index(side)];
+    return reversed_[Index(side)] || (view && view->first > view->second);
+}
+
 QJ_Figure &QJ_Figure::SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format)
 {
     labelFormats_[Index(side)] = std::move(format);
@@ -222,10 +234,10 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
             continue;
         }
         const auto axis = static_cast<QJ_AxisSide>(side);
-        if (!std::isfinite(view->first) || !std::isfinite(view->second) || !(view->first < view->second)) {
-            return std::string("the view of the ") + SideName(axis) + " axis is not an increasing finite range";
+        if (!std::isfinite(view->first) || !std::isfinite(view->second) || view->first == view->second) {
+            return std::string("the view of the ") + SideName(axis) + " axis is not a finite range of distinct ends";
         }
-        if (!QJ_Scale(scales_[side]).Shows(view->first)) {
+        if (!QJ_Scale(scales_[side]).Shows(std::min(view->first, view->second))) {
             return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
         }
     }

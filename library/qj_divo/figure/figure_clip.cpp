@@ -47,8 +47,9 @@ bool ClipSegment(double &ax, double &ay, double &bx, double &by, const Window &w
 
 }  // namespace
 
-ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window)
+ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<double> &y, const Window &given)
 {
+    const Window window = given.Ordered();
     ClippedSeries out{x, y};
     for (std::size_t i = 0; i < out.x.size(); ++i) {
         if (!window.Inside(out.x[i], out.y[i])) {
@@ -59,8 +60,9 @@ ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<doubl
     return out;
 }
 
-ClippedSeries LineInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window)
+ClippedSeries LineInside(const std::vector<double> &x, const std::vector<double> &y, const Window &given)
 {
+    const Window window = given.Ordered();
     ClippedSeries out;
     out.x.reserve(x.size() + 8);
     out.y.reserve(y.size() + 8);

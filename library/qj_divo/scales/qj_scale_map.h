@@ -25,7 +25,10 @@ struct QJ_PixelSpan {
 };
 
 // A scale showing [viewMin, viewMax] over a pixel span. The view is taken as given; Usable() says
-// whether it maps onto pixels at all. A value the scale cannot show (Shows) has no place: NaN as a
+// whether it maps onto pixels at all. Its direction is the order of its ends: a view whose viewMin
+// is above viewMax runs backwards (Reversed): viewMin at span.start and values falling along the
+// span, so that a reversed axis maps its high end first, pixel for pixel as the chart's formulas
+// do with the same ends. A value the scale cannot show (Shows) has no place: NaN as a
 // fraction, not finite in the linear space and as an exact pixel (infinities keep their sign), and
 // span.start as a whole pixel (callers ask Shows first).
 //
@@ -76,9 +79,12 @@ public:
     double LinearMin() const { return t0_; }
     double LinearMax() const { return t1_; }
 
+    // Whether the view runs backwards, from high to low.
+    bool Reversed() const { return t1_ < t0_; }
+
     // Where value lies: 0 at viewMin, 1 at viewMax, beyond for values outside the view; NaN for a
     // value the scale cannot show and for a view that is not finite and increasing (or not
-    // positive on Log10).
+    // positive on Log10): fractions are those of increasing views, whichever way pixels run.
     double Fraction(double value) const;
     // The value at a fraction of the view (0 at viewMin, 1 at viewMax), evenly in the linear space.
     double ValueAtFraction(double fraction) const;
