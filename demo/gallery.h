@@ -41,3 +41,4 @@ QJ_Figure Scripts(int width, int height);
 QJ_Figure HourAxis(int width, int height);
 QJ_Figure TurnedCategories(int width, int height);
 QJ_Figure LogWithinADecade(int width, int height);
+QJ_Figure FormatsReversedSymLog(int width, int height);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "qj_divo/scales/civil_days.h"
@@ -78,12 +79,23 @@ struct DecimalCase {
 };
 
 const DecimalCase kDecimalCases[] = {
-    {"%f", 15, 2, "1500"},          {"%f", 150, -2, "1.50"},  // the decimals of the axis step, kept
-    {"%f", -5, -3, "-0.005"},       {"%'f", 12345678, -1, "1,234,567.8"},
-    {"%e", 120, 0, "1.2e+02"},      {"%g", 25, -7, "2.5e-06"},
-    {"percent", 125, -3, "12.5 %"}, {"percent", 10, -1, "100 %"},
-    {"si", 15, 2, "1.5k"},          {"si", 10, 2, "1k"},
-    {"si", 250, -9, "250n"},        {"%.1f", 5, 500, ""},  // beyond the doubles: no text
+    {"%f", 15, 2, "1500"},
+    {"%f", 150, -2, "1.50"},  // the decimals of the axis step, kept
+    {"%f", -5, -3, "-0.005"},
+    {"%'f", 12345678, -1, "1,234,567.8"},
+    {"%e", 120, 0, "1.2e+02"},
+    {"%g", 25, -7, "2.5e-06"},
+    {"percent", 125, -3, "12.5 %"},
+    {"percent", 10, -1, "100 %"},
+    {"si", 15, 2, "1.5k"},
+    {"si", 10, 2, "1k"},
+    {"si", 250, -9, "250n"},
+    {"%.1f", 5, 500, ""},  // beyond the doubles: no text
+    {"%'f", 5, 350, ""},   // found by fuzzing: 350 zeros and their commas were written
+    {"%f", 5, -350, "0"},
+    {"%.1f", -5, std::numeric_limits<int>::max(), ""},
+    {"%g", 5, std::numeric_limits<int>::min(), "0"},  // found by fuzzing: the power of ten overflowed
+    {"si", -7, -1000, "0"},
 };
 
 TEST(LabelFormat, WritesExactDecimalsWithTheDigitsTheyHave)

@@ -98,6 +98,9 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     if (options.logY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
     }
+    if (options.symLogY) {
+        figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::SymLog);
+    }
     if (auto wrong = QJ_CheckLabelFormat(figure.Scale(QJ_AxisSide::Bottom), options.xFormat)) {
         result.error = "--xformat: \"" + table.xName + "\" holds " + KindName(table.xKind) + ": " + *wrong;
         return result;

@@ -35,6 +35,9 @@ Options:
                              qj_plot --xlabel Day --ylabel 'Price (EUR)' prices.csv -o prices.png
       --logx, --logy       logarithmic x or y axis (values <= 0 are left out).
                              qj_plot --logy growth.csv -o growth.png
+      --symlogy            a symmetric logarithmic y axis: even from -1 to 1, logarithmic beyond,
+                           so that zero and negative values are drawn.
+                             qj_plot --symlogy balance.csv -o balance.png
       --reverse-x, --reverse-y
                            the x axis from high to low (left to right), or the y axis (bottom to
                            top).
@@ -178,6 +181,9 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--logy") {
         return flag(options.logY);
+    }
+    if (option == "--symlogy") {
+        return flag(options.symLogY);
     }
     if (option == "--reverse-x") {
         return flag(options.reverseX);
@@ -346,6 +352,10 @@ QJ_PlotCommand CommandReader::Read()
         }
     }
     const QJ_PlotOptions &options = command_.options;
+    if (options.logY && options.symLogY) {
+        Fail("--logy and --symlogy: the y axis takes one of them");
+        return command_;
+    }
     if (!options.help && !options.version && options.outputs.empty()) {
         Fail("no output: give -o PATH (.png, .svg or .pdf)");
     }

@@ -24,6 +24,7 @@ struct QJ_PlotOptions {
     std::string yLabel;  // empty: the series' name when there is one
     bool logX = false;
     bool logY = false;
+    bool symLogY = false;   // even within ±1, logarithmic beyond: values of either sign
     bool reverseX = false;  // high values at the left, or at the bottom
     bool reverseY = false;
     QJ_LabelFormat xFormat;  // the axes' tick label formats (default: the axes' own)

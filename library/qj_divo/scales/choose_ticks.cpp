@@ -13,6 +13,7 @@
 #include "qj_divo/scales/log_ticks.h"
 #include "qj_divo/scales/power_of_ten.h"
 #include "qj_divo/scales/qj_scale.h"
+#include "qj_divo/scales/symlog_ticks.h"
 
 namespace {
 
@@ -146,6 +147,14 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
             }
             WidenTo(QJ_NarrowestRange(QJ_ScaleKind::Calendar, high, request.lengthPx), first, end, low, high);
             return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
+        }
+        case QJ_ScaleKind::SymLog: {
+            const double threshold = request.symLogThreshold;
+            if (!(threshold > 0) || !std::isfinite(threshold)) {
+                return Failure("a symmetric logarithmic axis needs a positive finite threshold");
+            }
+            WidenLinear(request.lengthPx, low, high);
+            return Success(qj_scales::ChooseSymLogTicks(low, high, threshold, request.lengthPx, labels));
         }
         case QJ_ScaleKind::Category:
             break;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "qj_divo/companion/qj_calendar.h"
@@ -416,8 +417,15 @@ std::string QJ_LabelFormat::Format(double value) const
 
 std::string QJ_LabelFormat::FormatDecimal(std::int64_t count, int exponent) const
 {
+    if (exponent > kMostDecimalExponent || exponent < -kMostDecimalExponent) {
+        // Beyond the doubles: infinite (no text), or zero.
+        const double sign = count < 0 ? -1.0 : 1.0;
+        return Format(count == 0 || exponent < 0 ? sign * 0.0 : sign * std::numeric_limits<double>::infinity());
+    }
     const double value = qj_scales::ScaledByPowerOfTen(static_cast<double>(count), exponent);
-    if (exponent > kMostDecimalExponent || exponent < -kMostDecimalExponent) return Format(value);
+    // Decimals that are no finite double, or that round to zero, are written as the double: every
+    // exact text is then at most the digits of the largest double.
+    if (!std::isfinite(value) || (value == 0 && count != 0)) return Format(value);
     if (style_ == QJ_LabelStyle::Callback || style_ == QJ_LabelStyle::Calendar) return Format(value);
     return Number(count, exponent, value);
 }

@@ -52,20 +52,25 @@ public:
     // What the kind is about.
     bool IsCategory() const { return kind_ == QJ_ScaleKind::Category; }  // takes category names
     bool TakesDates() const { return kind_ == QJ_ScaleKind::Calendar; }  // day numbers of the calendar
-    // Whether equal steps of value are equal steps along the axis (all kinds but Log10).
-    bool MapsEvenly() const { return kind_ != QJ_ScaleKind::Log10; }
+    // Whether equal steps of value are equal steps along the axis (all kinds but Log10 and SymLog).
+    bool MapsEvenly() const { return kind_ != QJ_ScaleKind::Log10 && kind_ != QJ_ScaleKind::SymLog; }
+    // Whether the scale shows only positive values (Log10).
+    bool OnlyPositive() const { return kind_ == QJ_ScaleKind::Log10; }
 
     // Whether the scale can show value: finite, and above zero on Log10.
-    bool Shows(double value) const { return std::isfinite(value) && (MapsEvenly() || value > 0); }
+    bool Shows(double value) const { return std::isfinite(value) && (!OnlyPositive() || value > 0); }
 
-    // value in the scale's linear space: log10 on Log10 (NaN for values <= 0), the value itself
-    // otherwise (NaN and infinities stay as they are).
+    // value in the scale's linear space: log10 on Log10 (NaN for values <= 0), QJ_SymLog with the
+    // default threshold on SymLog, the value itself otherwise (NaN and infinities stay as they are).
     double Linear(double value) const { return LinearOf(kind_, value); }
     // The value at a point of the linear space: the inverse of Linear.
     double FromLinear(double linear) const { return FromLinearOf(kind_, linear); }
     // The same for a kind alone, for loops over many values.
     static double LinearOf(QJ_ScaleKind kind, double value)
     {
+        if (kind == QJ_ScaleKind::SymLog) {
+            return QJ_SymLog(value);
+        }
         if (kind != QJ_ScaleKind::Log10) {
             return value;
         }
@@ -73,6 +78,9 @@ public:
     }
     static double FromLinearOf(QJ_ScaleKind kind, double linear)
     {
+        if (kind == QJ_ScaleKind::SymLog) {
+            return QJ_SymLogInverse(linear);
+        }
         return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, linear) : linear;
     }
     // The view's ends in the linear space.
