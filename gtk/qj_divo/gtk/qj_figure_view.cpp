@@ -427,6 +427,7 @@ QJ_FigureView::QJ_FigureView(std::unique_ptr<QJ_ViewScene> scene) : core_(std::m
     core_->scene = std::move(scene);
     core_->categories = core_->scene->Categories();
     core_->state = QJ_ViewState({}, core_->scene->XKind(), core_->scene->YKind());
+    core_->state.SetReversed(core_->scene->XReversed(), core_->scene->YReversed());
     widget_ = QJ_NewFigureArea();
     g_object_ref_sink(widget_);
     core_->area = widget_;
