@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,8 +219,14 @@ QJ_Figure BuildFigure(QJ_FuzzInput &input)
             case 10: {
                 const QJ_AxisSide side = OneOf(input, kSides);
                 figure.SetAxisTitle(side, input.Text(30));
-                // A label format from any text: refused texts leave the axis' own labels.
+                // A label format from any text: refused texts leave the axis' own labels; a time zone
+                // by name, known or not.
                 if (input.Bool()) figure.SetLabelFormat(side, QJ_LabelFormat::Parse(input.Text(12)).format);
+                if (input.Bool()) {
+                    const std::string zone = input.Bool() ? std::string("Europe/Berlin") : input.Text(16);
+                    const std::optional<std::string> refused = figure.SetTimeZone(side, zone);
+                    QJ_FUZZ_CHECK(!refused || !refused->empty());
+                }
                 break;
             }
             case 11: {

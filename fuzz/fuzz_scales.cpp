@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // Label sizes from the input: a width per byte of the text, possibly negative, and a height.
     if (input.Bool()) request.format = format;
+    // A zone from a few with daylight saving, odd offsets and none, or from any text.
+    static const char *const kZones[] = {"Europe/Berlin",   "America/New_York",    "Asia/Kolkata",
+                                         "Pacific/Chatham", "Australia/Lord_Howe", "UTC"};
+    const std::string zoneName = input.Bool() ? std::string(kZones[input.Byte() % std::size(kZones)]) : input.Text(20);
+    const QJ_TimeZoneResult zone = QJ_TimeZone::Find(zoneName);
+    QJ_FUZZ_CHECK(zone.ok == zone.error.empty());
+    if (zone.ok) request.timeZone = zone.zone;
     const int perByte = input.IntIn(-2, 30);
     const int height = input.IntIn(-5, 40);
     const QJ_MeasureText measure = [perByte, height](std::string_view text) {

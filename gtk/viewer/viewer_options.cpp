@@ -15,7 +15,7 @@ Shows the chart of a CSV table in a window, with zoom and pan. FILE is '-' or ab
 input. The table is read as qj_plot reads it, and every option of qj_plot but -o applies:
   -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
   --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --symlogy, --reverse-x, --reverse-y,
-  --xformat FMT, --yformat FMT,
+  --tz ZONE, --xformat FMT, --yformat FMT,
   --legend WHERE, --delimiter CHAR,
   --no-header, --aliased, -h, --help, --version (qj_plot --help explains each).
 And:

@@ -258,6 +258,13 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "--logy", "--symlogy", "-o", "@OUT@"},
          kUsage,
          "qj_plot: --logy and --symlogy: the y axis takes one of them\n" + kUsageLine},
+        {"unknown time zone",
+         good,
+         {"@IN@", "--tz", "Mars/Olympus_Mons", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --tz: no time zone named 'Mars/Olympus_Mons' in /usr/share/zoneinfo (IANA names such as "
+         "Europe/Berlin, America/New_York or UTC)\n" +
+             kUsageLine},
         {"reverse flag with a value",
          good,
          {"@IN@", "--reverse-y=1", "-o", "@OUT@"},

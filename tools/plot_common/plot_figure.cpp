@@ -110,6 +110,7 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
         return result;
     }
     figure.SetReversed(QJ_AxisSide::Bottom, options.reverseX).SetReversed(QJ_AxisSide::Left, options.reverseY);
+    figure.SetTimeZone(QJ_AxisSide::Bottom, options.timeZone);
     figure.SetLabelFormat(QJ_AxisSide::Bottom, options.xFormat);
     figure.SetLabelFormat(QJ_AxisSide::Left, options.yFormat);
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));

@@ -42,6 +42,10 @@ Options:
                            the x axis from high to low (left to right), or the y axis (bottom to
                            top).
                              qj_plot --reverse-y depth.csv -o depth.png
+      --tz ZONE            the time zone of a date x column (default UTC): ticks at local midnights,
+                           labels in local time; ISO times with an offset (+01:00, Z) are read as
+                           the instants they name.
+                             qj_plot --tz Europe/Berlin meter.csv -o meter.png
       --xformat FMT, --yformat FMT
                            how the x or y tick labels are written: printf-style with text around
                            it (%.1f, %'.0f with thousands separators, %e, %g; %% for a percent
@@ -273,6 +277,17 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--ylabel") {
         return Value(option, attached, options.yLabel);
+    }
+    if (option == "--tz") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        QJ_TimeZoneResult found = QJ_TimeZone::Find(value);
+        if (!found.ok) {
+            return Fail("--tz: " + found.error);
+        }
+        options.timeZone = std::move(found.zone);
+        return true;
     }
     if (option == "--xformat" || option == "--yformat") {
         if (!Value(option, attached, value)) {

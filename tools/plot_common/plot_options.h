@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qj_divo/scales/qj_label_format.h"
+#include "qj_divo/scales/qj_time_zone.h"
 
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
@@ -27,6 +28,7 @@ struct QJ_PlotOptions {
     bool symLogY = false;   // even within ±1, logarithmic beyond: values of either sign
     bool reverseX = false;  // high values at the left, or at the bottom
     bool reverseY = false;
+    QJ_TimeZone timeZone;    // of a date x column (default UTC)
     QJ_LabelFormat xFormat;  // the axes' tick label formats (default: the axes' own)
     QJ_LabelFormat yFormat;
     QJ_PlotLegend legend = QJ_PlotLegend::Auto;

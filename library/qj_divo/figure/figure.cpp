@@ -83,6 +83,20 @@ QJ_Figure &QJ_Figure::SetView(QJ_AxisSide side, double min, double max)
     return *this;
 }
 
+std::optional<std::string> QJ_Figure::SetTimeZone(QJ_AxisSide side, std::string_view zone)
+{
+    QJ_TimeZoneResult found = QJ_TimeZone::Find(zone);
+    if (!found.ok) return std::move(found.error);
+    timeZones_[Index(side)] = std::move(found.zone);
+    return std::nullopt;
+}
+
+QJ_Figure &QJ_Figure::SetTimeZone(QJ_AxisSide side, QJ_TimeZone zone)
+{
+    timeZones_[Index(side)] = std::move(zone);
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::SetReversed(QJ_AxisSide side, bool reversed)
 {
     reversed_[Index(side)] = reversed;

@@ -48,6 +48,7 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const std::arra
         request.orientation = IsHorizontal(side) ? QJ_AxisOrientation::Horizontal : QJ_AxisOrientation::Vertical;
         request.categories = figure.Categories(source);
         request.format = figure.LabelFormat(source);
+        request.timeZone = figure.TimeZone(source);
         axis.view = figure.View(source);
         axis.reversed = figure.Reversed(source);
         if (axis.view && axis.view->first > axis.view->second) {

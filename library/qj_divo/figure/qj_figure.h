@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,11 @@ public:
     // number format on numeric axes, a date pattern on calendar axes, none on category axes. A
     // format that does not suit the axis' kind is an error of Draw and Check.
     QJ_Figure &SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format);
+    // The time zone of a calendar axis, by its IANA name ("Europe/Berlin"; "UTC", the default):
+    // ticks at local midnights, labels in local time, the data still UTC day numbers. An unknown
+    // name is answered with the reason and changes nothing.
+    std::optional<std::string> SetTimeZone(QJ_AxisSide side, std::string_view zone);
+    QJ_Figure &SetTimeZone(QJ_AxisSide side, QJ_TimeZone zone);
     // Whether the axis of a side is drawn; the bottom and left ones are, the top and right ones
     // are shown when asked for or when some series uses them.
     QJ_Figure &ShowAxis(QJ_AxisSide side, bool shown = true);
@@ -158,6 +164,7 @@ public:
     const QJ_LabelFormat &LabelFormat(QJ_AxisSide side) const { return labelFormats_[Index(side)]; }
     // Reversed by SetReversed or by a view given high to low.
     bool Reversed(QJ_AxisSide side) const;
+    const QJ_TimeZone &TimeZone(QJ_AxisSide side) const { return timeZones_[Index(side)]; }
     bool AxisShown(QJ_AxisSide side) const;
     QJ_LegendPlace Legend() const { return legend_; }
     QJ_Grid Grid() const { return grid_; }
@@ -193,6 +200,7 @@ private:
     std::array<std::optional<std::pair<double, double>>, 4> views_;
     std::array<QJ_LabelFormat, 4> labelFormats_;
     std::array<bool, 4> reversed_ = {};
+    std::array<QJ_TimeZone, 4> timeZones_;
     std::array<std::optional<bool>, 4> shown_;
     QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
     QJ_Grid grid_ = QJ_Grid::Major;

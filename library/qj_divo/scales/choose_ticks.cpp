@@ -146,7 +146,7 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                 high = std::min(end, high + 0.5);
             }
             WidenTo(QJ_NarrowestRange(QJ_ScaleKind::Calendar, high, request.lengthPx), first, end, low, high);
-            return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
+            return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels, request.timeZone));
         }
         case QJ_ScaleKind::SymLog: {
             const double threshold = request.symLogThreshold;

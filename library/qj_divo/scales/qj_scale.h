@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "qj_divo/scales/qj_label_format.h"
+#include "qj_divo/scales/qj_time_zone.h"
 
 // How values map onto an axis.
 enum class QJ_ScaleKind {
@@ -66,6 +67,7 @@ struct QJ_ScaleRequest {
     QJ_AxisOrientation orientation = QJ_AxisOrientation::Horizontal;
     std::vector<std::string> categories = {};      // the category texts, Category only
     double symLogThreshold = QJ_SYMLOG_THRESHOLD;  // SymLog only: positive and finite
+    QJ_TimeZone timeZone = {};                     // Calendar only: ticks and labels in local time
     // How the labels are written: numbers on Linear and Log10 axes, dates on Calendar axes, none on
     // Category axes (which show their texts).
     QJ_LabelFormat format = {};
@@ -120,6 +122,10 @@ struct QJ_ScaleResult {
 //   least two seconds wide (on long axes as wide as a linear range of day numbers must be). Steps of seconds to
 //   millennia, the finest whose labels leave 1.5 text heights between them; concise labels ("Jan 2024", "Feb"; "Mar-05"
 //   at midnight, "06:00") and the rest of the date in offsetLabel ("2024", "2024-Mar", "2024-Mar-05").
+//   Day numbers are UTC; in a time zone (request.timeZone) the ticks fall on the local calendar's
+//   boundaries (midnights, months, hours as the clocks show them: a daylight-saving day is 23 or 25
+//   hours long) and the labels say local time; a local time that does not occur maps to the instant
+//   the clocks jump, and a tick that would repeat an instant is left out.
 // Labels in a caller's format (request.format) are measured as written; no power of ten or offset
 //   is taken out of them, and a row in which two neighbours read alike is not chosen.
 // No axis gets more than 250 labels, however long.
