@@ -171,4 +171,21 @@ TEST(SymLogTicks, RangesOnOneStretchTakeThatStretchsTicksAndTheThresholdMustBePo
     }
 }
 
+// Found by fuzzing: beyond the threshold positions are logarithms, and a range as narrow as a linear
+// one may be (a ratio of 1 + 1.7e-9) could not place its labels to the pixel on a long axis.
+TEST(SymLogTicks, RegressionNarrowRangesFarFromZeroAreWidenedAsOnLogAxes)
+{
+    QJ_ScaleRequest request;
+    request.kind = QJ_ScaleKind::SymLog;
+    request.dataMin = 1e15;
+    request.dataMax = 1000000001712151.2;
+    request.lengthPx = 29738;
+    const QJ_MeasureText measure = scale_test::FixedWidthMeasure(22, 20);
+    const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_GE(result.ticks.viewMax / result.ticks.viewMin, 1 + 1e-4);
+    ExpectLabelsFit(QJ_ScaleKind::SymLog, result.ticks, request.lengthPx, request.orientation, measure);
+    EXPECT_GE(QJ_NarrowestRange(QJ_ScaleKind::SymLog, 1e15, 1000), 1e11);
+}
+
 }  // namespace

@@ -94,6 +94,10 @@ double QJ_NarrowestRange(QJ_ScaleKind kind, double magnitude, int lengthPx)
     const int length = std::clamp(lengthPx, 1, QJ_LONGEST_AXIS_PX);
     const double relative = std::fabs(magnitude) * std::max(kNarrowestRelativeSpan, kNarrowestSpanPerPx * length);
     if (kind == QJ_ScaleKind::Calendar) return std::max(kNarrowestCalendarSpan, relative);
+    // Beyond the default threshold SymLog positions are logarithms.
+    if (kind == QJ_ScaleKind::SymLog && std::fabs(magnitude) > QJ_SYMLOG_THRESHOLD) {
+        return std::max(kNarrowestLogRatio * std::fabs(magnitude), relative);
+    }
     return std::max(kNarrowestSpan, relative);
 }
 
@@ -154,6 +158,9 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                 return Failure("a symmetric logarithmic axis needs a positive finite threshold");
             }
             WidenLinear(request.lengthPx, low, high);
+            // Beyond the threshold positions are logarithms: ranges there are as wide as on Log10 axes.
+            const double magnitude = std::max(std::fabs(low), std::fabs(high));
+            if (magnitude > threshold) WidenTo(kNarrowestLogRatio * magnitude, -kLargest, kLargest, low, high);
             return Success(qj_scales::ChooseSymLogTicks(low, high, threshold, request.lengthPx, labels));
         }
         case QJ_ScaleKind::Category:

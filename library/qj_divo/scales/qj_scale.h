@@ -145,7 +145,9 @@ std::optional<std::string> QJ_CheckLabelFormat(QJ_ScaleKind kind, const QJ_Label
 // least this narrow keeps ticks the labels tell apart all across it.
 // Linear and Category: a width in data units, magnitude x max(1e-12, 3e-14 x lengthPx) and at
 //   least 1e-300. Calendar: a width in days, as Linear but at least two seconds (the finest step is
-//   one second). Log10: the ratio of the range's ends less one, 1e-4.
+//   one second). Log10: the ratio of the range's ends less one, 1e-4. SymLog: as Linear, and beyond
+//   the default threshold at least 1e-4 of the magnitude (positions there are logarithms; a request
+//   of another threshold is widened so beyond its own).
 double QJ_NarrowestRange(QJ_ScaleKind kind, double magnitude, int lengthPx);
 
 // Where value lies along an axis showing [viewMin, viewMax]: 0 at viewMin, 1 at viewMax, beyond for
