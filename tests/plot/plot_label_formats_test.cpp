@@ -1,5 +1,6 @@
 // --xformat and --yformat drawn by the installed qj_plot: the tick labels in the PDF are written in
 // the formats asked for, every one of them, and a date column takes a date pattern.
+#include <algorithm>
 #include <cmath>
 #include <regex>
 
@@ -88,6 +89,30 @@ TEST(PlotLabelFormats, ADateColumnTakesADatePattern)
     const std::vector<std::string> expected = {"Mon-04", "Tue-05", "Wed-06", "Thu-07", "Fri-08"};
     for (const std::string &date : expected) {
         EXPECT_NE(std::find(dates.begin(), dates.end(), date), dates.end()) << date;
+    }
+}
+
+// --tz: the times of the table, written with offsets from UTC, are drawn in the zone asked for,
+// their hour labels in local time (Berlin is an hour ahead of UTC in January).
+TEST(PlotLabelFormats, ATimeZoneLabelsTheHoursInLocalTime)
+{
+    if (!QJ_HavePdfToText()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: scripts/install-deps.sh installs it";
+    }
+    const auto directory = QJ_PlotWorkDir("label-time-zone");
+    const auto input = directory / "hours.csv";
+    QJ_WriteText(input, "time,y\n2024-01-15T04:00Z,1\n2024-01-15T07:00+02:00,2\n2024-01-15T10:00+00:00,3\n");
+    for (const bool zoned : {false, true}) {
+        SCOPED_TRACE(zoned ? "Europe/Berlin" : "UTC");
+        const auto output = directory / (zoned ? "berlin.pdf" : "utc.pdf");
+        std::vector<std::string> arguments = {"--size", "800x600", input, "-o", output};
+        if (zoned) arguments.insert(arguments.begin(), {"--tz", "Europe/Berlin"});
+        ASSERT_EQ(QJ_RunPlot(arguments).status, 0);
+        const std::vector<std::string> row = WordsByAxis(output).bottom;
+        const auto has = [&](const char *label) { return std::find(row.begin(), row.end(), label) != row.end(); };
+        EXPECT_EQ(has("04:00"), !zoned);
+        EXPECT_EQ(has("11:00"), zoned);
+        EXPECT_TRUE(has("06:00") && has("08:00"));
     }
 }
 
