@@ -42,3 +42,14 @@ QJ_Figure HourAxis(int width, int height);
 QJ_Figure TurnedCategories(int width, int height);
 QJ_Figure LogWithinADecade(int width, int height);
 QJ_Figure FormatsReversedSymLog(int width, int height);
+QJ_Figure BandUnderLine(int width, int height);
+QJ_Figure EnergyMix(int width, int height);
+QJ_Figure StepsAndStems(int width, int height);
+QJ_Figure ErrorBars(int width, int height);
+// The same charts in the dark and the print theme.
+QJ_Figure LineChartDark(int width, int height);
+QJ_Figure LineChartPrint(int width, int height);
+QJ_Figure ClusteredBarsDark(int width, int height);
+QJ_Figure ClusteredBarsPrint(int width, int height);
+QJ_Figure LegendUpperRightDark(int width, int height);
+QJ_Figure LegendUpperRightPrint(int width, int height);

@@ -29,9 +29,10 @@ constexpr int kMostCategories = 300;
 constexpr int kMostSetters = 48;
 
 constexpr QJ_AxisSide kSides[] = {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top, QJ_AxisSide::Right};
-constexpr QJ_SeriesKind kKinds[] = {QJ_SeriesKind::Line,         QJ_SeriesKind::Points,      QJ_SeriesKind::LinePoints,
-                                    QJ_SeriesKind::Bars,         QJ_SeriesKind::StackedBars, QJ_SeriesKind::Bars3D,
-                                    QJ_SeriesKind::StackedBars3D};
+constexpr QJ_SeriesKind kKinds[] = {
+    QJ_SeriesKind::Line,        QJ_SeriesKind::Points, QJ_SeriesKind::LinePoints,    QJ_SeriesKind::Bars,
+    QJ_SeriesKind::StackedBars, QJ_SeriesKind::Bars3D, QJ_SeriesKind::StackedBars3D, QJ_SeriesKind::Area,
+    QJ_SeriesKind::StackedArea, QJ_SeriesKind::Steps,  QJ_SeriesKind::Stems};
 constexpr QJ_ScaleKind kScales[] = {QJ_ScaleKind::Linear, QJ_ScaleKind::Log10, QJ_ScaleKind::Category,
                                     QJ_ScaleKind::Calendar, QJ_ScaleKind::SymLog};
 constexpr QJ_LegendPlace kPlaces[] = {
@@ -140,6 +141,50 @@ void AddSeries(QJ_FuzzInput &input, QJ_Figure &figure)
     const int yCount = input.Byte() % 16 == 0 ? input.IntIn(0, count + 1) : count;
     std::vector<double> y = ReadValues(input, yCount);
     figure.AddSeries(name, std::move(x), std::move(y), kind, ReadStyle(input, count));
+}
+
+// A band, error bars of a series (now and then of the wrong length), a reference line or span, or
+// a series.
+void AddOther(QJ_FuzzInput &input, QJ_Figure &figure)
+{
+    switch (input.Byte() % 4) {
+        case 0: {
+            const int count = PointCount(input);
+            std::vector<double> x = ReadValues(input, count);
+            std::vector<double> low = ReadValues(input, count);
+            std::vector<double> high = ReadValues(input, input.Byte() % 16 == 0 ? input.IntIn(0, count + 1) : count);
+            figure.FillBetween(input.Text(16), std::move(x), std::move(low), std::move(high));
+            break;
+        }
+        case 1: {
+            const std::size_t series = static_cast<std::size_t>(input.IntIn(0, 8));
+            const int count = series < figure.Series().size() && input.Byte() % 16 != 0
+                                  ? static_cast<int>(figure.Series()[series].x.size())
+                                  : PointCount(input);
+            std::vector<double> lower = ReadValues(input, count);
+            std::vector<double> upper = ReadValues(input, count);
+            QJ_ErrorBars errors =
+                input.Bool() ? QJ_ErrorBars::Y(std::move(lower), std::move(upper)) : QJ_ErrorBars::X(std::move(lower));
+            errors.cap = input.IntIn(-2, 40);
+            figure.SetErrorBars(series, std::move(errors));
+            break;
+        }
+        case 2: {
+            const QJ_AxisSide side = OneOf(input, kSides);
+            const double from = AnyValue(input);
+            const double to = input.Bool() ? from : AnyValue(input);
+            std::string label = input.Text(24);
+            if (from == to) {
+                figure.AddReferenceLine(side, from, std::move(label));
+            } else {
+                figure.AddSpan(side, from, to, std::move(label));
+            }
+            break;
+        }
+        default:
+            AddSeries(input, figure);
+            break;
+    }
 }
 
 // A view: any two values (reversed ones are shown reversed, empty and not finite ones are refused),
@@ -271,7 +316,7 @@ QJ_Figure BuildFigure(QJ_FuzzInput &input)
                 break;
             }
             default:
-                AddSeries(input, figure);
+                AddOther(input, figure);
                 break;
         }
     }
@@ -341,6 +386,9 @@ void CheckInside(const QJ_Figure &figure, const QJ_FigureLayout &layout, int wid
             QJ_FUZZ_CHECK(layout.plot.Contains(texts[i].box));
             continue;
         }
+        if (texts[i].role == QJ_TextRole::ReferenceLabel) {
+            QJ_FUZZ_CHECK(layout.plot.Contains(texts[i].box));
+        }
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             if (texts[j].role != QJ_TextRole::Annotation) {
                 QJ_FUZZ_CHECK(!texts[i].box.Overlaps(texts[j].box));
@@ -408,5 +456,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QJ_NullDevice measure(textHeight, charWidth);
     QJ_FUZZ_CHECK(SameLayout(figure.Layout(measure), result.layout));
+
+    // The point nearest any pixel is one of the figure's, within the radius.
+    const double px = input.Bool() ? input.IntIn(-100, figure.Width() + 100) : input.AnyDouble();
+    const double py = input.Bool() ? input.IntIn(-100, figure.Height() + 100) : input.AnyDouble();
+    const double radius = input.Bool() ? input.IntIn(0, 50) : input.AnyDouble();
+    if (const std::optional<QJ_NearestPoint> nearest = figure.Nearest(result.layout, px, py, radius)) {
+        QJ_FUZZ_CHECK(nearest->series >= 0 && static_cast<std::size_t>(nearest->series) < figure.Series().size());
+        QJ_FUZZ_CHECK(nearest->index < figure.Series()[nearest->series].y.size());
+        QJ_FUZZ_CHECK(nearest->distance <= radius);
+    }
     return 0;
 }

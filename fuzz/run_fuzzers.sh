@@ -10,7 +10,7 @@ build=$(cd "${1:?usage: run_fuzzers.sh <build> [seconds]}" && pwd)
 seconds=${2:-60}
 jobs=${FUZZ_JOBS:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(chart date_axis numeric_axis list calendar csv scales png_deflate figure)
+targets=(chart date_axis numeric_axis list calendar csv scales png_deflate figure theme)
 
 # The corpus that grows while fuzzing lives in a temporary directory; findings are kept.
 work=$(mktemp -d)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of qj_view: runs it on a private Xvfb server on two example tables,
-# zooms and moves the view as a user would (xdotool) and takes screenshots of the window (import).
+# Takes the README's pictures of qj_view and of the two figure widgets: runs qj_view and the GTK
+# example on a private Xvfb server, zooms and moves the view as a user would (xdotool) and takes
+# screenshots of the windows (import); the Qt example's view window is rendered on Qt's offscreen
+# platform.
 # Usage: viewer_pictures.sh BUILD_DIR [OUT_DIR (default: this folder)]
 set -euo pipefail
 
@@ -63,4 +65,17 @@ settle
 import -window "$w" "$out/qj_view-million-zoomed.png"
 xdotool key q
 wait "$!" || true
+# The GTK widget in the embedding example: two steps in with +, one to the right with the arrow,
+# the pointer on the data.
+"$build/gtk/qj_example_figure_window" &
+w=$(window "Figure view")
+settle
+xdotool mousemove --window "$w" 300 320 key plus key plus key Right
+settle
+import -window "$w" "$out/gtk-figure-view.png"
+kill "$!"
+wait "$!" || true
+
+# The Qt widget in the Qt example's view window.
+QT_QPA_PLATFORM=offscreen "$build/qt/qj_example_qt_chart" --view --screenshot "$out/qt-figure-widget.png" 800 520
 echo "pictures in $out"

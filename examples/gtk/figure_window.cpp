@@ -29,6 +29,8 @@ void Activate(GtkApplication *application, gpointer)
     const QJ_FigureView view(std::make_unique<QJ_FigureScene>(DampedWave()));
     gtk_window_set_child(GTK_WINDOW(window), view.Widget());
     gtk_window_present(GTK_WINDOW(window));
+    // The keys (arrows, + and -, r, s) reach the view from the start.
+    gtk_widget_grab_focus(view.Widget());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// A window with a chart that follows its size: the low-level chart calls, or with --figure a figure
-// (title, axis titles, legend). With --screenshot FILE [WIDTH HEIGHT] it renders the widget at that
-// size (720 x 480 unless given) into a PNG file and exits, which works on Qt's offscreen platform too.
+// A window with a chart that follows its size: the low-level chart calls, with --figure a figure
+// (title, axis titles, legend), or with --view the figure in the zoomable figure widget (wheel,
+// drags, keys) above a status line. With --screenshot FILE [WIDTH HEIGHT] it renders the window at
+// that size (720 x 480 unless given) into a PNG file and exits, which works on Qt's offscreen
+// platform too.
 #include <QApplication>
 #include <QPixmap>
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "chart_widget.h"
 #include "figure_widget.h"
+#include "view_window.h"
 
 namespace {
 
@@ -40,6 +43,9 @@ int main(int argc, char **argv)
     std::unique_ptr<QWidget> widget;
     if (argc > first && std::strcmp(argv[first], "--figure") == 0) {
         widget = std::make_unique<FigureWidget>(WavesFigure());
+        ++first;
+    } else if (argc > first && std::strcmp(argv[first], "--view") == 0) {
+        widget = std::make_unique<ViewWindow>(WavesFigure());
         ++first;
     } else {
         widget = std::make_unique<ChartWidget>();

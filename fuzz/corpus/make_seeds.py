@@ -378,6 +378,26 @@ def figure_seeds():
     write("figure", "huge_range", huge.byte(annotate).byte(2).any_double(1e300).byte(0).byte(20)
           .text("far away", 24).bool(True))
 
+def theme_seeds():
+    # Theme texts as they are: a whole theme as QJ_ThemeText writes it, a partial one with comments
+    # and spaces, and one with translucent colours and an empty cycle.
+    themes = {
+        "print": "# QJ_divo figure theme: role = value\n"
+                 "background = #ffffff\nplot_background = none\ntext = #000000\nsecondary_text = #333333\n"
+                 "axes = #333333\ngrid = #cccccc\nminor_grid = #e6e6e6\nzero_lines = #666666\n"
+                 "legend_frame = #999999\nseries = #000000, #5a5a5a, #8a8a8a, #2d2d2d, #707070, #454545\n"
+                 "font_family = Liberation Sans\ntitle_size = 18\naxis_title_size = 14\ntick_label_size = 13\n"
+                 "legend_size = 13\nline_width = 2\nmarker_size = 0\n"
+                 "series_dashes = solid; 8 4; 2 3; 8 3 2 3; 14 4; 4 2 4 6\n",
+        "partial": "# mine\n\n   text\t=  #FFaa00  \r\nplot_background = #101010\nseries_dashes = 4 2 ;solid\n",
+        "translucent": "background = #1e1e2280\nseries =\nmarker_size = 512\nfont_family = DejaVu Sans Mono\n",
+    }
+    for name, text in themes.items():
+        seed = Seed()
+        seed.data += text.encode()
+        write("theme", name, seed)
+
+
 if __name__ == "__main__":
     calendar_seeds()
     list_seeds()
@@ -388,3 +408,4 @@ if __name__ == "__main__":
     scales_seeds()
     png_deflate_seeds()
     figure_seeds()
+    theme_seeds()

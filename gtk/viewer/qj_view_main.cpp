@@ -11,6 +11,7 @@
 #include "qj_divo/csv/qj_csv.h"
 #include "qj_divo/gtk/qj_figure_scene.h"
 #include "qj_divo/gtk/qj_figure_view.h"
+#include "qj_divo/gtk/qj_gtk_view_key.h"
 #include "viewer_options.h"
 #include "window_size_cap.h"
 
@@ -25,9 +26,10 @@ struct Viewer {
     int status = 0;
 };
 
+// The keys the figure view leaves to the window: q (the view's Quit) closes it.
 gboolean OnWindowKey(GtkEventControllerKey *, guint keyval, guint, GdkModifierType state, gpointer window)
 {
-    if (keyval == GDK_KEY_q && (state & (GDK_CONTROL_MASK | GDK_ALT_MASK)) == 0) {
+    if (QJ_ViewActionOfKey(QJ_GtkViewKey(keyval, state)) == QJ_ViewAction::Quit) {
         gtk_window_close(GTK_WINDOW(window));
         return TRUE;
     }

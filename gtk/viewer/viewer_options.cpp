@@ -15,9 +15,8 @@ Shows the chart of a CSV table in a window, with zoom and pan. FILE is '-' or ab
 input. The table is read as qj_plot reads it, and every option of qj_plot but -o applies:
   -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
   --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --symlogy, --reverse-x, --reverse-y,
-  --tz ZONE, --xformat FMT, --yformat FMT,
-  --legend WHERE, --delimiter CHAR,
-  --no-header, --aliased, -h, --help, --version (qj_plot --help explains each).
+  --tz ZONE, --xformat FMT, --yformat FMT, --legend WHERE, --delimiter CHAR,
+  --no-header, --aliased, --theme NAME|FILE, -h, --help, --version (qj_plot --help explains each).
 And:
       --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.
                               qj_view --save-on-start first.png data.csv
@@ -26,6 +25,8 @@ In the window:
   wheel                 zoom about the pointer (with Shift: x only; with Ctrl: y only)
   left button drag      move the view with the pointer
   right button drag     zoom to the rectangle
+  arrow keys            move the view a tenth of its span that way
+  +, -                  zoom in, out about the centre
   double click, r       the whole data again
   s                     save the view (.png, .svg or .pdf) through a file dialog
   q, closing the window quit

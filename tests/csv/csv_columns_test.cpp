@@ -70,23 +70,28 @@ TEST(CsvColumns, ColumnsAreChosenByNameThenByNumber)
     struct ChoiceCase {
         std::string x;
         std::vector<std::string> y;
+        std::vector<std::string> also = {};  // read after the y columns, left out of them when y is empty
         std::string xName;
         std::vector<std::string> names;
         std::vector<double> firstY;
     };
     const ChoiceCase cases[] = {
-        {"1", {}, "when", {"a", "2", "b"}, {10, 20, 30}},
-        {"when", {"b", "a"}, "when", {"b", "a"}, {30, 10}},
-        {"a", {}, "a", {"when", "2", "b"}, {1, 20, 30}},
-        {"1", {"2"}, "when", {"2"}, {20}},                // the name "2" wins over column 2
-        {"1", {"4", "b"}, "when", {"b", "b"}, {30, 30}},  // a column may be asked for twice
-        {"3", {"1"}, "2", {"when"}, {1}},
+        {"1", {}, {}, "when", {"a", "2", "b"}, {10, 20, 30}},
+        {"when", {"b", "a"}, {}, "when", {"b", "a"}, {30, 10}},
+        {"a", {}, {}, "a", {"when", "2", "b"}, {1, 20, 30}},
+        {"1", {"2"}, {}, "when", {"2"}, {20}},                // the name "2" wins over column 2
+        {"1", {"4", "b"}, {}, "when", {"b", "b"}, {30, 30}},  // a column may be asked for twice
+        {"3", {"1"}, {}, "2", {"when"}, {1}},
+        {"1", {}, {"b"}, "when", {"a", "2", "b"}, {10, 20, 30}},  // b last, not among the y columns
+        {"1", {}, {"2", "a"}, "when", {"b", "2", "a"}, {30, 20, 10}},
+        {"when", {"b"}, {"a"}, "when", {"b", "a"}, {30, 10}},
     };
     for (const ChoiceCase &item : cases) {
         SCOPED_TRACE(item.x);
         QJ_CsvChartOptions options;
         options.x = item.x;
         options.y = item.y;
+        options.also = item.also;
         const QJ_CsvResult result = QJ_ReadCsvText(text, "t.csv", options);
         ASSERT_TRUE(result.ok) << result.error.Text();
         EXPECT_EQ(result.table.xName, item.xName);

@@ -29,6 +29,23 @@ TEST(NormalPen, CutsTheColourAndBringsStyleAndWidthIntoRange)
     static_assert(QJ_NormalPen(QJ_Pen{0x1000000, 9, -3}) == QJ_Pen{0, QJ_PEN_SOLID, 1});
 }
 
+TEST(NormalPen, HoldsTheOpacityWithinZeroTo255AndInksKeepOpaqueColorrefsAsTheyAre)
+{
+    EXPECT_EQ(QJ_NormalPen({1, QJ_PEN_SOLID, 1, 300}).alpha, QJ_ALPHA_OPAQUE);
+    EXPECT_EQ(QJ_NormalPen({1, QJ_PEN_SOLID, 1, -1}).alpha, 0);
+    EXPECT_EQ(QJ_NormalPen({1, QJ_PEN_SOLID, 1, 77}).alpha, 77);
+    EXPECT_EQ(QJ_NormalBrush({1, QJ_BRUSH_SOLID, INT_MIN}).alpha, 0);
+    EXPECT_EQ(QJ_NormalBrush({1, QJ_BRUSH_SOLID, INT_MAX}).alpha, QJ_ALPHA_OPAQUE);
+    static_assert(QJ_Ink(0x123456, QJ_ALPHA_OPAQUE) == 0x123456);
+    static_assert(QJ_Ink(0xAB123456, 0) == 0xFF123456);
+    for (const int alpha : {0, 1, 128, 254, 255}) {
+        const unsigned long ink = QJ_Ink(0x654321, alpha);
+        EXPECT_EQ(QJ_InkAlpha(ink), alpha);
+        EXPECT_EQ(QJ_InkColorref(ink), 0x654321UL);
+        EXPECT_EQ(QJ_InkOpaque(ink), alpha == QJ_ALPHA_OPAQUE);
+    }
+}
+
 TEST(NormalBrush, CutsTheColourAndTakesUnknownStylesAsSolid)
 {
     EXPECT_EQ(QJ_NormalBrush({0xAB654321, QJ_HATCH_DIAGCROSS}), (QJ_Brush{0x654321, QJ_HATCH_DIAGCROSS}));

@@ -169,6 +169,32 @@ TEST(RecordingDevice, KeepsTheSelectedPenBrushAndFont)
     EXPECT_EQ(device.CurrentFont().height, 9);
 }
 
+// Opacity is recorded after the other arguments only when it is not opaque, so recordings of
+// opaque drawing stay as they were, and a replay hands it on.
+TEST(RecordingDevice, RecordsAndReplaysTheOpacityOfTranslucentPensAndBrushes)
+{
+    QJ_RecordingDevice device;
+    device.SelectPen(QJ_Pen{0x10, QJ_PEN_DASH, 4});
+    device.SelectPen(QJ_Pen{0x10, QJ_PEN_DASH, 4, 100});
+    device.SelectBrush(QJ_Brush{0x20, QJ_HATCH_VERTICAL, 0});
+    device.SelectBrush(QJ_Brush{0x20, QJ_HATCH_VERTICAL});
+    const std::vector<QJ_Call> expected = {{QJ_CallKind::Pen, {0x10, QJ_PEN_DASH, 4}},
+                                           {QJ_CallKind::Pen, {0x10, QJ_PEN_DASH, 4, 100}},
+                                           {QJ_CallKind::Brush, {0x20, QJ_HATCH_VERTICAL, 0}},
+                                           {QJ_CallKind::Brush, {0x20, QJ_HATCH_VERTICAL}}};
+    EXPECT_TRUE(qj_test::SameCalls(device.Calls(), expected));
+
+    QJ_RecordingDevice copy;
+    device.Replay(copy);
+    EXPECT_TRUE(qj_test::SameCalls(copy.Calls(), expected));
+    copy.Clear();
+    QJ_RecordingDevice{}.Replay(copy);
+    QJ_RecordingDevice translucent;
+    translucent.SelectPen(QJ_Pen{0x30, QJ_PEN_SOLID, 1, 7});
+    translucent.Replay(copy);
+    EXPECT_EQ(copy.CurrentPen(), (QJ_Pen{0x30, QJ_PEN_SOLID, 1, 7}));
+}
+
 TEST(RecordingDevice, ReadsAnUnterminatedFaceOnlyWithinItsCapacity)
 {
     QJ_Font font;

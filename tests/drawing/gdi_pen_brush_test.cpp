@@ -37,6 +37,32 @@ TEST(PenAndBrush, PenStylesAndWidths)
     }
 }
 
+// SetAlpha gives its opacity, held within 0 to 255, to the pens and brushes set after it (and so
+// to text and pixels in the pen); what is selected already keeps its own.
+TEST(PenAndBrush, TheAlphaGoesWithThePensAndBrushesSetAfterIt)
+{
+    QJ_RecordingDevice device;
+    QJ_GDI gdi(&device);
+    EXPECT_EQ(gdi.alpha, QJ_ALPHA_OPAQUE);
+    gdi.SetPen(0x0000FFUL, QJ_PEN_SOLID, 1);
+    gdi.SetAlpha(128);
+    gdi.SetPixel(3, 4);
+    gdi.SetPen(0x0000FFUL, QJ_PEN_SOLID, 1);
+    gdi.SetBrush(0x00FF00UL, QJ_BRUSH_SOLID);
+    gdi.SetAlpha(300);
+    gdi.SetPen(0x0000FFUL, QJ_PEN_SOLID, 1);
+    gdi.SetAlpha(-5);
+    gdi.SetBrush(0x00FF00UL, QJ_BRUSH_SOLID);
+    EXPECT_TRUE(SameCalls(device.Calls(), {{QJ_CallKind::Pen, {0x0000FF, QJ_PEN_SOLID, 1}},
+                                           {QJ_CallKind::SetPixel, {3, 4, 0x0000FF}},
+                                           {QJ_CallKind::Pen, {0x0000FF, QJ_PEN_SOLID, 1, 128}},
+                                           {QJ_CallKind::Brush, {0x00FF00, QJ_BRUSH_SOLID, 128}},
+                                           {QJ_CallKind::Pen, {0x0000FF, QJ_PEN_SOLID, 1}},
+                                           {QJ_CallKind::Brush, {0x00FF00, QJ_BRUSH_SOLID, 0}}}));
+    EXPECT_EQ(gdi.pen.alpha, QJ_ALPHA_OPAQUE);
+    EXPECT_EQ(gdi.brush.alpha, 0);
+}
+
 TEST(PenAndBrush, BrushStyles)
 {
     struct BrushCase {

@@ -59,6 +59,27 @@ TEST(FigureColorTest, EveryPaletteEntryRoundTripsAndOutsideIsBlack)
     EXPECT_EQ(QJ_Color::Rgb(1, 2, 3).PaletteIndex(), std::nullopt);
 }
 
+// The alpha rides along: COLORREFs and palette entries are opaque, a COLORREF never carries the
+// alpha, a translucent colour is no palette entry, shades keep it, and colours differing only in
+// alpha differ.
+TEST(FigureColorTest, AlphaIsOpaqueByDefaultAndStaysOutOfColorrefs)
+{
+    EXPECT_EQ(QJ_Color().a(), 255);
+    EXPECT_TRUE(QJ_RED.Opaque());
+    EXPECT_TRUE(QJ_Color::FromColorref(0xFF123456UL).Opaque());
+    const QJ_Color pink = QJ_Color::Rgba(255, 0, 0, 128);
+    EXPECT_FALSE(pink.Opaque());
+    EXPECT_EQ(pink.a(), 128);
+    EXPECT_EQ(pink.Colorref(), QJ_RED.Colorref());
+    EXPECT_NE(pink, QJ_RED);
+    EXPECT_EQ(pink.WithAlpha(255), QJ_RED);
+    EXPECT_EQ(QJ_RED.WithAlpha(128), pink);
+    EXPECT_EQ(QJ_RED.PaletteIndex(), 12);
+    EXPECT_EQ(pink.PaletteIndex(), std::nullopt);
+    EXPECT_EQ(pink.Darker(0.5).a(), 128);
+    EXPECT_EQ(pink.Lighter(0.5), QJ_Color::Rgba(255, 128, 128, 128));
+}
+
 TEST(FigureColorTest, ShadesMoveTowardsBlackAndWhite)
 {
     const QJ_Color c = QJ_Color::Rgb(100, 200, 0);

@@ -44,7 +44,8 @@ struct Case {
     int points;
     int width;
     bool gaps;
-    bool view;  // a fixed view cutting the line at the plot's edges
+    bool view;          // a fixed view cutting the line at the plot's edges
+    bool huge = false;  // x across a range wider than the largest double (mapped in halves)
 };
 
 // A random walk of count points at sorted x, with runs of missing values when asked.
@@ -57,7 +58,8 @@ QJ_Figure Walk(const Case &c, bool antialias)
     for (std::size_t i = 0; i < x.size(); ++i) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         value += static_cast<double>(state >> 40) / static_cast<double>(1ull << 24) - 0.5;
-        x[i] = static_cast<double>(i) * 0.01;
+        x[i] = c.huge ? (2.0 * static_cast<double>(i) / static_cast<double>(c.points) - 1) * 1.6e308
+                      : static_cast<double>(i) * 0.01;
         y[i] = value;
         if (c.gaps && i % 997 < 3) {
             y[i] = std::numeric_limits<double>::quiet_NaN();
@@ -95,10 +97,15 @@ std::vector<std::uint32_t> Pixels(const QJ_Figure &figure, bool reference, const
 }
 
 const Case cases[] = {
-    {"walk-1000-width-1", 1000, 1, false, false},         {"walk-1000-width-4-gaps", 1000, 4, true, false},
-    {"walk-10000-width-1-gaps", 10000, 1, true, false},   {"walk-10000-width-2", 10000, 2, false, false},
-    {"walk-10000-width-3-gaps", 10000, 3, true, false},   {"walk-10000-width-4-view", 10000, 4, false, true},
-    {"walk-100000-width-2-gaps", 100000, 2, true, false}, {"walk-100000-width-3-view", 100000, 3, true, true},
+    {"walk-1000-width-1", 1000, 1, false, false},
+    {"walk-1000-width-4-gaps", 1000, 4, true, false},
+    {"walk-10000-width-1-gaps", 10000, 1, true, false},
+    {"walk-10000-width-2", 10000, 2, false, false},
+    {"walk-10000-width-3-gaps", 10000, 3, true, false},
+    {"walk-10000-width-4-view", 10000, 4, false, true},
+    {"walk-100000-width-2-gaps", 100000, 2, true, false},
+    {"walk-100000-width-3-view", 100000, 3, true, true},
+    {"walk-100000-width-1-huge", 100000, 1, false, false, true},
 };
 
 TEST(FigureDenseLine, PaintsThePixelsOfTheWholeLineSegmentBySegment)

@@ -42,7 +42,7 @@ TEST(FigureExtentsTest, OnlyPointsBothOfWhoseValuesCanBeShownCount)
         other.xAxis = QJ_AxisSide::Top;
         other.yAxis = QJ_AxisSide::Right;
         figure.AddSeries("other", {-100, 100}, {-100, 100}, QJ_SeriesKind::Line, other);
-        const auto extents = qj_figure::DataExtents(figure, qj_figure::GroupAllBars(figure));
+        const auto extents = qj_figure::DataExtents(figure, qj_figure::LaySeries(figure));
         const auto &x = extents[qj_figure::SideIndex(QJ_AxisSide::Bottom)];
         const auto &y = extents[qj_figure::SideIndex(QJ_AxisSide::Left)];
         EXPECT_EQ(x.min, c.xMin);
@@ -60,15 +60,14 @@ TEST(FigureExtentsTest, StackedBarsCountByTheirTotalsAndBarsReachZero)
     figure.SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Category);
     figure.AddSeries("a", {3, 5, -2}, QJ_SeriesKind::StackedBars);
     figure.AddSeries("b", {4, 1, -6}, QJ_SeriesKind::StackedBars);
-    const auto extents = qj_figure::DataExtents(figure, qj_figure::GroupAllBars(figure));
+    const auto extents = qj_figure::DataExtents(figure, qj_figure::LaySeries(figure));
     const auto &y = extents[qj_figure::SideIndex(QJ_AxisSide::Left)];
     EXPECT_EQ(y.min, -8);
     EXPECT_EQ(y.max, 7);
 
     QJ_Figure bars;
     bars.AddSeries("positive", {3, 5, 2}, QJ_SeriesKind::Bars);
-    EXPECT_EQ(qj_figure::DataExtents(bars, qj_figure::GroupAllBars(bars))[qj_figure::SideIndex(QJ_AxisSide::Left)].min,
-              0);
+    EXPECT_EQ(qj_figure::DataExtents(bars, qj_figure::LaySeries(bars))[qj_figure::SideIndex(QJ_AxisSide::Left)].min, 0);
 }
 
 }  // namespace

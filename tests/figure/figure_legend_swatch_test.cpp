@@ -1,6 +1,7 @@
 // Legend swatches on the recording device have their series' shape: a line series a line, a marker
 // series its marker's figure (a diamond), a 3-D bar series a box of front, top and side faces, a
-// flat bar series a single rectangle.
+// flat bar series a single rectangle, an area its filled region under its line, a band the region
+// alone, steps a line, stems a stem under their marker.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,11 @@ const Shape kShapes[] = {
     {"diamonds", QJ_SeriesKind::Points, QJ_MarkerShape::Diamond},
     {"boxes", QJ_SeriesKind::Bars3D, QJ_MarkerShape::Square},
     {"flat bars", QJ_SeriesKind::Bars, QJ_MarkerShape::Square},
+    {"area", QJ_SeriesKind::Area, QJ_MarkerShape::Square},
+    {"stacked area", QJ_SeriesKind::StackedArea, QJ_MarkerShape::Square},
+    {"band", QJ_SeriesKind::Band, QJ_MarkerShape::Square},
+    {"steps", QJ_SeriesKind::Steps, QJ_MarkerShape::Square},
+    {"stems", QJ_SeriesKind::Stems, QJ_MarkerShape::Diamond},
 };
 
 void ExpectShape(const Shape &shape, const Drawing &drawn, const std::string &where)
@@ -119,8 +125,24 @@ void ExpectShape(const Shape &shape, const Drawing &drawn, const std::string &wh
     const auto horizontalLines = std::count_if(drawn.lines.begin(), drawn.lines.end(), [](const Points &line) {
         return line[0].second == line[1].second && std::abs(line[1].first - line[0].first) >= 8;
     });
+    const auto verticalLines = std::count_if(drawn.lines.begin(), drawn.lines.end(), [](const Points &line) {
+        return line[0].first == line[1].first && std::abs(line[1].second - line[0].second) >= 3;
+    });
     switch (shape.kind) {
+        case QJ_SeriesKind::Area:
+        case QJ_SeriesKind::StackedArea:
+            // The filled region with its line along the top.
+            EXPECT_EQ(horizontalLines, 1) << where;
+            ASSERT_EQ(drawn.polygons.size(), 1u) << where;
+            EXPECT_TRUE(IsRectangle(drawn.polygons[0])) << where;
+            break;
+        case QJ_SeriesKind::Stems:
+            EXPECT_EQ(verticalLines, 1) << where << ": a stem swatch without its stem";
+            ASSERT_EQ(drawn.polygons.size(), 1u) << where;
+            EXPECT_TRUE(IsDiamond(drawn.polygons[0])) << where << ": the marker's figure is no diamond";
+            break;
         case QJ_SeriesKind::Line:
+        case QJ_SeriesKind::Steps:
             EXPECT_EQ(horizontalLines, 1) << where;
             EXPECT_TRUE(drawn.polygons.empty()) << where << ": a line swatch with a filled figure";
             break;
@@ -168,7 +190,11 @@ TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
         QJ_Figure figure(720, 420);
         figure.SetLegend(place).SetCategories({"a", "b", "c"}).SetGrid(QJ_Grid::None).SetZeroLines(false);
         for (const Shape &shape : kShapes) {
-            figure.AddSeries(shape.series, {1, 3, 2}, shape.kind, {.marker = shape.marker, .markerSize = 11});
+            if (shape.kind == QJ_SeriesKind::Band) {
+                figure.FillBetween(shape.series, {0, 1, 2}, {1, 3, 2}, {2, 4, 3});
+            } else {
+                figure.AddSeries(shape.series, {1, 3, 2}, shape.kind, {.marker = shape.marker, .markerSize = 11});
+            }
         }
         QJ_RecordingDevice device;
         const QJ_DrawResult result = figure.Draw(device);
@@ -183,7 +209,10 @@ TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
         const QJ_Rect legend = result.layout.legend;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             // The swatch is the part of the entry's row before its name.
-            const int left = i == 0 || place != QJ_LegendPlace::OutsideBottom ? legend.left : entries[i - 1].box.right;
+            // Below the plot the entries flow in rows: an entry left of the one before starts a row.
+            const bool rowStart = i == 0 || entries[i].box.left < entries[i - 1].box.left;
+            const int left =
+                rowStart || place != QJ_LegendPlace::OutsideBottom ? legend.left : entries[i - 1].box.right;
             const QJ_Rect swatch{left, entries[i].box.top - 4, entries[i].box.left, entries[i].box.bottom + 4};
             ExpectShape(
                 kShapes[i], DrawnInside(device.Calls(), swatch),

@@ -66,7 +66,7 @@ TEST(FigureMargins, HardCasesSettleWithinThePassesAndLeaveRoomForTheirTexts)
     for (const HardCase &hard : HardCases()) {
         SCOPED_TRACE(hard.name);
         QJ_GDI gdi(&measure.Device());
-        qj_figure::Texts texts(gdi, hard.figure.Font());
+        qj_figure::Texts texts(gdi, hard.figure.Theme().fonts);
         const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick));
         qj_figure::Parts parts;
         parts.width = hard.width;
@@ -76,7 +76,7 @@ TEST(FigureMargins, HardCasesSettleWithinThePassesAndLeaveRoomForTheirTexts)
         room.outer[qj_figure::SideIndex(QJ_AxisSide::Top)] =
             qj_figure::PlaceTitleBlock(hard.figure, parts, texts, metrics, titles);
         room.axisTitle = qj_figure::AxisTitleRoom(hard.figure, parts, texts, metrics);
-        const auto requests = qj_figure::AxisRequests(hard.figure, qj_figure::GroupAllBars(hard.figure));
+        const auto requests = qj_figure::AxisRequests(hard.figure, qj_figure::LaySeries(hard.figure));
 
         const qj_figure::MarginsResult solved =
             qj_figure::SolveMargins(hard.width, hard.height, room, requests, texts, metrics, true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "qj_divo/device/cairo_output.h"
@@ -32,9 +33,12 @@ void DrawEveryKindOfCall(QJ_DeviceContext &device)
     device.PolyBezier(points, 4);
     device.SetPixel(7, 8, 0x00FF00);
     device.TextOut(11, 12, "tëxt", 5);
+    const std::uint32_t image[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x808080, 0x000000, 0xFFFFFF};
+    device.DrawImage(-20, 30, 70, 9, {image, 3, 2});
     // Calls that draw nothing are left out by every device.
     device.Polyline(nullptr, 3);
     device.TextOut(1, 1, "", 0);
+    device.DrawImage(0, 0, 0, 5, {image, 3, 2});
 }
 
 TEST(FigureRecordingTest, ReplaysEveryCallInOrder)

@@ -23,6 +23,18 @@ TEST(ViewerOptions, SharedOptionsPassThroughAndSaveOnStartIsKept)
     EXPECT_EQ(QJ_ParseViewerCommand({"--save-on-start=a.PDF", "-"}).saveOnStart, "a.PDF");
 }
 
+// The window takes qj_plot's --theme: a built-in name, and none without it.
+TEST(ViewerOptions, TheThemeOptionIsShared)
+{
+    const QJ_ViewerCommand dark = QJ_ParseViewerCommand({"--theme", "dark", "data.csv"});
+    ASSERT_TRUE(dark.ok) << dark.error;
+    EXPECT_EQ(dark.plot.theme, QJ_Theme::Dark());
+    const QJ_ViewerCommand print = QJ_ParseViewerCommand({"--theme=print", "data.csv"});
+    ASSERT_TRUE(print.ok) << print.error;
+    EXPECT_EQ(print.plot.theme, QJ_Theme::Print());
+    EXPECT_EQ(QJ_ParseViewerCommand({"data.csv"}).plot.theme, std::nullopt);
+}
+
 TEST(ViewerOptions, UsageErrorsNameTheirReason)
 {
     struct Case {
@@ -37,6 +49,7 @@ TEST(ViewerOptions, UsageErrorsNameTheirReason)
         {{"--save-on-start", "first.jpg", "data.csv"}, "must end in .png, .svg or .pdf"},
         {{"--size", "0x10", "data.csv"}, "size"},
         {{"--bogus", "data.csv"}, "bogus"},
+        {{"--theme", "night", "data.csv"}, "--theme: unknown theme 'night'"},
     };
     for (const Case &c : cases) {
         const QJ_ViewerCommand command = QJ_ParseViewerCommand(c.arguments);

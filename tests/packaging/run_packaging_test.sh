@@ -2,8 +2,9 @@
 # Installs a build into a temporary prefix and builds the outside programs against it twice, through
 # find_package(qj_divo) and through pkg-config: one with the chart library alone (no cairo on any
 # path), which must record a chart, one with the cairo device, which must draw a PNG file, and one
-# with the figure files library, which must write a figure as PNG and SVG, and one with the CSV
-# reader, which must read a table back as it wrote it.
+# with the figure files library, which must write a figure as PNG and SVG, one with the CSV
+# reader, which must read a table back as it wrote it, and one with the view logic, which must save
+# a zoomed view as PNG.
 # Usage: run_packaging_test.sh <build dir> <this folder> <work dir> <c++ compiler> [extra compile flags]
 set -euo pipefail
 
@@ -22,7 +23,7 @@ cmake --install "$build_dir" --prefix "$prefix" > "$work_dir/install.log"
 # Every installed header compiles on its own against the installed tree (with the flags of the
 # libraries it belongs to), so none needs a header that was left out.
 header_flags=""
-for package in cairo gtk4 Qt6Gui; do
+for package in cairo gtk4 Qt6Gui Qt6Widgets; do
     if pkg-config --exists "$package"; then
         header_flags="$header_flags $(pkg-config --cflags "$package")"
     fi
@@ -67,6 +68,8 @@ expect_png "$work_dir/through-cmake.png"
 expect_png "$work_dir/figure-through-cmake.png"
 expect_svg "$work_dir/figure-through-cmake.svg"
 "$work_dir/cmake-build/read_csv" "$work_dir/through-cmake.csv"
+"$work_dir/cmake-build/save_view" "$work_dir/view-through-cmake.png"
+expect_png "$work_dir/view-through-cmake.png"
 
 pc_file=$(find "$prefix" -name qj_divo.pc -print -quit)
 [ -n "$pc_file" ] || { echo "qj_divo.pc was not installed" >&2; exit 1; }
@@ -97,6 +100,11 @@ expect_svg "$work_dir/figure-through-pkg-config.svg"
 "$cxx" $extra_flags "$source_dir/read_csv.cpp" $(pkg-config --cflags --libs qj_divo-csv) -Wl,-rpath,"$libdir" \
     -o "$work_dir/read_csv_pc"
 "$work_dir/read_csv_pc" "$work_dir/through-pkg-config.csv"
+# shellcheck disable=SC2046,SC2086
+"$cxx" $extra_flags "$source_dir/save_view.cpp" $(pkg-config --cflags --libs qj_divo-view) -Wl,-rpath,"$libdir" \
+    -o "$work_dir/save_view_pc"
+"$work_dir/save_view_pc" "$work_dir/view-through-pkg-config.png"
+expect_png "$work_dir/view-through-pkg-config.png"
 # Only the reader's own header is installed: its parts and the tools' streaming reading are not.
 csv_headers=$(find "$prefix/include/qj_divo/csv" -type f -printf '%f\n')
 [ "$csv_headers" = "qj_csv.h" ] || { echo "installed CSV headers: $csv_headers" >&2; exit 1; }
@@ -165,8 +173,8 @@ if [ -f "$(dirname "$pc_file")/qj_divo-gtk.pc" ]; then
     echo "built the GTK example through CMake and pkg-config; the installed qj_view runs"
 fi
 
-# The Qt device, where it was built: the example widget builds against the installed package both
-# ways and renders its picture on the offscreen platform.
+# The Qt device and figure widget, where they were built: the example widgets build against the
+# installed package both ways and render their pictures on the offscreen platform.
 if [ -f "$(dirname "$pc_file")/qj_divo-qt.pc" ]; then
     example_dir="$source_dir/../../examples/qt_chart"
     cmake -S "$example_dir" -B "$work_dir/qt-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_COMPILER="$cxx" \
@@ -176,11 +184,15 @@ if [ -f "$(dirname "$pc_file")/qj_divo-qt.pc" ]; then
     expect_png "$work_dir/qt-through-cmake.png"
     QT_QPA_PLATFORM=offscreen "$work_dir/qt-build/qt_chart" --figure --screenshot "$work_dir/qt-figure-through-cmake.png"
     expect_png "$work_dir/qt-figure-through-cmake.png"
+    QT_QPA_PLATFORM=offscreen "$work_dir/qt-build/qt_chart" --view --screenshot "$work_dir/qt-view-through-cmake.png"
+    expect_png "$work_dir/qt-view-through-cmake.png"
     # shellcheck disable=SC2046,SC2086
     "$cxx" -std=c++20 -fPIC $extra_flags "$example_dir/main.cpp" "$example_dir/chart_widget.cpp" \
-        "$example_dir/figure_widget.cpp" \
+        "$example_dir/figure_widget.cpp" "$example_dir/view_window.cpp" \
         $(pkg-config --cflags --libs qj_divo-qt Qt6Widgets) -Wl,-rpath,"$libdir" -o "$work_dir/qt_chart_pc"
     QT_QPA_PLATFORM=offscreen "$work_dir/qt_chart_pc" --screenshot "$work_dir/qt-through-pkg-config.png"
     expect_png "$work_dir/qt-through-pkg-config.png"
+    QT_QPA_PLATFORM=offscreen "$work_dir/qt_chart_pc" --view --screenshot "$work_dir/qt-view-through-pkg-config.png"
+    expect_png "$work_dir/qt-view-through-pkg-config.png"
     echo "built the Qt example through CMake and pkg-config; both draw"
 fi

@@ -149,23 +149,64 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
     const QJ_PlotRun help = QJ_RunPlot({"--help"});
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char *option : {"-o, --output PATH", "-k, --kind KIND", "-x, --x COLUMN", "-y, --y COLUMNS",
-                               "--size WIDTHxHEIGHT", "--title TEXT", "--xlabel TEXT", "--ylabel TEXT", "--logx",
-                               "--logy", "--legend WHERE", "--delimiter CHAR", "--no-header", "--aliased", "-h, --help",
-                               "--version", "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
-                               "at most the first 1000", "one record holds at most 64 MiB"}) {
+    for (const char *option : {"-o, --output PATH",
+                               "-k, --kind KIND",
+                               "-x, --x COLUMN",
+                               "-y, --y COLUMNS",
+                               "--size WIDTHxHEIGHT",
+                               "--title TEXT",
+                               "--xlabel TEXT",
+                               "--ylabel TEXT",
+                               "--logx",
+                               "--logy",
+                               "--legend WHERE",
+                               "--delimiter CHAR",
+                               "--no-header",
+                               "--aliased",
+                               "--theme NAME|FILE",
+                               "-h, --help",
+                               "--version",
+                               "--hline VALUE[:LABEL]",
+                               "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
+                               "at most the first 1000",
+                               "one record holds at most 64 MiB"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char *example :
          {"qj_plot data.csv -o chart.png -o chart.pdf", "qj_plot -k bars", "qj_plot -x date", "qj_plot -y open,close",
           "qj_plot --size 1200x400", "qj_plot --title", "qj_plot --xlabel", "qj_plot --logy",
-          "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased"}) {
+          "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased",
+          "qj_plot --theme dark"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_EQ(QJ_RunPlot({"-h"}).out, help.out);
     const QJ_PlotRun version = QJ_RunPlot({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "qj_plot " QJ_PLOT_VERSION "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A band fills between its two columns beneath the y series, in a tint of the first series'
+// colour; error bars stand on the first series; neither column is drawn as a series of its own.
+TEST(PlotOutputs, BandAndErrorColumnsDrawBesideTheFirstSeries)
+{
+    const auto directory = QJ_PlotWorkDir("band");
+    const auto input = directory / "forecast.csv";
+    QJ_WriteText(input, "week,forecast,low,high,sd\n1,10,8,12,1\n2,12,9,15,1.5\n3,11,8,14,2\n4,14,10,18,1\n");
+    const QJ_PlotRun run = QJ_RunPlot({"--band", "low,high", "--yerr", "sd", "--aliased", "--legend", "none", "--size",
+                                       "400x300", input, "-o", directory / "out.png"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QJ_Picture picture = QJ_ReadPng(directory / "out.png");
+    const QJ_ColorSpread line = QJ_FindColor(picture, QJ_PlotSeriesColor(0));
+    const QJ_ColorSpread band = QJ_FindColor(picture, QJ_PlotSeriesColor(0).Lighter(0.55));
+    EXPECT_GT(line.count, 100);
+    // The band covers a broad region around the line; no other series' colour appears.
+    EXPECT_GT(band.count, 20 * line.count);
+    EXPECT_EQ(QJ_FindColor(picture, QJ_PlotSeriesColor(1)).count, 0);
 }
 
 }  // namespace

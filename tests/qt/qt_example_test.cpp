@@ -32,11 +32,13 @@ Extent BlueExtent(const QImage &image)
 }
 
 // The example's picture at width x height, rendered by the program as a user runs it; widget is
-// "" for the chart widget, "--figure " for the figure widget. A null image when it fails.
+// "" for the chart widget, "--figure " for the figure widget, "--view " for the zoomable view's
+// window. A null image when it fails.
 QImage Screenshot(const std::string &widget, int width, int height)
 {
-    const std::string file = OutputPath("qt_example_" + (widget.empty() ? std::string() : "figure_") +
-                                        std::to_string(width) + "x" + std::to_string(height) + ".png");
+    const std::string name = widget.empty() ? std::string() : widget.substr(2, widget.size() - 3) + "_";
+    const std::string file =
+        OutputPath("qt_example_" + name + std::to_string(width) + "x" + std::to_string(height) + ".png");
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + QJ_QT_EXAMPLE_PROGRAM + "' " + widget +
                                 "--screenshot '" + file + "' " + std::to_string(width) + " " + std::to_string(height);
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -78,6 +80,26 @@ TEST(QtExample, TheFigureWidgetLaysTheFigureOutAtEverySize)
         }
         EXPECT_GT(darkAboveTheLine, 20) << "the title above the plot";
         EXPECT_EQ(picture.pixel(2, height - 3), 0xFFFFFFFF) << "the figure's white background";
+    }
+}
+
+// The example's zoomable view: the figure widget fills the window above a status line of the
+// window's own colour, the figure laid out for the widget's share of the window.
+TEST(QtExample, TheViewWindowShowsTheFigureAboveItsStatusLine)
+{
+    for (const auto &[width, height] : {std::pair{720, 480}, std::pair{400, 300}}) {
+        const QImage picture = Screenshot("--view ", width, height);
+        ASSERT_FALSE(picture.isNull());
+        const Extent blue = BlueExtent(picture);
+        EXPECT_GT(blue.right - blue.left, width * 2 / 3) << "at " << width << " x " << height;
+        // The figure's white background reaches down to the status line, which is not white.
+        int figureBottom = height - 1;
+        while (figureBottom > 0 && picture.pixel(2, figureBottom) != 0xFFFFFFFF) {
+            --figureBottom;
+        }
+        EXPECT_GT(figureBottom, height - 40);
+        EXPECT_LT(figureBottom, height - 10);
+        EXPECT_LT(blue.bottom, figureBottom);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <iterator>
 #include <random>
 #include <set>
@@ -94,6 +95,24 @@ inline std::vector<FarLine> FarLines(int size)
         {"entirely off the surface", {INT_MIN, -5}, {INT_MAX, -5}, {}},
         {"far off, crossing nothing", {INT_MIN, INT_MAX}, {INT_MIN + 1, INT_MIN}, {}},
     };
+}
+
+// 300 images of a few shapes (a pixel, a row, a column, a small block) drawn into boxes whose
+// corners and sizes come from the edges of the int range, chosen by a fixed seed.
+inline void DrawExtremeImages(QJ_DeviceContext &device)
+{
+    const int values[] = {INT_MIN, INT_MIN + 1, -1000000000, -8388608,   -5,          0,
+                          7,       39,          8388608,     1000000000, INT_MAX - 1, INT_MAX};
+    static const std::uint32_t pixels[40] = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x0F0E0D};
+    const QJ_ImageView images[] = {{pixels, 1, 1}, {pixels, 40, 1}, {pixels, 1, 40}, {pixels, 5, 8}};
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(values)) - 1);
+    std::uniform_int_distribution<int> shape(0, static_cast<int>(std::size(images)) - 1);
+    for (int i = 0; i < 300; ++i) {
+        device.DrawImage(values[pick(random)], values[pick(random)], values[pick(random)], values[pick(random)],
+                         images[shape(random)]);
+    }
+    device.Flush();
 }
 
 // 600 calls of every kind with coordinates, pen widths and style codes from the edges of the int

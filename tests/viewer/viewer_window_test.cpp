@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "qj_divo/view/qj_view_controller.h"
 #include "x_session.h"
 
 namespace {
@@ -149,6 +150,24 @@ bool Blank(const Picture &picture, int left, int top, int right, int bottom)
         }
     }
     return true;
+}
+
+// The focus frame the view draws along the drawing area's edges while it has the keyboard focus.
+constexpr int focusEdge = static_cast<int>(QJ_ViewController::focusFrameWidth);
+
+bool IsFocusBlue(std::uint32_t pixel)
+{
+    const int r = static_cast<int>(pixel >> 16 & 0xFF);
+    const int g = static_cast<int>(pixel >> 8 & 0xFF);
+    const int b = static_cast<int>(pixel & 0xFF);
+    return b > 200 && g > 110 && g < 160 && r < 80;
+}
+
+// Whether the frame runs along all four edges of the drawing area.
+bool HasFocusFrame(const Picture &picture, int areaWidth, int areaHeight)
+{
+    return IsFocusBlue(picture.At(0, areaHeight / 2)) && IsFocusBlue(picture.At(areaWidth - 1, areaHeight / 3)) &&
+           IsFocusBlue(picture.At(areaWidth / 2, 0)) && IsFocusBlue(picture.At(areaWidth / 3, areaHeight - 1));
 }
 
 std::string ReadText(const std::filesystem::path &path)
@@ -392,6 +411,65 @@ TEST_F(ViewerWindow, RightDragZoomsToTheRectangle)
     EXPECT_GT(shape.PeakWidth(), shape_.PeakWidth() * 2.5);
 }
 
+TEST_F(ViewerWindow, KeysMoveAndZoomTheViewAboutItsCentre)
+{
+    const PlotFrame plot = FindFrame(first_, shape_);
+    ASSERT_GT(plot.right, plot.left);
+    const double plotWidth = plot.right - plot.left;
+    const double plotHeight = plot.bottom - plot.top;
+    const double middleX = (plot.left + plot.right) / 2.0;
+    const double middleY = (plot.top + plot.bottom) / 2.0;
+    constexpr double tenth = QJ_ViewController::keyPanFraction;
+    constexpr double step = QJ_ViewController::wheelZoomFactor;
+    struct Case {
+        const char *key;  // as xdotool names it
+        double dx;        // how the series moves, in shares of the plot's width and height
+        double dy;
+        double zoom;  // how it grows about the plot's centre
+    };
+    // An arrow moves the view that way: the series moves the other way.
+    const Case cases[] = {
+        {"Right", -tenth, 0, 1}, {"Left", tenth, 0, 1},     {"Up", 0, tenth, 1},    {"Down", 0, -tenth, 1},
+        {"plus", 0, 0, step},    {"minus", 0, 0, 1 / step}, {"KP_Add", 0, 0, step},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        session_.Xdotool({"key", c.key});
+        const Picture moved = After(first_, std::string("key-") + c.key);
+        const SeriesShape shape = FindSeries(moved, saved_.height);
+        ASSERT_TRUE(shape.found);
+        // The y labels may change width with the new ticks and move the plot by a few pixels.
+        EXPECT_NEAR(shape.PeakCentre(), middleX + (shape_.PeakCentre() - middleX) * c.zoom + c.dx * plotWidth, 8);
+        EXPECT_NEAR(shape.lineRow, middleY + (shape_.lineRow - middleY) * c.zoom + c.dy * plotHeight, 3);
+        EXPECT_NEAR(shape.PeakWidth(), shape_.PeakWidth() * c.zoom, 3);
+        session_.Xdotool({"key", "r"});
+        const Picture reset = After(moved, std::string("reset-") + c.key);
+        ASSERT_EQ(ChangedFromFirst(reset), 0);
+    }
+}
+
+TEST_F(ViewerWindow, TheFocusShowsAsAFrameAroundTheView)
+{
+    // The view has the focus from the start; the save dialog takes it, and gives it back when
+    // it is cancelled.
+    EXPECT_TRUE(HasFocusFrame(first_, saved_.width, saved_.height));
+    session_.Xdotool({"key", "s"});
+    const std::string dialog = session_.FindWindow("Save the view (.png, .svg or .pdf)", 10s);
+    ASSERT_FALSE(dialog.empty()) << "no save dialog appeared";
+    ASSERT_TRUE(session_.Focus(dialog, 5s));
+    const Picture away = After(first_, "focus-away");
+    EXPECT_FALSE(HasFocusFrame(away, saved_.width, saved_.height));
+    // Nothing but the frame changed.
+    EXPECT_EQ(DifferentPixels(away, first_, focusEdge, focusEdge, saved_.width - focusEdge, saved_.height - focusEdge),
+              0);
+    session_.Xdotool({"key", "Escape"});
+    ASSERT_TRUE(session_.WaitUntilGone("Save the view (.png, .svg or .pdf)", 10s));
+    ASSERT_TRUE(session_.Focus(window_, 5s));
+    const Picture back = After(away, "focus-back");
+    EXPECT_TRUE(HasFocusFrame(back, saved_.width, saved_.height));
+    EXPECT_EQ(ChangedFromFirst(back), 0);
+}
+
 TEST_F(ViewerWindow, ResetRestoresTheFirstPicture)
 {
     struct Case {
@@ -521,11 +599,14 @@ TEST_F(ViewerWindow, SaveKeyWritesTheViewShownUnderTheTypedName)
         << "no coordinates on the status line";
     EXPECT_EQ(DifferentPixels(pointed, before, messageLeft, statusTop, pointed.width, statusBottom), 0)
         << "the message changed as the pointer moved";
-    // The PNG is the drawing area as it was on screen, pixel for pixel.
+    // The PNG is the drawing area as it was on screen, pixel for pixel, but for the focus frame
+    // along the edges on screen, which the saved view leaves out.
     const Picture png = ReadPng((saves_ / "view.png").string());
     ASSERT_EQ(png.width, saved_.width);
     ASSERT_EQ(png.height, saved_.height);
-    EXPECT_EQ(DifferentPixels(png, shown, 0, 0, png.width, png.height), 0);
+    EXPECT_EQ(DifferentPixels(png, shown, focusEdge, focusEdge, png.width - focusEdge, png.height - focusEdge), 0);
+    EXPECT_TRUE(IsFocusBlue(shown.At(0, png.height / 2)));
+    EXPECT_FALSE(IsFocusBlue(png.At(0, png.height / 2)));
     // The SVG is a whole document of the drawing area's size with the series in its blue, which
     // is pure blue on screen.
     const std::string svg = ReadText(saves_ / "view.svg");

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-namespace {
-
-QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
+QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
 {
     switch (kind) {
         case QJ_PlotKind::Line:
@@ -21,9 +19,19 @@ QJ_SeriesKind SeriesKind(QJ_PlotKind kind)
             return QJ_SeriesKind::Bars3D;
         case QJ_PlotKind::Stacked3D:
             return QJ_SeriesKind::StackedBars3D;
+        case QJ_PlotKind::Area:
+            return QJ_SeriesKind::Area;
+        case QJ_PlotKind::StackedArea:
+            return QJ_SeriesKind::StackedArea;
+        case QJ_PlotKind::Steps:
+            return QJ_SeriesKind::Steps;
+        case QJ_PlotKind::Stems:
+            return QJ_SeriesKind::Stems;
     }
     return QJ_SeriesKind::Line;
 }
+
+namespace {
 
 QJ_LegendPlace LegendPlace(QJ_PlotLegend legend, std::size_t seriesCount)
 {
@@ -64,10 +72,12 @@ QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options)
     reading.header = options.header;
     reading.x = options.x;
     reading.y = options.y;
+    reading.also = options.band;
+    reading.also.insert(reading.also.end(), options.yerr.begin(), options.yerr.end());
     return reading;
 }
 
-QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options)
+QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &options)
 {
     QJ_PlotFigure result{false, {}, QJ_Figure(options.width, options.height)};
     if (options.logX && table.xKind != QJ_CsvColumnKind::Number) {
@@ -75,6 +85,9 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
         return result;
     }
     QJ_Figure &figure = result.figure;
+    if (options.theme) {
+        figure.SetTheme(*options.theme);
+    }
     if (!options.title.empty()) {
         figure.SetTitle(options.title);
     }
@@ -94,6 +107,12 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
         case QJ_CsvColumnKind::Category:
             figure.SetCategories(std::move(table.categories));
             break;
+    }
+    for (const QJ_PlotReference &line : options.hlines) {
+        figure.AddReferenceLine(QJ_AxisSide::Left, line.value, line.label);
+    }
+    for (const QJ_PlotReference &line : options.vlines) {
+        figure.AddReferenceLine(QJ_AxisSide::Bottom, line.value, line.label);
     }
     if (options.logY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
@@ -115,18 +134,50 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     figure.SetLabelFormat(QJ_AxisSide::Left, options.yFormat);
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));
     figure.SetAntialias(!options.aliased);
-    const QJ_SeriesKind kind = SeriesKind(options.kind);
-    for (std::size_t i = 0; i < table.series.size(); ++i) {
-        QJ_CsvSeries &series = table.series[i];
-        // The last series takes the x column itself; the others copies.
-        std::vector<double> x = i + 1 == table.series.size() ? std::move(table.x) : table.x;
-        QJ_SeriesStyle style;
-        // A line with more points than the picture has columns is drawn thin, so it stays legible.
-        if (series.y.size() > static_cast<std::size_t>(options.width)) {
-            style.lineWidth = 1;
-        }
-        figure.AddSeries(std::move(series.name), std::move(x), std::move(series.y), kind, style);
-    }
     result.ok = true;
+    return result;
+}
+
+QJ_SeriesStyle QJ_PlotSeriesStyle(std::size_t points, const QJ_PlotOptions &options)
+{
+    QJ_SeriesStyle style;
+    // A line with more points than the picture has columns is drawn thin, so it stays legible.
+    if (points > static_cast<std::size_t>(options.width)) {
+        style.lineWidth = 1;
+    }
+    return style;
+}
+
+QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options)
+{
+    QJ_PlotFigure result = QJ_MakePlotFrame(table, options);
+    if (!result.ok) {
+        return result;
+    }
+    const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);
+    // The band's edges and the error amounts were read last, after the y columns.
+    const std::size_t extras = options.band.size() + options.yerr.size();
+    const std::size_t plotted = table.series.size() >= extras ? table.series.size() - extras : 0;
+    // Every series shares the one x column.
+    const QJ_Values x(std::move(table.x));
+    for (std::size_t i = 0; i < plotted; ++i) {
+        QJ_CsvSeries &series = table.series[i];
+        const QJ_SeriesStyle style = QJ_PlotSeriesStyle(series.y.size(), options);
+        result.figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
+    }
+    std::size_t next = plotted;
+    if (!options.band.empty() && next + 2 <= table.series.size()) {
+        QJ_CsvSeries &low = table.series[next];
+        QJ_CsvSeries &high = table.series[next + 1];
+        QJ_SeriesStyle style;
+        style.color = result.figure.SeriesColor(0);
+        result.figure.FillBetween(low.name + " to " + high.name, x, std::move(low.y), std::move(high.y), style);
+        next += 2;
+    }
+    if (!options.yerr.empty() && plotted > 0 && next + options.yerr.size() <= table.series.size()) {
+        QJ_Values lower(std::move(table.series[next].y));
+        const QJ_Values upper = options.yerr.size() == 2 ? QJ_Values(std::move(table.series[next + 1].y)) : lower;
+        result.figure.SetErrorBars(0, QJ_ErrorBars::Y(lower, upper));
+    }
     return result;
 }

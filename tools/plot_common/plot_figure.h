@@ -19,3 +19,13 @@ QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options);
 
 // Moves the table's columns into the figure.
 QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &options);
+
+// The figure of a table without its series: titles, scales, categories and legend as
+// QJ_MakePlotFigure sets them for a table with that many series (the columns' values are not read;
+// its categories are taken).
+QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &options);
+
+// The kind series are drawn as.
+QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind);
+// The style of a series of points points.
+QJ_SeriesStyle QJ_PlotSeriesStyle(std::size_t points, const QJ_PlotOptions &options);

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <utility>
+
+#include "qj_divo/figure/qj_theme_file.h"
+#include "qj_divo/scales/qj_scale.h"
 
 const char *const QJ_PLOT_USAGE = "usage: qj_plot [OPTIONS] [FILE] -o OUTPUT (qj_plot --help for more)";
 
@@ -19,8 +25,11 @@ Options:
   -o, --output PATH        where to write; .png, .svg or .pdf by the extension. Required; give it
                            several times to write the same drawing to each path.
                              qj_plot data.csv -o chart.png -o chart.pdf
-  -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d.
+  -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d,
+                           area (filled to zero), stackedarea, steps, stems.
                              qj_plot -k bars sales.csv -o sales.png
+                             qj_plot -k stackedarea -x month energy.csv -o energy.png
+                             qj_plot -k steps -x time level.csv -o level.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
@@ -60,6 +69,18 @@ Options:
                              seq 10 | paste -d, - - | qj_plot --no-header -o pairs.png
       --aliased            pixel-exact rendering instead of antialiased.
                              qj_plot --aliased data.csv -o crisp.png
+      --band LO,HI         fill between two columns (names or indexes), beneath the y series, in
+                           the first series' colour.
+                             qj_plot -y forecast --band low,high forecast.csv -o forecast.png
+      --yerr COLUMN[,COLUMN]  error bars on the first y series: one column of amounts either
+                           way, or two (lower, upper).
+                             qj_plot -y mean --yerr sd trials.csv -o trials.png
+      --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
+                           (repeatable); --vline the same at an x value (a number or an ISO date).
+                             qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
+      --theme NAME|FILE    colours and fonts: light (default), dark, contrast (high contrast),
+                           print (greys), or a theme file of "role = value" lines.
+                             qj_plot --theme dark data.csv -o night.png
   -h, --help               this help.
       --version            the version.
 
@@ -80,6 +101,10 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stacked"), QJ_PlotKind::Stacked},
     std::pair{std::string_view("bars3d"), QJ_PlotKind::Bars3D},
     std::pair{std::string_view("stacked3d"), QJ_PlotKind::Stacked3D},
+    std::pair{std::string_view("area"), QJ_PlotKind::Area},
+    std::pair{std::string_view("stackedarea"), QJ_PlotKind::StackedArea},
+    std::pair{std::string_view("steps"), QJ_PlotKind::Steps},
+    std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
 };
 
 constexpr std::array kLegends = {
@@ -142,6 +167,30 @@ private:
     QJ_PlotCommand command_;
     bool inputGiven_ = false;
 };
+
+// VALUE[:LABEL]: a number, or an ISO date or date-time (its day number), then the label. A date's
+// time holds colons, so the label follows the first colon after which the rest is no valid value.
+std::optional<QJ_PlotReference> ReadReference(const std::string &text)
+{
+    const auto valueOf = [](std::string_view part) -> std::optional<double> {
+        const std::string number(part);
+        char *end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        if (!number.empty() && end == number.c_str() + number.size() && std::isfinite(value)) {
+            return value;
+        }
+        const QJ_IsoDateTime date = QJ_ParseIsoDateTime(part);
+        return date.ok ? std::optional<double>(date.day) : std::nullopt;
+    };
+    for (std::size_t colon = text.size();; colon = text.rfind(':', colon - 1)) {
+        if (const auto value = valueOf(std::string_view(text).substr(0, colon))) {
+            return QJ_PlotReference{*value, colon < text.size() ? text.substr(colon + 1) : std::string()};
+        }
+        if (colon == 0 || colon == std::string::npos || text.rfind(':', colon - 1) == std::string::npos) {
+            return std::nullopt;
+        }
+    }
+}
 
 bool CommandReader::Fail(std::string message)
 {
@@ -206,6 +255,18 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         options.header = false;
         return true;
     }
+    if (option == "--hline" || option == "--vline") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const auto reference = ReadReference(value);
+        if (!reference) {
+            return Fail(std::string(option) + " '" + value +
+                        "': expected VALUE[:LABEL], VALUE a number or an ISO date");
+        }
+        (option == "--hline" ? options.hlines : options.vlines).push_back(*reference);
+        return true;
+    }
     if (option == "-o" || option == "--output") {
         if (!Value(option, attached, value)) {
             return false;
@@ -225,7 +286,11 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         const auto kind = Lookup(kKinds, value);
         if (!kind) {
-            return Fail("unknown kind '" + value + "' (line, points, linepoints, bars, stacked, bars3d, stacked3d)");
+            std::string names;
+            for (const auto &[name, known] : kKinds) {
+                names += (names.empty() ? "" : ", ") + std::string(name);
+            }
+            return Fail("unknown kind '" + value + "' (" + names + ")");
         }
         options.kind = *kind;
         return true;
@@ -240,10 +305,11 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         options.x = value;
         return true;
     }
-    if (option == "-y" || option == "--y") {
+    if (option == "-y" || option == "--y" || option == "--band" || option == "--yerr") {
         if (!Value(option, attached, value)) {
             return false;
         }
+        std::vector<std::string> columns;
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = value.find(',', start);
@@ -251,12 +317,26 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             if (column.empty()) {
                 return Fail(std::string(option) + " '" + value + "': an empty column name");
             }
-            options.y.push_back(column);
+            columns.push_back(column);
             if (comma == std::string::npos) {
-                return true;
+                break;
             }
             start = comma + 1;
         }
+        if (option == "--band") {
+            if (columns.size() != 2) {
+                return Fail("--band '" + value + "': expected LO,HI, two columns");
+            }
+            options.band = std::move(columns);
+        } else if (option == "--yerr") {
+            if (columns.size() > 2) {
+                return Fail("--yerr '" + value + "': expected one column, or two (lower,upper)");
+            }
+            options.yerr = std::move(columns);
+        } else {
+            options.y.insert(options.y.end(), columns.begin(), columns.end());
+        }
+        return true;
     }
     if (option == "--size") {
         if (!Value(option, attached, value)) {
@@ -312,6 +392,25 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             return Fail("unknown legend place '" + value + "' (auto, none, inside, outside)");
         }
         options.legend = *legend;
+        return true;
+    }
+    if (option == "--theme") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (std::optional<QJ_Theme> named = QJ_Theme::Named(value)) {
+            options.theme = std::move(named);
+            return true;
+        }
+        // What is not a name and could not be one of a file either is taken for a mistyped name.
+        QJ_ThemeResult read = QJ_ReadThemeFile(value);
+        if (!read.theme && value.find_first_of("./") == std::string::npos && !std::filesystem::exists(value)) {
+            return Fail("--theme: unknown theme '" + value + "' (light, dark, contrast, print, or a theme file)");
+        }
+        if (!read.theme) {
+            return Fail("--theme: " + read.error);
+        }
+        options.theme = std::move(read.theme);
         return true;
     }
     if (option == "--delimiter") {

@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/scales/qj_label_format.h"
 #include "qj_divo/scales/qj_time_zone.h"
 
-enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D };
+enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
+
+// A reference line asked for with --hline or --vline: its value (a number, or an ISO date's day
+// number) and label.
+struct QJ_PlotReference {
+    double value = 0;
+    std::string label;
+};
 
 struct QJ_PlotOptions {
     std::string input = "-";           // a path, or "-" for standard input
@@ -35,6 +43,11 @@ struct QJ_PlotOptions {
     std::optional<char> delimiter;
     bool header = true;
     bool aliased = false;
+    std::vector<std::string> band;         // none, or the lower and upper columns filled between
+    std::vector<std::string> yerr;         // none, one column of amounts either way, or lower and upper
+    std::vector<QJ_PlotReference> hlines;  // across the plot at y values
+    std::vector<QJ_PlotReference> vlines;  // across the plot at x values
+    std::optional<QJ_Theme> theme;         // none: the figure's own look
     bool help = false;
     bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "plot_options.h"
 #include "plot_output.h"
 #include "qj_divo/csv/csv_chart_reader.h"
+#include "stream_plot.h"
 
 namespace {
 
@@ -49,23 +50,43 @@ int Run(const std::vector<std::string> &arguments)
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
     QJ_CsvChartOptions reading = QJ_PlotReading(options);
     reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
-    QJ_CsvResult data = QJ_ReadCsvFile(options.input, reading);
+    const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
+    // Lines from a regular file are read twice in bounded memory; anything else is read whole.
+    QJ_StreamedPlot streamed;
+    if (QJ_PlotStreams(options)) {
+        // Texts are measured between the reads, once the fonts are loaded.
+        streamed = QJ_StreamPlot(options, reading, [&fonts] { fonts.reset(); });
+    }
+    if (streamed.outcome == QJ_StreamOutcome::NotStreamed) {
+        streamed.read = QJ_ReadCsvFile(options.input, reading);
+    }
+    QJ_CsvResult &data = streamed.read;
     if (!data.ok) {
         std::fprintf(stderr, "qj_plot: %s\n", data.error.Text().c_str());
         return kExitData;
     }
-    const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
     if (data.table.yColumnsLeft > 0) {
         std::fprintf(stderr, "qj_plot: %s: drawing the first %zu of %zu y columns; choose others with -y\n",
                      source.c_str(), data.table.series.size(), data.table.series.size() + data.table.yColumnsLeft);
     }
-    QJ_PlotFigure plot = QJ_MakePlotFigure(std::move(data.table), options);
-    if (!plot.ok) {
-        std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), plot.error.c_str());
+    if (streamed.outcome == QJ_StreamOutcome::NotStreamed) {
+        streamed.plot = QJ_MakePlotFigure(std::move(data.table), options);
+    }
+    if (!streamed.plot.ok) {
+        std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), streamed.plot.error.c_str());
         return kExitData;
     }
     fonts.reset();
-    const std::vector<QJ_PlotOutputFailure> failures = QJ_WritePlotOutputs(plot.figure, options.outputs);
+    std::vector<QJ_PlotOutputFailure> failures;
+    if (streamed.outcome == QJ_StreamOutcome::Drawn) {
+        for (std::size_t i = 0; i < options.outputs.size(); ++i) {
+            const std::vector<QJ_PlotOutputFailure> failed =
+                QJ_WritePlotOutputs(streamed.figures[i], {options.outputs[i]});
+            failures.insert(failures.end(), failed.begin(), failed.end());
+        }
+    } else {
+        failures = QJ_WritePlotOutputs(streamed.plot.figure, options.outputs);
+    }
     for (const QJ_PlotOutputFailure &failure : failures) {
         std::fprintf(stderr, "qj_plot: %s: cannot write: %s\n", failure.path.c_str(), failure.reason.c_str());
     }

@@ -3,14 +3,21 @@
 
 #include "qj_divo/device/line_geometry.h"
 
-void QJ_CairoContextState::ApplySource(cairo_t *context, unsigned long color)
+void QJ_CairoContextState::ApplySource(cairo_t *context, unsigned long ink)
 {
-    if (color_ != color) {
-        cairo_set_source_rgb(context, static_cast<double>(color & 0xFF) / 255.0,
-                             static_cast<double>((color >> 8) & 0xFF) / 255.0,
-                             static_cast<double>((color >> 16) & 0xFF) / 255.0);
-        color_ = color;
+    if (sourceSet_ && color_ == ink) {
+        return;
     }
+    const double red = static_cast<double>(ink & 0xFF) / 255.0;
+    const double green = static_cast<double>((ink >> 8) & 0xFF) / 255.0;
+    const double blue = static_cast<double>((ink >> 16) & 0xFF) / 255.0;
+    if (QJ_InkOpaque(ink)) {
+        cairo_set_source_rgb(context, red, green, blue);
+    } else {
+        cairo_set_source_rgba(context, red, green, blue, static_cast<double>(QJ_InkAlpha(ink)) / 255.0);
+    }
+    color_ = ink;
+    sourceSet_ = true;
 }
 
 void QJ_CairoContextState::ApplyFillRule(cairo_t *context, cairo_fill_rule_t rule)

@@ -13,10 +13,11 @@ public:
     // Forgets every setting: the next Apply of each sets it again.
     void Reset() { *this = QJ_CairoContextState{}; }
 
-    // The source: a COLORREF (0x00BBGGRR, the low 24 bits).
-    void ApplySource(cairo_t *context, unsigned long color);
+    // The source: an ink (QJ_Ink: a COLORREF with its transparency in the top byte; an opaque ink
+    // is the COLORREF itself and sets an opaque source).
+    void ApplySource(cairo_t *context, unsigned long ink);
     // The source was set to something other than a colour (a hatch tile).
-    void ForgetSource() { color_ = unknownColor; }
+    void ForgetSource() { sourceSet_ = false; }
     // The line settings of pen: a width of 1 has butt ends and mitre joins, wider pens round ones;
     // the dash pattern of the pen style starts at dashOffset pixels into its period. A setting with
     // an offset is not remembered, so the next line without one sets the pattern again.
@@ -27,8 +28,9 @@ public:
     void ForgetFont() { fontSet_ = false; }
 
 private:
-    static constexpr unsigned long unknownColor = 0xFFFFFFFFUL;
-    unsigned long color_ = unknownColor;
+    // Every 32-bit ink is a colour, so whether one is set is told apart.
+    bool sourceSet_ = false;
+    unsigned long color_ = 0;
     bool lineSettingsSet_ = false;
     int width_ = 0;
     int style_ = 0;

@@ -124,41 +124,25 @@ void QJ_CairoDevice::SetPixel(int x, int y, unsigned long color)
     if (left + 1 <= visible_.left || left >= visible_.right || top + 1 <= visible_.top || top >= visible_.bottom) {
         return;
     }
-    if (parts_->fast.AddPixel(x, y, color & QJ_COLORREF_MASK)) {
+    const unsigned long ink = QJ_Ink(color & QJ_COLORREF_MASK, SelectedPen().alpha);
+    if (parts_->fast.AddPixel(x, y, ink)) {
         return;
     }
     QJ_ClipBox cut;
     if (!QJ_BoxWithin(geometry_, {x, y, x, y}, cut)) {
         return;
     }
+    // A translucent pixel is drawn on its own, after what the fast path holds.
+    parts_->fast.Flush();
     cairo_rectangle(context_, cut.left, cut.top, cut.right - cut.left, cut.bottom - cut.top);
-    parts_->told.ApplySource(context_, color & QJ_COLORREF_MASK);
+    parts_->told.ApplySource(context_, ink);
     parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_WINDING);
     cairo_fill(context_);
 }
 
-void QJ_CairoDevice::LineTo(int x, int y)
+bool QJ_CairoDevice::ContinueRun(loc from, loc to)
 {
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    // The common case of a dense series first: the line continues the run.
-    if (parts_->fast.ContinueRun(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_CairoDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
+    return parts_->fast.ContinueRun(from, to);
 }
 
 void QJ_CairoDevice::PenChanged(const QJ_Pen &previous)
@@ -190,13 +174,10 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
     if (parts_->fast.AddDashedLine(from, to, visible_)) {
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, so that none is stroked where
-    // it cannot be seen; a solid line is one piece and may reach as far as the margin.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (dashOffset == 0 && parts_->fast.AddWholePixelLine(from, to, start, end)) {
@@ -208,14 +189,9 @@ void QJ_CairoDevice::AddSegment(loc from, loc to)
 void QJ_CairoDevice::StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset)
 {
     parts_->fast.Flush();
-    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplySource(context_, PenInk());
     parts_->told.ApplyLineSettings(context_, SelectedPen(), dashOffset);
     cairo_move_to(context_, start.x, start.y);
     cairo_line_to(context_, end.x, end.y);
     cairo_stroke(context_);
-}
-
-QJ_ClipBox QJ_CairoDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

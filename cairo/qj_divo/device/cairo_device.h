@@ -10,6 +10,7 @@
 
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_device.h"
 #include "qj_divo/device/line_geometry.h"
 
 // How the cairo device renders edges.
@@ -62,6 +63,14 @@ enum class QJ_CairoRendering {
 // recording surfaces they are vector lines clipped to the figure. A polygon of fewer than three
 // points is only its outline. Colours are COLORREFs (0x00BBGGRR); only the low 24 bits count.
 //
+// Opacity. Pens and brushes below QJ_ALPHA_OPAQUE lay their colour over what is there (cairo's
+// source-over, straight into SVG and PDF as an opacity); text and pixels take the pen's. A
+// translucent solid chain (Polyline, PolylineTo, a figure's outline) is one stroke, its segments
+// joined as the pen joins them (mitres for one pixel, round joins wider), so the colour is laid
+// once where they meet; LineTo calls one by one, dashed lines and chains reaching far beyond the
+// surface are stroked a segment at a time, laying it twice on shared end pixels. A translucent
+// figure's fill shows through its outline. Opaque drawing is what it was without the opacity.
+//
 // Curves. PolyBezier draws floor((count - 1) / 3) cubic curves from points[0], each ending
 // where the next starts; fewer than four points draw nothing. Curves are outlines, not filled.
 //
@@ -106,6 +115,26 @@ enum class QJ_CairoRendering {
 // internal buffers have grown to the largest figure and text, and nothing is kept per point of a
 // series.
 //
+// Images (DrawImage). Drawn over the visible part of the destination only, nearest neighbour,
+// each pixel opaque. On image surfaces whose user pixels are whole device pixels (no scale, a
+// whole-pixel translation) the visible destination pixels are filled from the source by
+// QJ_NearestSource into an image of their own, painted once: the pixels the device context's
+// default paints, at a cost that follows the visible pixels. SVG has no way to tell its viewers to
+// take the nearest pixel (they smooth an enlarged image), so on SVG surfaces the image is made
+// the same way, at the visible destination's user pixels (when neither side has more than
+// maxSvgImageSide), and embedded as one image. Elsewhere (PDF, PostScript and recording surfaces,
+// scaled or turned contexts, and the reference rendering) the source pixels the visible
+// destination shows become one cairo image, placed over the destination with cairo's nearest
+// filter (CAIRO_FILTER_NEAREST), so PDF embeds one image (marked not to be smoothed). On image
+// surfaces cairo's filter gives the rule's pixels but for centres exactly on an edge between
+// source pixels at scales its 16.16 fixed point does not hold exactly (2/3, say), which it may
+// give to either pixel. Along a side where the image has more pixels across the visible
+// destination than it has user pixels, or (on image surfaces, where the fixed point would place
+// the edges of a far enlarged image pixels off) a source pixel spans more than
+// QJ_IMAGE_MAX_ENLARGEMENT user pixels, the image is first scaled to the user pixels by the rule
+// (QJ_ImageAxisOf): no output holds more pixels than its destination shows. At most maxImageSide
+// pixels a side are handed to cairo (cairo's own limit), scaled to it by the same rule.
+//
 // Rendering. QJ_CairoRendering::Reference draws every call on its own the moment it comes,
 // every line segment and pixel with its own cairo stroke or fill, through cairo only: the plain
 // way of drawing, which the tests compare the fast one (QJ_CairoRendering::Fast, the default) with.
@@ -121,11 +150,15 @@ enum class QJ_CairoRendering {
 struct QJ_CairoDeviceParts;
 struct QJ_PointD;
 
-class QJ_CairoDevice : public QJ_DeviceContext {
+class QJ_CairoDevice : public QJ_LineDevice<QJ_CairoDevice> {
 public:
     static constexpr int maxPenWidth = 4096;
     static constexpr int maxFontHeight = 2048;
     static constexpr std::size_t maxTextLength = 4096;
+    // The largest side of an image handed to cairo (the largest cairo image surface).
+    static constexpr int maxImageSide = 32767;
+    // The largest side of an image an SVG holds at its destination's pixels.
+    static constexpr int maxSvgImageSide = 2048;
     // Lines of one pen, and boxes of one colour, gathered into one cairo path at most.
     static constexpr int lineBatchSize = 2048;
     static constexpr int pixelBatchSize = 4096;
@@ -136,12 +169,11 @@ public:
     ~QJ_CairoDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void LineTo(int x, int y) override;
-    void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
@@ -167,18 +199,26 @@ protected:
     void FontChanged(const QJ_Font &previous) override;
 
 private:
+    friend class QJ_LineDevice<QJ_CairoDevice>;
+
     void ReadVisibleArea();
-    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
-    // Where lines of the current pen run within their pixels: centres for odd widths, corners for even.
-    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
 
     // Lines.
+    // A LineTo that continues the fast path's run of one-pixel lines only widens it.
+    bool ContinueRun(loc from, loc to);
     // A line of the current pen: taken by the fast path, or a segment of its own.
     void AddLine(loc from, loc to);
     void AddSegment(loc from, loc to);
     void StrokeAlone(QJ_PointD start, QJ_PointD end, double dashOffset);
-    // Where dashed lines are cut: the visible area enlarged by the pen's reach.
-    QJ_ClipBox DashGeometry() const;
+    // The base's Polyline: a chain in a translucent solid pen as one stroke (StrokeTranslucentChain).
+    bool StrokeChain(loc first, const loc *points, int count)
+    {
+        return StrokeTranslucentChain(first, points, count, false);
+    }
+    // A chain from first through the points in a translucent solid pen, closed back to first when
+    // closed, as one stroke; false, drawing nothing, for an opaque or dashed pen, a chain of one
+    // point, or one that reaches beyond geometry.
+    bool StrokeTranslucentChain(loc first, const loc *points, int count, bool closed);
 
     // Figures.
     bool AppendPolygonPath(const loc *points, int count, double offset);
@@ -202,7 +242,7 @@ private:
 
     bool vectorTarget_ = false;  // the context draws on a PDF, SVG, PostScript or recording surface
     cairo_pattern_t *hatchTiles_[6] = {};
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
     // The font, the fast path, what cairo has been told and the reused lists.
     std::unique_ptr<QJ_CairoDeviceParts> parts_;
 };

@@ -8,7 +8,8 @@ void QJ_CairoDevice::PolylineTo(const loc *points, int count)
     if (points == nullptr || count <= 0) {
         return;
     }
-    if (parts_->fast.AddWideChain(KeptPosition(), points, count)) {
+    if (parts_->fast.AddWideChain(KeptPosition(), points, count) ||
+        (PenVisible() && StrokeTranslucentChain(KeptPosition(), points, count, false))) {
         KeepPosition(points[count - 1]);
         return;
     }

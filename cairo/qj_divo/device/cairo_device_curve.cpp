@@ -26,7 +26,7 @@ void QJ_CairoDevice::PolyBezier(const loc *points, int count)
                 break;
         }
     }
-    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplySource(context_, PenInk());
     parts_->told.ApplyLineSettings(context_, SelectedPen(), 0);
     cairo_stroke(context_);
 }

@@ -76,7 +76,7 @@ void QJ_CairoDevice::FillPath()
 {
     parts_->told.ApplyFillRule(context_, CAIRO_FILL_RULE_EVEN_ODD);
     if (SelectedBrush().style == QJ_BRUSH_SOLID) {
-        parts_->told.ApplySource(context_, SelectedBrush().color);
+        parts_->told.ApplySource(context_, BrushInk());
         cairo_fill(context_);
         return;
     }
@@ -86,6 +86,9 @@ void QJ_CairoDevice::FillPath()
 void QJ_CairoDevice::OutlinePolygon(const loc *points, int count)
 {
     if (!PenVisible()) {
+        return;
+    }
+    if (count > 2 && StrokeTranslucentChain(points[0], points + 1, count - 1, true)) {
         return;
     }
     for (int i = 0; i < count; ++i) {

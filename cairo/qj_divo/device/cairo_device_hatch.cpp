@@ -31,14 +31,14 @@ bool Has(int style, int single, int combined)
 void QJ_CairoDevice::FillHatched()
 {
     if (!vectorTarget_) {
-        // One tile per style, made again when the style is used in another colour.
+        // One tile per style, made again when the style is used in another colour or opacity.
         cairo_pattern_t *&tile = hatchTiles_[SelectedBrush().style];
-        if (tile == nullptr || hatchColors_[SelectedBrush().style] != SelectedBrush().color) {
+        if (tile == nullptr || hatchInks_[SelectedBrush().style] != BrushInk()) {
             if (tile != nullptr) {
                 cairo_pattern_destroy(tile);
             }
-            tile = QJ_CreateHatchTile(SelectedBrush().style, SelectedBrush().color);
-            hatchColors_[SelectedBrush().style] = SelectedBrush().color;
+            tile = QJ_CreateHatchTile(SelectedBrush().style, BrushInk());
+            hatchInks_[SelectedBrush().style] = BrushInk();
         }
         cairo_set_source(context_, tile);
         parts_->told.ForgetSource();
@@ -61,7 +61,7 @@ void QJ_CairoDevice::FillHatched()
     }
     const int style = SelectedBrush().style;
     // The source is set before the save, so it stays what the device believes it is.
-    parts_->told.ApplySource(context_, SelectedBrush().color);
+    parts_->told.ApplySource(context_, BrushInk());
     cairo_save(context_);
     cairo_clip(context_);
 

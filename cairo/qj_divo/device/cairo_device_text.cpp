@@ -50,7 +50,7 @@ void QJ_CairoDevice::TextOut(int x, int y, const char *text, std::size_t length)
     const double originY = placement.originY;
 
     parts_->fast.Flush();
-    parts_->told.ApplySource(context_, SelectedPen().color);
+    parts_->told.ApplySource(context_, PenInk());
     // Pango sets the font of every run it draws on the context itself.
     parts_->told.ForgetFont();
     if (horizontal) {

@@ -11,7 +11,7 @@
 
 QJ_CairoFastPath::QJ_CairoFastPath(bool enabled, cairo_t *context, QJ_CairoContextState &told,
                                    const QJ_ClipBox &geometry)
-    : enabled_(enabled), context_(context), told_(told), geometry_(geometry), runLines_(enabled)
+    : enabled_(enabled), context_(context), told_(told), geometry_(geometry), opaquePen_(enabled), runLines_(enabled)
 {
 }
 
@@ -42,8 +42,11 @@ void QJ_CairoFastPath::SelectPen(const QJ_Pen &pen)
         Flush();
     }
     pen_ = pen;
-    runLines_ = enabled_ && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
-    wideChains_ = enabled_ && pen_.width > 1 && pen_.style == QJ_PEN_SOLID;
+    // Runs, joined chains, batches and direct writes cover each pixel once in an opaque colour;
+    // translucent lines are left to the device.
+    opaquePen_ = enabled_ && pen_.alpha == QJ_ALPHA_OPAQUE;
+    runLines_ = opaquePen_ && pen_.width == 1 && pen_.style == QJ_PEN_SOLID;
+    wideChains_ = opaquePen_ && pen_.width > 1 && pen_.style == QJ_PEN_SOLID;
 }
 
 bool QJ_CairoFastPath::AddWideChain(loc position, const loc *points, int count)
@@ -117,7 +120,7 @@ bool QJ_CairoFastPath::AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_P
     // Only one-pixel lines along a row or column share a path: they cover whole pixels, so
     // drawing them together paints what drawing them one by one does. cairo's aliased
     // rasteriser paints stray pixels where slanted lines of one path cross.
-    if (!enabled_ || pen_.width != 1 || (from.x != to.x && from.y != to.y)) {
+    if (!opaquePen_ || pen_.width != 1 || (from.x != to.x && from.y != to.y)) {
         return false;
     }
     // The same line again in one batch paints nothing new: a grid of more lines than pixels
@@ -137,8 +140,8 @@ bool QJ_CairoFastPath::AddWholePixelLine(loc from, loc to, QJ_PointD start, QJ_P
 
 bool QJ_CairoFastPath::AddDashedLine(loc from, loc to, const QJ_ClipBox &visible)
 {
-    if (!wholePixelDashes_ || pen_.width != 1 || pen_.style == QJ_PEN_SOLID || pen_.style == QJ_PEN_NULL ||
-        (from.x != to.x && from.y != to.y)) {
+    if (!wholePixelDashes_ || !opaquePen_ || pen_.width != 1 || pen_.style == QJ_PEN_SOLID ||
+        pen_.style == QJ_PEN_NULL || (from.x != to.x && from.y != to.y)) {
         return false;
     }
     // A line of one point lies along a row, as cairo strokes it.
@@ -190,7 +193,7 @@ bool QJ_CairoFastPath::AddDashedLine(loc from, loc to, const QJ_ClipBox &visible
 
 bool QJ_CairoFastPath::AddPixel(int x, int y, unsigned long color)
 {
-    if (!enabled_) {
+    if (!enabled_ || !QJ_InkOpaque(color)) {
         return false;
     }
     EndRun();

@@ -90,7 +90,8 @@ public:
     // A one-pixel dashed line from-to along a row or column, painted where it meets visible (the
     // area the surface shows); false for any other line or where dashes are not painted so.
     bool AddDashedLine(loc from, loc to, const QJ_ClipBox &visible);
-    // The pixel (x, y) in a COLORREF: into the image or the batch of boxes.
+    // The pixel (x, y) in an opaque ink (a COLORREF): into the image or the batch of boxes; false
+    // for a translucent one.
     bool AddPixel(int x, int y, unsigned long color);
     // A rectangle of whole pixels in a solid brush and a one-pixel solid or the null pen (see
     // QJ_CairoDevice::Polygon): into the image, or as one box where it has one colour.
@@ -127,10 +128,12 @@ private:
     QJ_Pen pen_;
     bool vectorTarget_ = false;
     bool svgTarget_ = false;
-    // The pen is one pixel wide and solid: its lines make runs.
+    // The pen is opaque (and the fast path enabled): its lines may be batched and written directly.
+    bool opaquePen_ = false;
+    // The pen is one pixel wide, solid and opaque: its lines make runs.
     bool runLines_;
     QJ_LineRun run_;
-    // The pen is solid and wider than one pixel: its chains are joined.
+    // The pen is solid, opaque and wider than one pixel: its chains are joined.
     bool wideChains_ = false;
     QJ_CairoJoinedLines joined_;
     QJ_CairoRaster raster_;

@@ -4,20 +4,24 @@
 #include <cstdint>
 #include <cstring>
 
-cairo_pattern_t *QJ_CreateHatchTile(int style, unsigned long color)
+#include "qj_divo/device/device_context.h"
+
+cairo_pattern_t *QJ_CreateHatchTile(int style, unsigned long ink)
 {
     cairo_surface_t *tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, QJ_HATCH_SPACING, QJ_HATCH_SPACING);
     cairo_surface_flush(tile);
     unsigned char *data = cairo_image_surface_get_data(tile);
     if (data != nullptr) {
-        // Opaque ARGB32 is 0xFFRRGGBB; a COLORREF is 0x00BBGGRR.
-        const std::uint32_t opaque = 0xFF000000U | (static_cast<std::uint32_t>(color & 0xFF) << 16) |
-                                     static_cast<std::uint32_t>(color & 0xFF00) |
-                                     static_cast<std::uint32_t>((color >> 16) & 0xFF);
+        // ARGB32 is 0xAARRGGBB with the colour multiplied by the alpha; a COLORREF is 0x00BBGGRR.
+        const std::uint32_t alpha = static_cast<std::uint32_t>(QJ_InkAlpha(ink));
+        const auto channel = [alpha](unsigned long value) {
+            return (static_cast<std::uint32_t>(value & 0xFF) * alpha + 127) / 255;
+        };
+        const std::uint32_t ink32 = alpha << 24 | channel(ink) << 16 | channel(ink >> 8) << 8 | channel(ink >> 16);
         const int stride = cairo_image_surface_get_stride(tile);
         for (int y = 0; y < QJ_HATCH_SPACING; ++y) {
             for (int x = 0; x < QJ_HATCH_SPACING; ++x) {
-                const std::uint32_t pixel = QJ_HatchCovers(style, x, y) ? opaque : 0;
+                const std::uint32_t pixel = QJ_HatchCovers(style, x, y) ? ink32 : 0;
                 std::memcpy(data + y * stride + 4 * x, &pixel, sizeof pixel);
             }
         }

@@ -13,6 +13,7 @@
 #include "qj_divo/csv/csv_input.h"
 #include "qj_divo/csv/csv_number.h"
 #include "qj_divo/csv/csv_records.h"
+#include "qj_divo/csv/csv_table_scan.h"
 #include "qj_divo/csv/csv_text.h"
 #include "qj_divo/csv/double_chunks.h"
 
@@ -32,6 +33,12 @@ public:
 
     QJ_CsvResult Read();
 
+    // What the record loop (QJ_CsvReadRows) asks of the reader.
+    bool AddRow();
+    bool UseBlocks() const;
+    QJ_CsvBlockStep ReadBlock();
+    bool Fail(QJ_CsvError error);
+
 private:
     // Reads the first record and chooses the columns; without a header it is also the first row.
     bool ReadFirstRecord();
@@ -42,14 +49,12 @@ private:
     std::string ColumnName(const QJ_CsvHeaderScan &scan, std::size_t index);
     // Which fields each record keeps: x, the y columns and the first one too many.
     void ChooseKeptFields();
-    bool AddRow();
-    bool UseBlocks() const;
-    QJ_CsvBlockStep ReadBlock();
+    // With a sink: hands it the rows held, once there are at least least of them.
+    void Flush(std::size_t least);
     bool AddX(const QJ_CsvField &field);
     bool AddY(const QJ_CsvField &field, std::size_t series);
     // The field's text, with doubled quotes made single in scratch_ when it has any.
     std::string_view Text(const QJ_CsvField &field);
-    bool Fail(QJ_CsvError error);
     bool FailAt(const QJ_CsvField &field, const char *at, std::string message);
     bool FailAtField(const QJ_CsvField &field, std::string message);
     bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
@@ -72,7 +77,13 @@ private:
     QJ_CsvKindColumn x_{"x value", ""};
     std::vector<QJ_DoubleChunks> y_;
     std::vector<QJ_CsvBlockOutput> blockOutputs_;
+    std::size_t rows_ = 0;
+    std::vector<double> sinkX_;  // the rows held for the sink, reused
+    std::vector<std::vector<double>> sinkY_;
 };
+
+// Rows read one record at a time are handed to a sink in batches of this many.
+constexpr std::size_t kSinkBatchRows = 4096;
 
 bool TableReader::UseBlocks() const
 {
@@ -90,13 +101,21 @@ QJ_CsvBlockStep TableReader::ReadBlock()
     plan.xIndex = xIndex_;
     plan.yIndices = yIndices_;
     plan.xKind = x_.Kind();
-    const auto take = [this](const QJ_CsvBlockOutput &output) {
+    // The rows read one at a time before this block go first.
+    Flush(1);
+    std::vector<QJ_CsvRows> batches;
+    const auto take = [this, &batches](const QJ_CsvBlockOutput &output) {
+        rows_ += output.x.size();
+        if (output.sawTime) {
+            x_.SawTime();
+        }
+        if (options_.sink != nullptr) {
+            batches.push_back({&output.x, &output.y});
+            return;
+        }
         x_.Values().Append(output.x.data(), output.x.size());
         for (std::size_t i = 0; i < y_.size(); ++i) {
             y_[i].Append(output.y[i].data(), output.y[i].size());
-        }
-        if (output.sawTime) {
-            x_.SawTime();
         }
     };
     QJ_CsvError error;
@@ -104,6 +123,8 @@ QJ_CsvBlockStep TableReader::ReadBlock()
                                                  blockOutputs_, take, error);
     if (step == QJ_CsvBlockStep::Failed) {
         Fail(std::move(error));
+    } else if (!batches.empty()) {
+        options_.sink->Take(batches);
     }
     return step;
 }
@@ -137,43 +158,16 @@ std::string_view TableReader::Text(const QJ_CsvField &field)
 
 QJ_CsvResult TableReader::Read()
 {
-    char delimiter = ',';
     QJ_CsvError error;
-    if (!records_.Start(delimiter, error)) {
+    if (!QJ_CsvStartTable(records_, options_, result_.table.delimiter, error)) {
         Fail(std::move(error));
         return std::move(result_);
     }
-    if (options_.delimiter) {
-        delimiter = *options_.delimiter;
-        records_.SetDelimiter(delimiter);
-    }
-    result_.table.delimiter = delimiter;
-    if (!ReadFirstRecord()) {
+    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
     }
-    for (;;) {
-        if (UseBlocks()) {
-            const QJ_CsvBlockStep block = ReadBlock();
-            if (block == QJ_CsvBlockStep::Failed) {
-                return std::move(result_);
-            }
-            if (block == QJ_CsvBlockStep::Again) {
-                continue;
-            }
-        }
-        const QJ_CsvStep step = records_.Next(record_, error);
-        if (step == QJ_CsvStep::Error) {
-            Fail(std::move(error));
-            return std::move(result_);
-        }
-        if (step == QJ_CsvStep::End) {
-            break;
-        }
-        if (!AddRow()) {
-            return std::move(result_);
-        }
-    }
-    if (x_.Values().Size() == 0) {
+    Flush(1);
+    if (rows_ == 0) {
         Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
         return std::move(result_);
     }
@@ -185,6 +179,7 @@ QJ_CsvResult TableReader::Read()
         table.series.push_back(QJ_CsvSeries{std::move(yNames_[i]), y_[i].Release()});
     }
     table.xName = std::move(xName_);
+    table.rows = rows_;
     result_.ok = true;
     return std::move(result_);
 }
@@ -206,9 +201,14 @@ bool TableReader::ReadFirstRecord()
     };
     wanted(options_.x);
     std::for_each(options_.y.begin(), options_.y.end(), wanted);
-    // With y empty: the first mostY columns but x, which may lie among them.
+    std::for_each(options_.also.begin(), options_.also.end(), wanted);
+    // With y empty: the first mostY columns but x and the columns read after them, which may lie
+    // among them.
     const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
-    const std::size_t keepBelow = !options_.y.empty() ? 0 : mostY == static_cast<std::size_t>(-1) ? mostY : mostY + 1;
+    const std::size_t among = 1 + options_.also.size();
+    const std::size_t keepBelow = !options_.y.empty()                             ? 0
+                                  : mostY >= static_cast<std::size_t>(-1) - among ? static_cast<std::size_t>(-1)
+                                                                                  : mostY + among;
     QJ_CsvHeaderScan scan(keepBelow, std::move(numbered), names);
     if (!ReadHeader(scan) || !ChooseColumns(scan)) {
         return false;
@@ -234,17 +234,8 @@ bool TableReader::ReadFirstRecord()
 bool TableReader::ReadHeader(QJ_CsvHeaderScan &scan)
 {
     QJ_CsvError error;
-    record_.visitor = &scan;
-    const QJ_CsvStep step = records_.Next(record_, error);
-    record_.visitor = nullptr;
-    if (step == QJ_CsvStep::Error) {
+    if (!QJ_CsvReadFirstRecord(records_, record_, scan, options_.header, name_, error)) {
         return Fail(std::move(error));
-    }
-    if (step == QJ_CsvStep::End) {
-        return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
-    }
-    if (options_.header && scan.InvalidField() != nullptr) {
-        return FailAt(*scan.InvalidField(), scan.InvalidAt(), "column name is not valid UTF-8");
     }
     width_ = record_.count;
     return true;
@@ -296,17 +287,30 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
     if (!FindColumn(scan, options_.x, xIndex_)) {
         return false;
     }
+    std::vector<std::size_t> also;
+    for (const std::string &wanted : options_.also) {
+        std::size_t index = 0;
+        if (!FindColumn(scan, wanted, index)) {
+            return false;
+        }
+        also.push_back(index);
+    }
     if (options_.y.empty()) {
         const std::size_t mostY = std::max<std::size_t>(options_.mostY, 1);
         for (std::size_t i = 0; i < width_ && yIndices_.size() < mostY; ++i) {
-            if (i != xIndex_) {
+            if (i != xIndex_ && std::find(also.begin(), also.end(), i) == also.end()) {
                 yIndices_.push_back(i);
             }
         }
         if (width_ == 1) {
             return Fail(QJ_CsvError{name_, 1, 1, "no y column: the table has only the x column"});
         }
-        result_.table.yColumnsLeft = width_ - 1 - yIndices_.size();
+        // The columns left untaken: those but x and the ones read after, beyond mostY.
+        std::vector<std::size_t> besides = also;
+        besides.push_back(xIndex_);
+        std::sort(besides.begin(), besides.end());
+        besides.erase(std::unique(besides.begin(), besides.end()), besides.end());
+        result_.table.yColumnsLeft = width_ - besides.size() - yIndices_.size();
     }
     for (const std::string &wanted : options_.y) {
         std::size_t index = 0;
@@ -315,12 +319,16 @@ bool TableReader::ChooseColumns(const QJ_CsvHeaderScan &scan)
         }
         yIndices_.push_back(index);
     }
+    if (yIndices_.empty() && !also.empty()) {
+        return Fail(QJ_CsvError{name_, 1, 1, "no y column beside x and the band or error columns"});
+    }
+    yIndices_.insert(yIndices_.end(), also.begin(), also.end());
     xName_ = ColumnName(scan, xIndex_);
     for (std::size_t index : yIndices_) {
         yNames_.push_back(ColumnName(scan, index));
     }
     y_.resize(yIndices_.size());
-    if (inputBytes_) {
+    if (inputBytes_ && options_.sink == nullptr) {
         // Every row takes at least a byte per field (its delimiters and line end).
         const std::size_t mostRows = *inputBytes_ / width_ + 1;
         x_.Values().Reserve(mostRows);
@@ -352,17 +360,6 @@ void TableReader::ChooseKeptFields()
 bool TableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    switch (QJ_CsvShapeOf(record, width_)) {
-        case QJ_CsvRowShape::Blank:
-            return true;
-        case QJ_CsvRowShape::WrongWidth: {
-            const QJ_CsvField *field = nullptr;
-            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
-            return FailWith(*field, std::move(problem));
-        }
-        case QJ_CsvRowShape::Row:
-            break;
-    }
     if (!AddX(record.kept[xKept_])) {
         return false;
     }
@@ -371,7 +368,23 @@ bool TableReader::AddRow()
             return false;
         }
     }
+    ++rows_;
+    Flush(kSinkBatchRows);
     return true;
+}
+
+void TableReader::Flush(std::size_t least)
+{
+    if (options_.sink == nullptr || x_.Values().Size() < least) {
+        return;
+    }
+    sinkX_ = x_.Values().Release();
+    sinkY_.resize(y_.size());
+    for (std::size_t i = 0; i < y_.size(); ++i) {
+        sinkY_[i] = y_[i].Release();
+    }
+    const QJ_CsvRows rows{&sinkX_, &sinkY_};
+    options_.sink->Take({&rows, 1});
 }
 
 bool TableReader::AddX(const QJ_CsvField &field)

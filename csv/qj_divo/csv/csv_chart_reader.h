@@ -8,16 +8,23 @@
 #include <string_view>
 #include <vector>
 
+#include "qj_divo/csv/csv_row_sink.h"
 #include "qj_divo/csv/csv_strategy.h"
 #include "qj_divo/csv/qj_csv.h"
 
 struct QJ_CsvChartOptions : QJ_CsvOptions {
     std::string x = "1";              // the x column: a header name, else a 1-based index
     std::vector<std::string> y = {};  // the y columns likewise; empty: every column but x, up to mostY
+    // Columns read after the y columns, as series of their own at the end (left out of the y
+    // columns chosen when y is empty): a band's edges, error amounts.
+    std::vector<std::string> also = {};
     // With y empty, the most y columns taken: the first ones but x. The others cost nothing: no
     // memory and no parsing of their values (a table of millions of columns costs what is taken).
     std::size_t mostY = static_cast<std::size_t>(-1);
     QJ_CsvStrategy strategy = QJ_CsvStrategy::Parallel;
+    // When set, the rows go to sink in order as they are read and the table holds none (its x and
+    // series' y stay empty; rows counts them): memory stays at a batch of rows however many there are.
+    QJ_CsvRowSink *sink = nullptr;
 };
 
 // One y column: its header name and one value per data row; NaN where the cell is missing.
@@ -34,6 +41,7 @@ struct QJ_CsvChartTable {
     std::vector<double> x;                // one per data row; NaN where the cell is missing
     std::vector<QJ_CsvSeries> series;
     std::size_t yColumnsLeft = 0;  // with y empty, the columns but x beyond mostY, not read
+    std::size_t rows = 0;          // data rows read
 };
 
 struct QJ_CsvResult {

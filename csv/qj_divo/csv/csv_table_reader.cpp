@@ -9,6 +9,7 @@
 #include "qj_divo/csv/csv_column.h"
 #include "qj_divo/csv/csv_header.h"
 #include "qj_divo/csv/csv_input.h"
+#include "qj_divo/csv/csv_table_scan.h"
 #include "qj_divo/csv/csv_text.h"
 
 namespace {
@@ -27,14 +28,16 @@ public:
 
     QJ_CsvTable Read();
 
+    // What the record loop (QJ_CsvReadRows) asks of the reader.
+    bool AddRow();
+    // Whether the quick path can take the rows, deciding its plan once every column's kind is known.
+    bool UseBlocks();
+    QJ_CsvBlockStep ReadBlock();
+    bool Fail(QJ_CsvError error);
+
 private:
     // Reads the first record, names the columns and, without a header, adds it as the first row.
     bool ReadFirstRecord();
-    bool AddRow();
-    // Whether the quick path can take the rows, deciding its plan once every column's kind is known.
-    bool UseBlocks(char delimiter);
-    QJ_CsvBlockStep ReadBlock();
-    bool Fail(QJ_CsvError error);
     bool FailWith(const QJ_CsvField &field, QJ_CsvProblem problem);
 
     QJ_CsvRecords &records_;
@@ -42,6 +45,7 @@ private:
     const std::string &name_;
     std::optional<std::size_t> inputBytes_;
     QJ_CsvStrategy strategy_;
+    char delimiter_ = ',';
     QJ_CsvTable result_;
     QJ_CsvRecord record_;
     std::string scratch_;
@@ -54,7 +58,7 @@ private:
     std::vector<QJ_CsvBlockOutput> blockOutputs_;
 };
 
-bool WholeTableReader::UseBlocks(char delimiter)
+bool WholeTableReader::UseBlocks()
 {
     if (blocks_ != Blocks::Undecided) {
         return blocks_ == Blocks::Used;
@@ -75,7 +79,7 @@ bool WholeTableReader::UseBlocks(char delimiter)
                                          std::find_if(firstOther + 1, columns_.end(), notNumbers) == columns_.end());
     blocks_ = usable ? Blocks::Used : Blocks::NotUsed;
     if (usable) {
-        plan_.delimiter = delimiter;
+        plan_.delimiter = delimiter_;
         plan_.lineEnd = records_.LineEnd();
         plan_.maxRecordBytes = options_.maxRecordBytes;
         plan_.width = width_;
@@ -129,18 +133,8 @@ bool WholeTableReader::ReadFirstRecord()
     // Every field of the first record is kept: every column is read.
     QJ_CsvHeaderScan scan(std::numeric_limits<std::size_t>::max(), {}, {});
     QJ_CsvError error;
-    record_.visitor = &scan;
-    const QJ_CsvStep step = records_.Next(record_, error);
-    record_.visitor = nullptr;
-    if (step == QJ_CsvStep::Error) {
+    if (!QJ_CsvReadFirstRecord(records_, record_, scan, options_.header, name_, error)) {
         return Fail(std::move(error));
-    }
-    if (step == QJ_CsvStep::End) {
-        return Fail(QJ_CsvError{name_, 1, 1, "the input is empty"});
-    }
-    if (options_.header && scan.InvalidField() != nullptr) {
-        const QJ_CsvField &field = *scan.InvalidField();
-        return Fail(records_.ErrorAt(field.line, field.lineStart, scan.InvalidAt(), "column name is not valid UTF-8"));
     }
     width_ = record_.count;
     std::vector<QJ_CsvField> fields;
@@ -176,17 +170,6 @@ bool WholeTableReader::ReadFirstRecord()
 bool WholeTableReader::AddRow()
 {
     const QJ_CsvRecord &record = record_;
-    switch (QJ_CsvShapeOf(record, width_)) {
-        case QJ_CsvRowShape::Blank:
-            return true;
-        case QJ_CsvRowShape::WrongWidth: {
-            const QJ_CsvField *field = nullptr;
-            QJ_CsvProblem problem = QJ_CsvWidthProblem(record, width_, options_.header, field);
-            return FailWith(*field, std::move(problem));
-        }
-        case QJ_CsvRowShape::Row:
-            break;
-    }
     for (std::size_t i = 0; i < width_; ++i) {
         const QJ_CsvField &field = record.kept[i];
         if (!columns_[i].Add(field, QJ_CsvFieldView(field, scratch_))) {
@@ -198,40 +181,13 @@ bool WholeTableReader::AddRow()
 
 QJ_CsvTable WholeTableReader::Read()
 {
-    char delimiter = ',';
     QJ_CsvError error;
-    if (!records_.Start(delimiter, error)) {
+    if (!QJ_CsvStartTable(records_, options_, delimiter_, error)) {
         Fail(std::move(error));
         return std::move(result_);
     }
-    if (options_.delimiter) {
-        delimiter = *options_.delimiter;
-        records_.SetDelimiter(delimiter);
-    }
-    if (!ReadFirstRecord()) {
+    if (!ReadFirstRecord() || !QJ_CsvReadRows(records_, record_, width_, options_.header, *this)) {
         return std::move(result_);
-    }
-    for (;;) {
-        if (UseBlocks(delimiter)) {
-            const QJ_CsvBlockStep block = ReadBlock();
-            if (block == QJ_CsvBlockStep::Failed) {
-                return std::move(result_);
-            }
-            if (block == QJ_CsvBlockStep::Again) {
-                continue;
-            }
-        }
-        const QJ_CsvStep step = records_.Next(record_, error);
-        if (step == QJ_CsvStep::Error) {
-            Fail(std::move(error));
-            return std::move(result_);
-        }
-        if (step == QJ_CsvStep::End) {
-            break;
-        }
-        if (!AddRow()) {
-            return std::move(result_);
-        }
     }
     if (columns_.front().Values().Size() == 0) {
         Fail(QJ_CsvError{name_, records_.Line(), 1, "no data rows"});
@@ -246,7 +202,7 @@ QJ_CsvTable WholeTableReader::Read()
     }
     QJ_CsvTable table(std::move(columns));
     table.ok = true;
-    table.delimiter = delimiter;
+    table.delimiter = delimiter_;
     return table;
 }
 

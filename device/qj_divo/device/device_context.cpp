@@ -32,8 +32,8 @@ void QJ_DeviceContext::SetPixel(int x, int y, unsigned long color)
 {
     const QJ_Pen pen = kept_.pen;
     const QJ_Brush brush = kept_.brush;
-    SelectPen(QJ_Pen{color, QJ_PEN_NULL, 1});
-    SelectBrush(QJ_Brush{color, QJ_BRUSH_SOLID});
+    SelectPen(QJ_Pen{color, QJ_PEN_NULL, 1, pen.alpha});
+    SelectBrush(QJ_Brush{color, QJ_BRUSH_SOLID, pen.alpha});
     const loc square[] = {{x, y}, {NextEdge(x), y}, {NextEdge(x), NextEdge(y)}, {x, NextEdge(y)}};
     Polygon(square, 4);
     SelectPen(pen);
@@ -74,6 +74,46 @@ void QJ_DeviceContext::PolyBezier(const loc *points, int count)
         piece[bezierSegments] = curve[3];
         Polyline(piece, bezierSegments + 1);
     }
+}
+
+void QJ_DeviceContext::DrawImage(int left, int top, int width, int height, const QJ_ImageView &image)
+{
+    if (image.Empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    const QJ_Pen pen = kept_.pen;
+    const QJ_Brush brush = kept_.brush;
+    SelectPen(QJ_Pen{0, QJ_PEN_NULL, 1});
+    // The destination edges of each source column and row; the source pixels a downscaled image
+    // does not show have no width.
+    const auto edge = [](int start, long long offset) {
+        return static_cast<int>(std::min<long long>(start + offset, INT_MAX));
+    };
+    for (int row = 0; row < image.height; ++row) {
+        const int rowTop = edge(top, QJ_FirstShowing(row, image.height, height));
+        const int rowBottom = edge(top, QJ_FirstShowing(row + 1, image.height, height));
+        if (rowTop == rowBottom) {
+            continue;
+        }
+        int column = 0;
+        while (column < image.width) {
+            const std::uint32_t color = image.At(column, row) & 0xFFFFFF;
+            int end = column + 1;
+            while (end < image.width && (image.At(end, row) & 0xFFFFFF) == color) {
+                ++end;
+            }
+            const int runLeft = edge(left, QJ_FirstShowing(column, image.width, width));
+            const int runRight = edge(left, QJ_FirstShowing(end, image.width, width));
+            if (runLeft != runRight) {
+                SelectBrush(QJ_Brush{color, QJ_BRUSH_SOLID});
+                const loc box[] = {{runLeft, rowTop}, {runRight, rowTop}, {runRight, rowBottom}, {runLeft, rowBottom}};
+                Polygon(box, 4);
+            }
+            column = end;
+        }
+    }
+    SelectPen(pen);
+    SelectBrush(brush);
 }
 
 int QJ_DeviceContext::TextHeight()

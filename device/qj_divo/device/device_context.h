@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "qj_divo/device/image.h"
 #include "qj_divo/device/loc.h"
 
 // Pen style codes.
@@ -33,20 +34,48 @@ inline constexpr int QJ_TEXT_TOP = 3;
 inline constexpr int QJ_TEXT_MIDDLE = 4;
 inline constexpr int QJ_TEXT_BOTTOM = 5;
 
-// A pen as the device sees it: COLORREF (0x00BBGGRR), style code, width in pixels.
+// Opacity of a pen or brush: 0 lets what lies below show through whole, QJ_ALPHA_OPAQUE (255)
+// covers it; in between the colour is laid over what is there (source over).
+inline constexpr int QJ_ALPHA_OPAQUE = 255;
+
+// A pen as the device sees it: COLORREF (0x00BBGGRR), style code, width in pixels, opacity. The
+// opacity also applies to text, which is drawn in the pen colour, and to SetPixel.
 struct QJ_Pen {
     unsigned long color = 0;
     int style = QJ_PEN_SOLID;
     int width = 1;
+    int alpha = QJ_ALPHA_OPAQUE;
     friend bool operator==(const QJ_Pen &, const QJ_Pen &) = default;
 };
 
-// A brush: COLORREF and style code.
+// A brush: COLORREF, style code and opacity (hatch lines take it too).
 struct QJ_Brush {
     unsigned long color = 0xFFFFFF;
     int style = QJ_BRUSH_SOLID;
+    int alpha = QJ_ALPHA_OPAQUE;
     friend bool operator==(const QJ_Brush &, const QJ_Brush &) = default;
 };
+
+// A colour and its opacity in one value, for devices that key batches and caches by colour:
+// 0xTTBBGGRR, the COLORREF with the transparency (255 - alpha) in the byte a COLORREF leaves
+// empty. An opaque ink is its COLORREF, unchanged.
+inline constexpr unsigned long QJ_Ink(unsigned long colorref, int alpha)
+{
+    const int clamped = alpha < 0 ? 0 : alpha > QJ_ALPHA_OPAQUE ? QJ_ALPHA_OPAQUE : alpha;
+    return (colorref & 0xFFFFFFUL) | static_cast<unsigned long>(QJ_ALPHA_OPAQUE - clamped) << 24;
+}
+inline constexpr unsigned long QJ_InkColorref(unsigned long ink)
+{
+    return ink & 0xFFFFFFUL;
+}
+inline constexpr int QJ_InkAlpha(unsigned long ink)
+{
+    return QJ_ALPHA_OPAQUE - static_cast<int>((ink >> 24) & 0xFF);
+}
+inline constexpr bool QJ_InkOpaque(unsigned long ink)
+{
+    return (ink >> 24) == 0;
+}
 
 // A font request: face name, height in pixels, weight (400 normal, 700 bold), and whether the
 // text runs horizontally (1) or vertically, reading bottom to top (0).
@@ -139,9 +168,10 @@ public:
     // colour.
     virtual void TextOut(int x, int y, const char *text, std::size_t length) = 0;
 
-    // Should implement: the pixel (x, y) in the given COLORREF. The default fills the unit square
-    // at (x, y) through Polygon with a pen of style QJ_PEN_NULL and a solid brush of the colour,
-    // then selects the pen and brush selected before.
+    // Should implement: the pixel (x, y) in the given COLORREF at the opacity of the selected pen.
+    // The default fills the unit square at (x, y) through Polygon with a pen of style QJ_PEN_NULL
+    // and a solid brush of the colour and that opacity, then selects the pen and brush selected
+    // before.
     virtual void SetPixel(int x, int y, unsigned long color);
     // Moves the current position without drawing. The default keeps it for CurrentPosition.
     virtual void MoveTo(int x, int y) { kept_.position = loc(x, y); }
@@ -157,6 +187,15 @@ public:
     // bezierSegments straight pieces through points on the curve rounded to whole pixels.
     virtual void PolyBezier(const loc *points, int count);
     static constexpr int bezierSegments = 16;
+    // The image scaled into the destination box of width x height pixels whose top-left pixel is
+    // (left, top), nearest neighbour (QJ_NearestSource: destination pixel i of a row shows source
+    // pixel floor((i + 0.5) * image.width / width), ties to the first); the pixels beyond the int
+    // range are not drawn. An empty image, or a width or height of 0 or less, draws nothing and
+    // reads nothing. The pen, brush and position stay. Should implement: the default paints each
+    // run of one colour within a source row, over the destination pixels it shows, as a rectangle
+    // (Polygon with the null pen and a solid brush, as SetPixel does), so it makes at most
+    // min(image.width, width) x min(image.height, height) Polygon calls, whatever lies out of sight.
+    virtual void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image);
     // The current position: the default gives the one MoveTo and LineTo keep.
     virtual loc CurrentPosition() const { return kept_.position; }
 

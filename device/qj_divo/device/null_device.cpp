@@ -40,6 +40,7 @@ void QJ_NullDevice::SelectBrush(const QJ_Brush &) {}
 void QJ_NullDevice::SelectFont(const QJ_Font &) {}
 void QJ_NullDevice::SetTextJustify(int, int) {}
 void QJ_NullDevice::TextOut(int, int, const char *, std::size_t) {}
+void QJ_NullDevice::DrawImage(int, int, int, int, const QJ_ImageView &) {}
 
 int QJ_NullDevice::TextHeight()
 {

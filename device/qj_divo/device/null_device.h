@@ -30,6 +30,8 @@ public:
     void SelectFont(const QJ_Font &font) override;
     void SetTextJustify(int along, int across) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    // Draws nothing and reads no pixel.
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     // length times the width given at construction, saturated at the largest int.
     int TextWidth(const char *text, std::size_t length) override;

@@ -43,12 +43,14 @@ struct QJ_SolidRectangle {
 };
 
 // Whether the figure of count points is such a rectangle in the normal pen and brush, and which.
+// A translucent brush or visible pen is not: there the fill shows through the outline.
 inline bool QJ_SolidRectangleOf(const loc *points, int count, const QJ_Pen &pen, const QJ_Brush &brush,
                                 QJ_SolidRectangle &rectangle)
 {
     const bool outlined = pen.style != QJ_PEN_NULL;
     QJ_PixelBox box;
-    if (brush.style != QJ_BRUSH_SOLID || (outlined && (pen.width != 1 || pen.style != QJ_PEN_SOLID)) ||
+    if (brush.style != QJ_BRUSH_SOLID || brush.alpha != QJ_ALPHA_OPAQUE ||
+        (outlined && (pen.width != 1 || pen.style != QJ_PEN_SOLID || pen.alpha != QJ_ALPHA_OPAQUE)) ||
         !QJ_RectangleBox(points, count, box)) {
         return false;
     }

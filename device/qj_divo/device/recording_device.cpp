@@ -60,8 +60,9 @@ int PointCount(const std::vector<loc> &points)
     return static_cast<int>(std::min<std::size_t>(points.size(), INT_MAX));
 }
 
-// Plays one call back. Calls are recorded only by this device, so each has the ints its kind needs.
-void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
+// Plays one call back. Calls are recorded only by this device, so each has the ints its kind needs,
+// and the Image calls their pixels in images, in order.
+void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target, const QJ_Image *&image)
 {
     const std::vector<int> &a = call.ints;
     switch (call.kind) {
@@ -98,10 +99,10 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
             break;
         }
         case QJ_CallKind::Pen:
-            target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2]});
+            target.SelectPen(QJ_Pen{ColorFromInt(a[0]), a[1], a[2], a.size() > 3 ? a[3] : QJ_ALPHA_OPAQUE});
             break;
         case QJ_CallKind::Brush:
-            target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1]});
+            target.SelectBrush(QJ_Brush{ColorFromInt(a[0]), a[1], a.size() > 2 ? a[2] : QJ_ALPHA_OPAQUE});
             break;
         case QJ_CallKind::Font: {
             QJ_Font font;
@@ -119,6 +120,10 @@ void ReplayCall(const QJ_Call &call, QJ_DeviceContext &target)
             break;
         case QJ_CallKind::TextOut:
             target.TextOut(a[0], a[1], call.text.data(), call.text.size());
+            break;
+        case QJ_CallKind::Image:
+            target.DrawImage(a[0], a[1], a[2], a[3], image->View());
+            ++image;
             break;
         case QJ_CallKind::TextHeight:
         case QJ_CallKind::TextWidth:
@@ -159,6 +164,8 @@ const char *QJ_CallKindName(QJ_CallKind kind)
             return "TextHeight";
         case QJ_CallKind::TextWidth:
             return "TextWidth";
+        case QJ_CallKind::Image:
+            return "Image";
     }
     return "Unknown";
 }
@@ -267,13 +274,21 @@ void QJ_RecordingDevice::PolyBezier(const loc *points, int count)
 void QJ_RecordingDevice::SelectPen(const QJ_Pen &pen)
 {
     QJ_DeviceContext::SelectPen(pen);
-    Record(QJ_CallKind::Pen, {ColorInt(pen.color), pen.style, pen.width});
+    std::vector<int> ints = {ColorInt(pen.color), pen.style, pen.width};
+    if (pen.alpha != QJ_ALPHA_OPAQUE) {
+        ints.push_back(pen.alpha);
+    }
+    Record(QJ_CallKind::Pen, std::move(ints));
 }
 
 void QJ_RecordingDevice::SelectBrush(const QJ_Brush &brush)
 {
     QJ_DeviceContext::SelectBrush(brush);
-    Record(QJ_CallKind::Brush, {ColorInt(brush.color), brush.style});
+    std::vector<int> ints = {ColorInt(brush.color), brush.style};
+    if (brush.alpha != QJ_ALPHA_OPAQUE) {
+        ints.push_back(brush.alpha);
+    }
+    Record(QJ_CallKind::Brush, std::move(ints));
 }
 
 void QJ_RecordingDevice::SelectFont(const QJ_Font &font)
@@ -296,6 +311,21 @@ void QJ_RecordingDevice::TextOut(int x, int y, const char *text, std::size_t len
         return;
     }
     Record(QJ_CallKind::TextOut, {x, y}, std::string(text, length));
+}
+
+void QJ_RecordingDevice::DrawImage(int left, int top, int width, int height, const QJ_ImageView &image)
+{
+    if (image.Empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    QJ_Image copy(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
+                    copy.Row(y));
+    }
+    Record(QJ_CallKind::Image,
+           {left, top, width, height, image.width, image.height, static_cast<int>(QJ_ImageChecksum(image))});
+    images_.push_back(std::move(copy));
 }
 
 int QJ_RecordingDevice::TextHeight()
@@ -330,11 +360,13 @@ std::vector<QJ_Call> QJ_RecordingDevice::CallsOf(std::initializer_list<QJ_CallKi
 void QJ_RecordingDevice::Clear()
 {
     calls_.clear();
+    images_.clear();
 }
 
 void QJ_RecordingDevice::Replay(QJ_DeviceContext &target) const
 {
+    const QJ_Image *image = images_.data();
     for (const QJ_Call &call : calls_) {
-        ReplayCall(call, target);
+        ReplayCall(call, target, image);
     }
 }

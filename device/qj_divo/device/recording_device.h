@@ -17,13 +17,14 @@ enum class QJ_CallKind {
     Polygon,      // x0, y0, x1, y1, ...
     PolyPolygon,  // polygonCount, count0, count1, ..., then x0, y0, x1, y1, ...
     PolyBezier,   // x0, y0, x1, y1, ...
-    Pen,          // color, style, width
-    Brush,        // color, style
+    Pen,          // color, style, width, then alpha when it is not QJ_ALPHA_OPAQUE
+    Brush,        // color, style, then alpha when it is not QJ_ALPHA_OPAQUE
     Font,         // height, weight, horizontal; text = face
     TextJustify,  // along, across
     TextOut,      // x, y; text = the text
     TextHeight,   // result
     TextWidth,    // result; text = the measured text
+    Image,        // left, top, width, height, image width, image height, QJ_ImageChecksum
 };
 
 // One recorded call: its kind, its int arguments in order, and its text if it has one.
@@ -68,6 +69,9 @@ public:
     void SelectFont(const QJ_Font &font) override;
     void SetTextJustify(int along, int across) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    // Records the destination, the image's size and the checksum of its pixels, and keeps a copy
+    // of the pixels for Replay.
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     // The line height given at construction.
     int TextHeight() override;
     // length times the width given at construction, saturated at the largest int.
@@ -78,6 +82,8 @@ public:
     std::vector<QJ_Call> CallsOf(QJ_CallKind kind) const;
     // The calls with the given kinds, in order (for example only MoveTo and LineTo).
     std::vector<QJ_Call> CallsOf(std::initializer_list<QJ_CallKind> kinds) const;
+    // The pixels of the recorded Image calls, in order.
+    const std::vector<QJ_Image> &Images() const { return images_; }
     // Forgets the recorded calls; position, pen, brush and font stay.
     void Clear();
     // Plays the recorded drawing calls onto another device (queries are not replayed).
@@ -93,6 +99,7 @@ private:
     void RecordPoints(QJ_CallKind kind, const loc *points, int count);
 
     std::vector<QJ_Call> calls_;
+    std::vector<QJ_Image> images_;
     int textHeight_;
     int charWidth_;
 };

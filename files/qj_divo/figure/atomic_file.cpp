@@ -312,3 +312,21 @@ std::string QJ_WriteAtomically(const std::string &path, const std::function<std:
     fsync(directory.Get());
     return reason;
 }
+
+std::string QJ_WriteTextAtomically(const std::string &path, const std::string &text)
+{
+    return QJ_WriteAtomically(path, [&](int descriptor) {
+        std::string reason;
+        for (std::size_t done = 0; done < text.size() && reason.empty();) {
+            const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+            if (written > 0) {
+                done += static_cast<std::size_t>(written);
+            } else if (written < 0 && errno != EINTR) {
+                reason = std::strerror(errno);
+            } else if (written == 0) {
+                reason = "the file takes no more bytes";
+            }
+        }
+        return reason;
+    });
+}

@@ -23,3 +23,7 @@
 // sticky are not carried over) and, where the writer may give it (root, or a group it is in), its
 // owner and group. A new file gets 0666 less the umask (or what the directory's default ACL gives).
 std::string QJ_WriteAtomically(const std::string &path, const std::function<std::string(int descriptor)> &write);
+
+// QJ_WriteAtomically of text, written with write(2) so that a failure answers the system's reason
+// ("No space left on device").
+std::string QJ_WriteTextAtomically(const std::string &path, const std::string &text);

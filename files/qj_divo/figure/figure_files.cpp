@@ -45,7 +45,7 @@ bool RecordOnce(const QJ_Figure &figure, std::size_t outputs)
     std::size_t markers = 0;
     for (const QJ_Series &series : figure.Series()) {
         rows += series.y.size();
-        if (series.kind == QJ_SeriesKind::Points || series.kind == QJ_SeriesKind::LinePoints) {
+        if (QJ_TraitsOf(series.kind).markers) {
             markers += series.y.size();
         }
     }

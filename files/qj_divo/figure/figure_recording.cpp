@@ -2,6 +2,9 @@
 // beside it; text measured on a one-pixel cairo image.
 #include "qj_divo/figure/figure_recording.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // COLORREFs keep 24 bits, so they fit an int unchanged.
@@ -75,6 +78,25 @@ void QJ_CairoMeasuredRecording::TextOut(int x, int y, const char *text, std::siz
     stream_.push_back(y);
     stream_.push_back(static_cast<std::int32_t>(texts_.size()));
     texts_.emplace_back(text, length);
+}
+
+void QJ_CairoMeasuredRecording::DrawImage(int left, int top, int width, int height, const QJ_ImageView &image)
+{
+    if (image.Empty() || width <= 0 || height <= 0) {
+        return;
+    }
+    QJ_Image copy(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width), image.width,
+                    copy.Row(y));
+    }
+    Push(Op::Image);
+    stream_.push_back(left);
+    stream_.push_back(top);
+    stream_.push_back(width);
+    stream_.push_back(height);
+    stream_.push_back(static_cast<std::int32_t>(images_.size()));
+    images_.push_back(std::move(copy));
 }
 
 void QJ_CairoMeasuredRecording::SetPixel(int x, int y, unsigned long color)
@@ -220,6 +242,10 @@ void QJ_CairoMeasuredRecording::Replay(QJ_DeviceContext &target) const
                 at += 3;
                 break;
             }
+            case Op::Image:
+                target.DrawImage(at[0], at[1], at[2], at[3], images_[static_cast<std::size_t>(at[4])].View());
+                at += 5;
+                break;
         }
     }
 }

@@ -13,6 +13,7 @@
 
 #include "qj_divo/device/cairo_output.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/image.h"
 
 class QJ_CairoMeasuredRecording : public QJ_DeviceContext {
 public:
@@ -27,6 +28,8 @@ public:
     void PolylineTo(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
+    // Keeps a copy of the pixels, replayed as one DrawImage.
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     void SelectPen(const QJ_Pen &pen) override;
     void SelectBrush(const QJ_Brush &brush) override;
     void SelectFont(const QJ_Font &font) override;
@@ -53,7 +56,8 @@ private:
         Brush,
         Font,
         Justify,
-        Text
+        Text,
+        Image
     };
     void Push(Op op) { stream_.push_back(static_cast<std::int32_t>(op)); }
     void PushPoints(Op op, const loc *points, int count);
@@ -61,5 +65,6 @@ private:
     std::vector<std::int32_t> stream_;
     std::vector<std::string> texts_;
     std::vector<QJ_Font> fonts_;
+    std::vector<QJ_Image> images_;
     QJ_CairoOutput measure_;
 };

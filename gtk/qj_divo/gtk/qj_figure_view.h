@@ -1,6 +1,9 @@
 // A GTK 4 widget showing a figure with zoom and pan: the wheel zooms about the pointer (Shift: x
 // only, Ctrl: y only), the left button drags the view, the right button zooms to the dragged
-// rectangle, a double click or r shows the whole data again, s saves the view through a dialog.
+// rectangle, a double click or r shows the whole data again, the arrows move the view by a tenth,
+// + and - zoom about the centre, s saves the view through a dialog. While it has the keyboard
+// focus it draws a focus frame along its edges. What each input does is the view logic's
+// (qj_divo/view/qj_view_controller.h): the widget only translates GTK's events.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -10,9 +13,10 @@
 #include <string>
 
 #include "qj_divo/gtk/qj_figure_area.h"
-#include "qj_divo/gtk/qj_scene_files.h"
-#include "qj_divo/gtk/qj_view_scene.h"
-#include "qj_divo/gtk/qj_view_state.h"
+#include "qj_divo/view/qj_scene_files.h"
+#include "qj_divo/view/qj_view_controller.h"
+#include "qj_divo/view/qj_view_scene.h"
+#include "qj_divo/view/qj_view_state.h"
 
 // The widget is a GtkDrawingArea that owns what it shows: the state lives as long as the widget,
 // and this handle is only a way to reach it. The handle holds one reference to the widget, so an
@@ -25,7 +29,7 @@
 class QJ_FigureView {
 public:
     // Zoom factor of one wheel step; a step towards the user zooms out by the same factor.
-    static constexpr double wheelZoomFactor = 1.25;
+    static constexpr double wheelZoomFactor = QJ_ViewController::wheelZoomFactor;
 
     explicit QJ_FigureView(std::unique_ptr<QJ_ViewScene> scene);
     QJ_FigureView(QJ_FigureView &&other) noexcept;

@@ -1,4 +1,5 @@
 // The figure's description: sizes, texts, scales, views, series and their checks.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -6,16 +7,6 @@
 #include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
-
-// The series colours when the application names none: distinct palette entries that read well on
-// white, the first three those of the gallery's bar charts.
-const std::vector<QJ_Color> &DefaultSeriesColors()
-{
-    static const std::vector<QJ_Color> colors = {QJ_BLUE,   QJ_ORANGE, QJ_TEAL,       QJ_RED,
-                                                 QJ_PURPLE, QJ_GOLD,   QJ_MAGENTA,    QJ_NAVY,
-                                                 QJ_GREEN,  QJ_BROWN,  QJ_SLATE_BLUE, QJ_DARK_CYAN};
-    return colors;
-}
 
 const char *SideName(QJ_AxisSide side)
 {
@@ -154,12 +145,20 @@ QJ_Figure &QJ_Figure::SetAntialias(bool on)
 QJ_Figure &QJ_Figure::SetFont(QJ_FigureFont font)
 {
     font_ = std::move(font);
+    theme_.fonts = QJ_ThemeFonts::Scaled(font_.face, font_.size);
     return *this;
 }
 
 QJ_Figure &QJ_Figure::SetBackground(QJ_Color color)
 {
-    background_ = color;
+    theme_.colors.background = color;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetTheme(QJ_Theme theme)
+{
+    theme_ = std::move(theme);
+    font_ = QJ_FigureFont{theme_.fonts.family, theme_.fonts.tickLabel};
     return *this;
 }
 
@@ -169,14 +168,13 @@ QJ_Figure &QJ_Figure::SetSeriesColors(std::vector<QJ_Color> colors)
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> x, std::vector<double> y, QJ_SeriesKind kind,
-                                QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
-    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), kind, std::move(style)});
+    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(y), {}, kind, std::move(style)});
     return *this;
 }
 
-QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind, QJ_SeriesStyle style)
+QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind, QJ_SeriesStyle style)
 {
     std::vector<double> x(y.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -185,9 +183,43 @@ QJ_Figure &QJ_Figure::AddSeries(std::string name, std::vector<double> y, QJ_Seri
     return AddSeries(std::move(name), std::move(x), std::move(y), kind, std::move(style));
 }
 
+QJ_Figure &QJ_Figure::AddSeries(QJ_Series series)
+{
+    series_.push_back(std::move(series));
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style)
+{
+    series_.push_back(QJ_Series{std::move(name), std::move(x), std::move(lower), std::move(upper), QJ_SeriesKind::Band,
+                                std::move(style)});
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::ClearSeries()
 {
     series_.clear();
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddReferenceLine(QJ_AxisSide side, double value, std::string label, std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, value, value, std::move(label), color});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::AddSpan(QJ_AxisSide side, double from, double to, std::string label,
+                              std::optional<QJ_Color> color)
+{
+    references_.push_back(QJ_Reference{side, std::min(from, to), std::max(from, to), std::move(label), color});
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetErrorBars(std::size_t series, QJ_ErrorBars errors)
+{
+    if (series < series_.size()) {
+        series_[series].errors = std::move(errors);
+    }
     return *this;
 }
 
@@ -218,9 +250,10 @@ QJ_Color QJ_Figure::SeriesColor(int series) const
     if (series >= 0 && static_cast<std::size_t>(series) < series_.size() && series_[series].style.color) {
         return *series_[series].style.color;
     }
-    const std::vector<QJ_Color> &colors = seriesColors_.empty() ? DefaultSeriesColors() : seriesColors_;
-    const std::size_t count = colors.size();
-    return colors[static_cast<std::size_t>(series < 0 ? 0 : series) % count];
+    if (seriesColors_.empty()) {
+        return theme_.SeriesColor(series);
+    }
+    return seriesColors_[static_cast<std::size_t>(series < 0 ? 0 : series) % seriesColors_.size()];
 }
 
 std::optional<std::string> QJ_Figure::Check(int width, int height) const
@@ -234,6 +267,18 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         if (series.x.size() != series.y.size()) {
             return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
                    " x values but " + std::to_string(series.y.size()) + " y values";
+        }
+        if (series.kind == QJ_SeriesKind::Band && series.y2.size() != series.x.size()) {
+            return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
+                   " x values but " + std::to_string(series.y2.size()) + " upper values";
+        }
+        const QJ_ErrorBars &errors = series.errors;
+        for (const QJ_Values *column : {&errors.yLower, &errors.yUpper, &errors.xLower, &errors.xUpper}) {
+            if (!column->empty() && column->size() != series.x.size()) {
+                return "series " + std::to_string(i) + " (\"" + series.name + "\") has " +
+                       std::to_string(series.x.size()) + " points but " + std::to_string(column->size()) +
+                       " error amounts";
+            }
         }
         const bool xOk = series.style.xAxis == QJ_AxisSide::Bottom || series.style.xAxis == QJ_AxisSide::Top;
         const bool yOk = series.style.yAxis == QJ_AxisSide::Left || series.style.yAxis == QJ_AxisSide::Right;

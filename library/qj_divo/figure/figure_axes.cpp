@@ -1,18 +1,16 @@
-// The plot frame, the axes' ticks, the grid at the major ticks and the zero lines.
+// The backgrounds, the plot frame, the axes' ticks, the grid at the major ticks and the zero lines,
+// in the theme's colours.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "qj_divo/chart/qj_chart.h"
+#include "qj_divo/chart/chart_mapping.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_plan.h"
 
 namespace qj_figure {
 
 namespace {
-
-constexpr QJ_Color kAxisColor = QJ_DARK_GREY;
-constexpr QJ_Color kMajorGrid = QJ_Color::Rgb(222, 222, 222);
-constexpr QJ_Color kMinorGrid = QJ_Color::Rgb(240, 240, 240);
 
 // The axis that draws the grid of one direction: the bottom (left) one, or the top (right) one
 // when only that is shown.
@@ -34,7 +32,7 @@ const AxisPlan *GridAxis(const Plan &plan, QJ_AxisSide first)
 void GridLines(QJ_GDI &gdi, const Plan &plan, const AxisPlan &axis, bool minor, QJ_Color color)
 {
     const QJ_Rect plot = plan.layout.plot;
-    gdi.SetPen(color.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, color, QJ_PEN_SOLID, 1);
     auto line = [&](double value) {
         const double mapped = Mapped(axis.kind, value);
         if (!std::isfinite(mapped)) {
@@ -77,27 +75,42 @@ void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
     const int w = plan.layout.width;
     const int h = plan.layout.height;
-    gdi.SetPen(figure.Background().Colorref(), QJ_PEN_NULL, 1);
-    gdi.SetBrush(figure.Background().Colorref(), QJ_BRUSH_SOLID);
+    SelectPen(gdi, figure.Background(), QJ_PEN_NULL, 1);
+    SelectBrush(gdi, figure.Background(), QJ_BRUSH_SOLID);
     loc corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     gdi.FillPoly(4, corners);
+    const std::optional<QJ_Color> plotColor = figure.Theme().colors.plotBackground;
+    const QJ_Rect plot = plan.layout.plot;
+    if (!plotColor || plot.Empty()) {
+        return;
+    }
+    // Everything the frame encloses, the frame's own pixels (columns plot.left and plot.right,
+    // rows plot.top - 1 and plot.bottom - 1) included, so no output background shows between.
+    SelectPen(gdi, *plotColor, QJ_PEN_NULL, 1);
+    SelectBrush(gdi, *plotColor, QJ_BRUSH_SOLID);
+    loc inside[4] = {{plot.left, plot.top - 1},
+                     {plot.right + 1, plot.top - 1},
+                     {plot.right + 1, plot.bottom},
+                     {plot.left, plot.bottom}};
+    gdi.FillPoly(4, inside);
 }
 
 void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
+    const QJ_ThemeColors &colors = figure.Theme().colors;
     const AxisPlan *xGrid = GridAxis(plan, QJ_AxisSide::Bottom);
     const AxisPlan *yGrid = GridAxis(plan, QJ_AxisSide::Left);
     if (figure.Grid() == QJ_Grid::MajorAndMinor) {
         for (const AxisPlan *axis : {xGrid, yGrid}) {
             if (axis != nullptr) {
-                GridLines(gdi, plan, *axis, true, kMinorGrid);
+                GridLines(gdi, plan, *axis, true, colors.minorGrid);
             }
         }
     }
     if (figure.Grid() != QJ_Grid::None) {
         for (const AxisPlan *axis : {xGrid, yGrid}) {
             if (axis != nullptr) {
-                GridLines(gdi, plan, *axis, false, kMajorGrid);
+                GridLines(gdi, plan, *axis, false, colors.grid);
             }
         }
     }
@@ -110,15 +123,20 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
     const std::optional<int> row = ZeroPixel(y);
     const QJ_Rect plot = plan.layout.plot;
     if (column && row) {
-        // Zero inside both views: the chart's own zero cross.
-        QJ_Chart chart(&gdi);
-        chart.SetDivoClip(plot.left, plot.top, plot.right - 1, plot.bottom - 1);
-        chart.SetDivoScale(x.map.ChartUnits(x.map.t0), y.map.ChartUnits(y.map.t0), x.map.ChartUnits(x.map.t1),
-                           y.map.ChartUnits(y.map.t1));
-        chart.DrawCross(QJ_GREY.PaletteIndex().value_or(7), 1);
+        // Zero inside both views: the zero row and column of the chart's mapping, as the chart's
+        // zero cross draws them.
+        const QJ_ChartMapping mapping(plot.left, plot.top, plot.right - 1, plot.bottom - 1, x.map.ChartUnits(x.map.t0),
+                                      y.map.ChartUnits(y.map.t0), x.map.ChartUnits(x.map.t1),
+                                      y.map.ChartUnits(y.map.t1));
+        if (!mapping.Usable()) {
+            return;
+        }
+        SelectPen(gdi, colors.zeroLines, QJ_PEN_SOLID, 1);
+        gdi.Line(plot.left, mapping.ZeroRow(), plot.right - 1, mapping.ZeroRow());
+        gdi.Line(mapping.ZeroColumn(), plot.top, mapping.ZeroColumn(), plot.bottom - 1);
         return;
     }
-    gdi.SetPen(QJ_GREY.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, colors.zeroLines, QJ_PEN_SOLID, 1);
     if (column) {
         gdi.Line(*column, plot.top, *column, plot.bottom - 1);
     }
@@ -127,10 +145,10 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
     }
 }
 
-void DrawAxes(const Plan &plan, QJ_GDI &gdi, const Metrics &metrics)
+void DrawAxes(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi, const Metrics &metrics)
 {
     const QJ_Rect plot = plan.layout.plot;
-    gdi.SetPen(kAxisColor.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, figure.Theme().colors.axes, QJ_PEN_SOLID, 1);
     // The frame: columns plot.left and plot.right, rows plot.top - 1 and plot.bottom - 1, where
     // the ends of the views fall.
     loc frame[5] = {{plot.left, plot.top - 1},

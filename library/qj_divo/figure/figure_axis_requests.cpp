@@ -24,9 +24,9 @@ void HoldView(QJ_AxisTicks &ticks, const std::pair<double, double> &view)
 
 }  // namespace
 
-std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups)
+std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLayouts &layouts)
 {
-    const std::array<Extent, 4> extents = DataExtents(figure, groups);
+    const std::array<Extent, 4> extents = DataExtents(figure, layouts);
     std::array<AxisRequest, 4> requests;
     for (const QJ_AxisSide side : kSides) {
         QJ_AxisSide source = side;

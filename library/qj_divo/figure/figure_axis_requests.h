@@ -10,7 +10,7 @@
 
 namespace qj_figure {
 
-std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups);
+std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLayouts &layouts);
 
 // The ticks and mapping of every axis for the plot area; the reason when an axis cannot be shown.
 std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests, const QJ_Rect &plot, Texts &texts,

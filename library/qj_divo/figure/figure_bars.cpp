@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "qj_divo/figure/figure_ink.h"
+#include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/figure_visible_bars.h"
 #include "qj_divo/support/qj_saturating.h"
 
@@ -41,95 +43,94 @@ bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to,
     return bottom > top;
 }
 
-// Places every bar of the figure, in the order of the data, and hands each to visit with its place
-// in the drawing order; nothing is kept.
+// Places the bars of one series of a bar layout and hands each to visit with its place in the
+// drawing order; nothing is kept.
+template <class Visit>
+void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, QJ_AxisSide xSide, int series, Visit &&visit)
+{
+    const QJ_Rect plot = plan.layout.plot;
+    const QJ_Series &one = figure.Series()[series];
+    const BarLayout &layout = plan.Bars(xSide);
+    const int members = layout.Members();
+    const AxisPlan &xAxis = plan.Axis(xSide);
+    if (members == 0 || !xAxis.map.Usable()) {
+        return;
+    }
+    const QJ_Scale xScale = xAxis.Scale();
+    const QJ_Scale yScale = plan.Axis(one.style.yAxis).Scale();
+    const double slot = layout.slot * std::fabs(xAxis.map.PixelsPerUnit());
+    const double share = layout.grouped.empty() ? kStackShare : kGroupShare;
+    // Under a narrow view a bar may be far wider than the plot, beyond the int range: its width and
+    // edges are whole pixels reckoned in doubles (exact up to kWidestBar), which saturate into ints
+    // and are held to the plot area.
+    const double barWidth = std::clamp(std::floor(slot * share / members), 1.0, kWidestBar);
+    const bool boxes = PartOf(one.kind).Boxes();
+    const int fontSize = figure.Font().size;
+
+    auto place = [&](std::size_t point, int member, double from, double to, long long order) {
+        const double mx = xScale.Linear(one.x[point]);
+        if (!std::isfinite(mx)) {
+            return;
+        }
+        BarRect bar;
+        bar.series = series;
+        bar.point = point;
+        if (!BarRows(yScale, plot, from, to, bar.face.top, bar.face.bottom)) {
+            return;
+        }
+        const double centre = xAxis.map.Exact(mx);
+        const double left = std::round(centre - members * barWidth / 2.0 + member * barWidth);
+        double front = barWidth;
+        if (boxes && barWidth >= 4) {
+            front = std::max(2.0, std::round(barWidth * kFrontShare));
+            // The depth follows the font, and never exceeds the largest output.
+            bar.depth = static_cast<int>(std::min({barWidth - front, static_cast<double>(std::max(2, fontSize)),
+                                                   static_cast<double>(QJ_Figure::maxSize)}));
+            front = barWidth - bar.depth;
+        }
+        bar.face.left = std::clamp(QJ_TruncToInt(left), plot.left, plot.right);
+        bar.face.right = std::clamp(QJ_TruncToInt(left + front), plot.left, plot.right);
+        if (bar.face.right > bar.face.left) {
+            visit(bar, BarOrder{mx, member, order});
+        }
+    };
+
+    const auto grouped = std::find(layout.grouped.begin(), layout.grouped.end(), series);
+    if (grouped != layout.grouped.end()) {
+        const int member = static_cast<int>(grouped - layout.grouped.begin());
+        for (std::size_t i = 0; i < one.x.size(); ++i) {
+            place(i, member, 0, one.y[i], 0);
+        }
+        return;
+    }
+    const auto stacked = std::find(layout.stacked.begin(), layout.stacked.end(), series);
+    if (stacked == layout.stacked.end()) {
+        return;
+    }
+    const auto s = static_cast<std::size_t>(stacked - layout.stacked.begin());
+    const std::vector<double> &bases = layout.bases[s];
+    const int member = static_cast<int>(layout.grouped.size());
+    const auto depthOrder = static_cast<long long>(s);
+    for (std::size_t i = 0; i < one.x.size(); ++i) {
+        const double y = one.y[i];
+        if (std::isnan(bases[i])) {
+            continue;
+        }
+        // Negative parts are drawn deepest first, positive ones from zero up.
+        place(i, member, bases[i], bases[i] + y, y < 0 ? -depthOrder : 1000000LL + depthOrder);
+    }
+}
+
+// Places every bar of the figure, series by series in the order of each layout: grouped, then
+// stacked.
 template <class Visit>
 void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 {
-    const QJ_Rect plot = plan.layout.plot;
-    const auto &all = figure.Series();
-    std::array<QJ_Scale, 4> scales;
-    for (const QJ_AxisSide side : kSides) {
-        scales[SideIndex(side)] = plan.Axis(side).Scale();
-    }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarGroups &groups = plan.Bars(xSide);
-        const int members = groups.Members();
-        if (members == 0) {
-            continue;
-        }
-        const AxisPlan &xAxis = plan.Axis(xSide);
-        if (!xAxis.map.Usable()) {
-            continue;
-        }
-        const double slot = groups.slot * std::fabs(xAxis.map.PixelsPerUnit());
-        const bool stackOnly = groups.grouped.empty();
-        const double share = stackOnly ? kStackShare : kGroupShare;
-        // Under a narrow view a bar may be far wider than the plot, beyond the int range: its
-        // width and edges are whole pixels reckoned in doubles (exact up to kWidestBar), which
-        // saturate into ints and are held to the plot area.
-        const double barWidth = std::clamp(std::floor(slot * share / members), 1.0, kWidestBar);
-        const int fontSize = figure.Font().size;
-
-        auto place = [&](int series, int member, double x, double from, double to, long long order) {
-            const double mx = scales[SideIndex(xSide)].Linear(x);
-            if (!std::isfinite(mx)) {
-                return;
-            }
-            BarRect bar;
-            bar.series = series;
-            if (!BarRows(scales[SideIndex(all[series].style.yAxis)], plot, from, to, bar.face.top, bar.face.bottom)) {
-                return;
-            }
-            const double centre = xAxis.map.Exact(mx);
-            const double left = std::round(centre - members * barWidth / 2.0 + member * barWidth);
-            double front = barWidth;
-            if (Is3D(all[series].kind) && barWidth >= 4) {
-                front = std::max(2.0, std::round(barWidth * kFrontShare));
-                // The depth follows the font, and never exceeds the largest output.
-                bar.depth = static_cast<int>(std::min({barWidth - front, static_cast<double>(std::max(2, fontSize)),
-                                                       static_cast<double>(QJ_Figure::maxSize)}));
-                front = barWidth - bar.depth;
-            }
-            bar.face.left = std::clamp(QJ_TruncToInt(left), plot.left, plot.right);
-            bar.face.right = std::clamp(QJ_TruncToInt(left + front), plot.left, plot.right);
-            if (bar.face.right > bar.face.left) {
-                visit(bar, BarOrder{mx, member, order});
-            }
-        };
-
-        for (int m = 0; m < static_cast<int>(groups.grouped.size()); ++m) {
-            const QJ_Series &series = all[groups.grouped[m]];
-            for (std::size_t i = 0; i < series.x.size(); ++i) {
-                place(groups.grouped[m], m, series.x[i], 0, series.y[i], 0);
-            }
-        }
-        if (!groups.stacked.empty()) {
-            // Running totals per x value, positive and negative.
-            std::vector<double> xs;
-            for (const int index : groups.stacked) {
-                xs.insert(xs.end(), all[index].x.begin(), all[index].x.end());
-            }
-            std::erase_if(xs, [](double x) { return !std::isfinite(x); });
-            std::sort(xs.begin(), xs.end());
-            xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-            std::vector<double> positive(xs.size(), 0.0);
-            std::vector<double> negative(xs.size(), 0.0);
-            const int member = static_cast<int>(groups.grouped.size());
-            for (int s = 0; s < static_cast<int>(groups.stacked.size()); ++s) {
-                const QJ_Series &series = all[groups.stacked[s]];
-                for (std::size_t i = 0; i < series.x.size(); ++i) {
-                    const double y = series.y[i];
-                    if (!std::isfinite(series.x[i]) || !std::isfinite(y)) {
-                        continue;
-                    }
-                    const auto at =
-                        static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), series.x[i]) - xs.begin());
-                    double &total = y < 0 ? negative[at] : positive[at];
-                    // Negative parts are drawn deepest first, positive ones from zero up.
-                    place(groups.stacked[s], member, series.x[i], total, total + y, y < 0 ? -s : 1000000LL + s);
-                    total += y;
-                }
+        const BarLayout &layout = plan.Bars(xSide);
+        for (const std::vector<int> *members : {&layout.grouped, &layout.stacked}) {
+            for (const int series : *members) {
+                PlaceSeriesBars(figure, plan, xSide, series, visit);
             }
         }
     }
@@ -144,16 +145,39 @@ std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool 
     return visible.InDrawingOrder();
 }
 
-std::vector<long long> BarsOverlapping(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes)
+void AddBarsOverlapping(const QJ_Figure &figure, const Plan &plan, int series, const std::vector<QJ_Rect> &boxes,
+                        std::vector<long long> &counts)
 {
-    std::vector<long long> counts(boxes.size(), 0);
-    PlaceBars(figure, plan, [&](const BarRect &bar, const BarOrder &) {
+    const QJ_AxisSide xSide = figure.Series()[series].style.xAxis;
+    PlaceSeriesBars(figure, plan, xSide, series, [&](const BarRect &bar, const BarOrder &) {
         const QJ_Rect footprint{bar.face.left, bar.face.top - bar.depth, bar.face.right + bar.depth, bar.face.bottom};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             counts[i] += footprint.Overlaps(boxes[i]) ? 1 : 0;
         }
     });
-    return counts;
+}
+
+std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &plan, int series, double px, double py,
+                                           double radius)
+{
+    const QJ_Series &one = figure.Series()[series];
+    std::optional<NearestBar> nearest;
+    PlaceSeriesBars(figure, plan, one.style.xAxis, series, [&](const BarRect &bar, const BarOrder &) {
+        const double dx = std::max({bar.face.left - px, 0.0, px - (bar.face.right - 1)});
+        const double dy = std::max({bar.face.top - py, 0.0, py - (bar.face.bottom - 1)});
+        const double distance = std::hypot(dx, dy);
+        if (distance <= radius && (!nearest || distance < nearest->distance)) {
+            nearest = NearestBar{bar.point, distance};
+        }
+    });
+    return nearest;
+}
+
+void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
+                  const std::function<void(const BarRect &)> &visit)
+{
+    PlaceSeriesBars(figure, plan, figure.Series()[series].style.xAxis, series,
+                    [&](const BarRect &bar, const BarOrder &) { visit(bar); });
 }
 
 void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)
@@ -166,17 +190,17 @@ void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)
     const int r = face.right - 1;
     const int b = face.bottom - 1;
     const QJ_Color outline = color.Darker(0.35);
-    gdi.SetPen(outline.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, outline, QJ_PEN_SOLID, 1);
     if (depth > 0) {
         loc top[4] = {{l, t}, {l + depth, t - depth}, {r + depth, t - depth}, {r, t}};
-        gdi.SetBrush(color.Lighter(0.3).Colorref(), QJ_BRUSH_SOLID);
+        SelectBrush(gdi, color.Lighter(0.3), QJ_BRUSH_SOLID);
         gdi.FillPoly(4, top);
         loc side[4] = {{r, t}, {r + depth, t - depth}, {r + depth, b - depth}, {r, b}};
-        gdi.SetBrush(color.Darker(0.25).Colorref(), QJ_BRUSH_SOLID);
+        SelectBrush(gdi, color.Darker(0.25), QJ_BRUSH_SOLID);
         gdi.FillPoly(4, side);
     }
     loc front[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
-    gdi.SetBrush(color.Colorref(), QJ_BRUSH_SOLID);
+    SelectBrush(gdi, color, QJ_BRUSH_SOLID);
     gdi.FillPoly(4, front);
 }
 

@@ -2,6 +2,9 @@
 // that groups and stacks are centred on their category.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "qj_divo/figure/figure_plan.h"
@@ -12,6 +15,7 @@ namespace qj_figure {
 // the depth of a 3-D bar (0 for a flat one).
 struct BarRect {
     int series = 0;
+    std::size_t point = 0;  // the index of the value it shows
     QJ_Rect face = {};
     int depth = 0;
 };
@@ -31,9 +35,23 @@ struct BarOrder {
 // bar, but for the soft edges of hidden antialiased 3-D bars.
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden);
 
-// How many bars, hidden ones included, overlap each box with their footprint (front face and
-// depth), in one pass over the data that keeps no bar.
-std::vector<long long> BarsOverlapping(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes);
+// Adds to counts[b] how many bars of the series, hidden ones included, overlap box b with their
+// footprint (front face and depth), in one pass over its data that keeps no bar.
+void AddBarsOverlapping(const QJ_Figure &figure, const Plan &plan, int series, const std::vector<QJ_Rect> &boxes,
+                        std::vector<long long> &counts);
+
+// The bar of a series nearest a pixel within radius: the index of its value and its distance (0
+// inside the bar).
+struct NearestBar {
+    std::size_t point = 0;
+    double distance = 0;
+};
+std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &plan, int series, double px, double py,
+                                           double radius);
+
+// Hands each bar of the series to visit, in the order of its values (hidden ones too).
+void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
+                  const std::function<void(const BarRect &)> &visit);
 
 // Draws one bar: filled in its colour with an outline of a darker shade; a 3-D bar as a box whose
 // top and side faces recede depth pixels up and to the right.

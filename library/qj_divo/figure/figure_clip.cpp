@@ -1,8 +1,10 @@
-// Points and polylines cut to a window (Liang-Barsky for the segments).
+// Points and polylines cut to a window (the device core's segment clipper).
 #include "qj_divo/figure/figure_clip.h"
 
 #include <cmath>
 #include <limits>
+
+#include "qj_divo/device/clip.h"
 
 namespace qj_figure {
 
@@ -15,27 +17,11 @@ bool ClipSegment(double &ax, double &ay, double &bx, double &by, const Window &w
 {
     double t0 = 0;
     double t1 = 1;
+    if (!QJ_ClipSegment({w.x0, w.y0, w.x1, w.y1}, {ax, ay}, {bx, by}, t0, t1)) {
+        return false;
+    }
     const double dx = bx - ax;
     const double dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - w.x0, w.x1 - ax, ay - w.y0, w.y1 - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = t > t0 ? t : t0;
-        } else {
-            t1 = t < t1 ? t : t1;
-        }
-        if (t0 > t1) {
-            return false;
-        }
-    }
     const double sx = ax + t0 * dx;
     const double sy = ay + t0 * dy;
     bx = ax + t1 * dx;
@@ -47,10 +33,10 @@ bool ClipSegment(double &ax, double &ay, double &bx, double &by, const Window &w
 
 }  // namespace
 
-ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<double> &y, const Window &given)
+ClippedSeries PointsInside(std::span<const double> x, std::span<const double> y, const Window &given)
 {
     const Window window = given.Ordered();
-    ClippedSeries out{x, y};
+    ClippedSeries out{{x.begin(), x.end()}, {y.begin(), y.end()}};
     for (std::size_t i = 0; i < out.x.size(); ++i) {
         if (!window.Inside(out.x[i], out.y[i])) {
             out.x[i] = kMissing;
@@ -60,7 +46,7 @@ ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<doubl
     return out;
 }
 
-ClippedSeries LineInside(const std::vector<double> &x, const std::vector<double> &y, const Window &given)
+ClippedSeries LineInside(std::span<const double> x, std::span<const double> y, const Window &given)
 {
     const Window window = given.Ordered();
     ClippedSeries out;

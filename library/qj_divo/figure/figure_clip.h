@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace qj_figure {
@@ -26,9 +27,9 @@ struct ClippedSeries {
 };
 
 // The points inside the window; every other point becomes a missing one (NaN).
-ClippedSeries PointsInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window);
+ClippedSeries PointsInside(std::span<const double> x, std::span<const double> y, const Window &window);
 // The polyline cut at the window's edges: every segment that crosses the window is kept from where
 // it enters to where it leaves, and a missing point (NaN) separates the pieces.
-ClippedSeries LineInside(const std::vector<double> &x, const std::vector<double> &y, const Window &window);
+ClippedSeries LineInside(std::span<const double> x, std::span<const double> y, const Window &window);
 
 }  // namespace qj_figure

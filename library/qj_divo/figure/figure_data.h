@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "qj_divo/chart/chart_mapping.h"
 #include "qj_divo/figure/qj_figure.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
@@ -66,38 +67,54 @@ struct Extent {
     bool Empty() const { return !(min <= max); }
 };
 
-inline bool IsBar(QJ_SeriesKind kind)
-{
-    return kind == QJ_SeriesKind::Bars || kind == QJ_SeriesKind::Bars3D || kind == QJ_SeriesKind::StackedBars ||
-           kind == QJ_SeriesKind::StackedBars3D;
-}
-inline bool IsStacked(QJ_SeriesKind kind)
-{
-    return kind == QJ_SeriesKind::StackedBars || kind == QJ_SeriesKind::StackedBars3D;
-}
-inline bool Is3D(QJ_SeriesKind kind)
-{
-    return kind == QJ_SeriesKind::Bars3D || kind == QJ_SeriesKind::StackedBars3D;
-}
-
-// How the bar series against one x axis share the categories: the grouped series in order, then
-// one stack when there are stacked series, and the slot each category or x value has.
-struct BarGroups {
+// How the bar series against one x axis share the categories, found once per drawing (finding the
+// slot and the stacks reads every value): the grouped series in order, then one stack when there
+// are stacked series, the slot each category or x value has, and where each stacked bar starts.
+struct BarLayout {
     std::vector<int> grouped;  // series indices
     std::vector<int> stacked;
     double slot = 1;  // in mapped x units
+    // Per stacked series (in the order of stacked), the value each of its bars rises from: the sum
+    // of the earlier parts of its sign at its x value; NaN for a bar without a place (x or y not
+    // finite).
+    std::vector<std::vector<double>> bases;
+
     int Members() const { return static_cast<int>(grouped.size()) + (stacked.empty() ? 0 : 1); }
+    // The bases of a stacked series, or null for a series that does not stack.
+    const std::vector<double> *BasesOf(int index) const;
 };
 
-BarGroups GroupBars(const QJ_Figure &figure, QJ_AxisSide xSide);
-// The groups against the bottom and the top axis, in that order: found once per drawing, since
-// finding the slot reads every x value.
-std::array<BarGroups, 2> GroupAllBars(const QJ_Figure &figure);
+BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide);
 
-// The extent of the data on each side in data units, from the series plotted against it: bars
-// include zero on linear axes, stacked bars their totals, and on a numeric x axis half a slot on
-// either side of the bars (groups: GroupAllBars).
-std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const std::array<BarGroups, 2> &groups);
+// Series stacked on each other value by value, as stacked bars are: positive values upwards from
+// zero, negative ones downwards, in series order.
+struct StackLayout {
+    std::vector<int> series;
+    // Per series (in the order of series), the value each of its values rises from; NaN for a
+    // value without a place (x or y not finite).
+    std::vector<std::vector<double>> bases;
+    // The bases of a series of the stack, or null.
+    const std::vector<double> *BasesOf(int index) const;
+};
+// Where each value of the series starts: the running total of its sign at its x value.
+std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::vector<int> &stacked);
+
+// The layouts of one drawing: the bars and the stacked areas against the bottom and the top axis.
+struct SeriesLayouts {
+    std::array<BarLayout, 2> bars;
+    std::array<StackLayout, 2> areas;
+    const BarLayout &Bars(QJ_AxisSide xSide) const { return bars[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+    const StackLayout &AreaStack(QJ_AxisSide xSide) const { return areas[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+};
+SeriesLayouts LaySeries(const QJ_Figure &figure);
+
+// Adds the extents of the points of a series whose values can both be shown to its sides; with
+// withY false only its x extent.
+void AddPointExtents(const QJ_Figure &figure, const QJ_Series &series, bool withY, std::array<Extent, 4> &extents);
+
+// The extent of the data on each side in data units, from the series plotted against it (each
+// series' part adds its own), and on a numeric x axis half a slot on either side of the bars.
+std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &layouts);
 
 // Where the values of one axis fall, in the formulas of QJ_ChartMapping: the view's mapped ends
 // t0 and t1 over the plot's columns (left to right) or rows (bottom to top), as a linear scale over
@@ -129,5 +146,9 @@ struct AxisMap {
     // The mapped value at a pixel position.
     double MappedAt(double pixel) const { return line.LinearAtPixel(pixel); }
 };
+
+// The chart's mapping of values in chart units (ChartUnits) onto the plot's columns and rows: how
+// the chart draws a series, and so the columns its line is reduced on.
+QJ_ChartMapping ChartMappingOf(const QJ_Rect &plot, const AxisMap &x, const AxisMap &y);
 
 }  // namespace qj_figure

@@ -1,5 +1,6 @@
 // Drawing a figure: check, lay out, then draw each part in order through one drawing object.
 #include "qj_divo/figure/figure_plan.h"
+#include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/qj_figure.h"
 
 namespace {
@@ -26,20 +27,22 @@ QJ_DrawResult QJ_Figure::Draw(QJ_DeviceContext &device, int width, int height) c
         return Refused(*problem, width, height);
     }
     QJ_GDI gdi(&device);
-    qj_figure::Texts texts(gdi, font_);
+    qj_figure::Texts texts(gdi, theme_.fonts);
     qj_figure::PlanResult planned = qj_figure::MakePlan(*this, texts, width, height);
     if (!planned.plan) {
         return Refused(planned.error, width, height);
     }
     const qj_figure::Plan &plan = *planned.plan;
-    const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick));
+    const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick), theme_.markerSize);
     qj_figure::DrawBackground(*this, plan, gdi);
     qj_figure::DrawGridAndZero(*this, plan, gdi);
+    qj_figure::DrawReferenceSpans(*this, plan, gdi);
     qj_figure::DrawSeries(*this, plan, gdi);
-    qj_figure::DrawAxes(plan, gdi, metrics);
-    qj_figure::DrawAnnotationArrows(plan, gdi);
+    qj_figure::DrawReferenceLines(*this, plan, gdi);
+    qj_figure::DrawAxes(*this, plan, gdi, metrics);
+    qj_figure::DrawAnnotationArrows(*this, plan, gdi);
     qj_figure::DrawLegend(*this, plan, gdi);
-    qj_figure::DrawTexts(plan, texts);
+    qj_figure::DrawTexts(*this, plan, texts);
     device.Flush();
     QJ_DrawResult result;
     result.ok = true;
@@ -61,7 +64,7 @@ QJ_FigureLayout QJ_Figure::Layout(QJ_DeviceContext &measuringDevice, int width, 
         return empty;
     }
     QJ_GDI gdi(&measuringDevice);
-    qj_figure::Texts texts(gdi, font_);
+    qj_figure::Texts texts(gdi, theme_.fonts);
     qj_figure::PlanResult planned = qj_figure::MakePlan(*this, texts, width, height);
     return planned.plan ? planned.plan->layout : empty;
 }

@@ -9,6 +9,7 @@
 #include "qj_divo/figure/figure_drop_order.h"
 #include "qj_divo/figure/figure_legend_places.h"
 #include "qj_divo/figure/figure_margins.h"
+#include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/figure_title_block.h"
 
 namespace qj_figure {
@@ -21,11 +22,12 @@ int Round(double value)
 }
 
 AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> &requests,
-                      const std::array<BarGroups, 2> &groups, Texts &texts, const Metrics &metrics, const Parts &parts)
+                      const std::shared_ptr<const SeriesLayouts> &layouts, Texts &texts, const Metrics &metrics,
+                      const Parts &parts)
 {
     Attempt attempt;
     Plan &plan = attempt.plan;
-    plan.barGroups = groups;
+    plan.layouts = layouts;
     const int width = parts.width;
     const int height = parts.height;
     plan.layout.width = width;
@@ -93,22 +95,23 @@ QJ_DroppedParts DroppedAt(const QJ_Figure &figure, std::size_t stage, bool legen
 
 }  // namespace
 
-Metrics::Metrics(int fontSize)
+Metrics::Metrics(int fontSize, int themeMarkerSize)
     : pad(std::max(4, Round(0.6 * fontSize))),
       tick(std::max(3, Round(0.4 * fontSize))),
       labelGap(std::max(2, Round(0.25 * fontSize))),
       titleGap(std::max(3, Round(0.5 * fontSize))),
       legendPad(std::max(3, Round(0.45 * fontSize))),
       swatch(std::max(12, Round(2.2 * fontSize))),
-      markerSize(std::max(5, Round(0.6 * fontSize)))
+      markerSize(themeMarkerSize > 0 ? std::min(themeMarkerSize, QJ_Theme::maxMarkerSize)
+                                     : std::max(5, Round(0.6 * fontSize)))
 {
 }
 
 PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height)
 {
-    const Metrics metrics(texts.FontHeight(TextFont::Tick));
-    const std::array<BarGroups, 2> groups = GroupAllBars(figure);
-    const std::array<AxisRequest, 4> requests = AxisRequests(figure, groups);
+    const Metrics metrics(texts.FontHeight(TextFont::Tick), figure.Theme().markerSize);
+    const auto layouts = std::make_shared<const SeriesLayouts>(LaySeries(figure));
+    const std::array<AxisRequest, 4> requests = AxisRequests(figure, *layouts);
     const QJ_LegendPlace told = ToldLegend(figure);
 
     std::optional<Attempt> last;
@@ -125,7 +128,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
         const auto lay = [&](QJ_LegendPlace place) -> AttemptResult {
             Parts tried = parts;
             tried.legend = place;
-            return LayOnce(figure, requests, groups, texts, metrics, tried);
+            return LayOnce(figure, requests, layouts, texts, metrics, tried);
         };
         AttemptResult result;
         if (told != QJ_LegendPlace::None && !Leaves(stage, DroppablePart::Legend)) {
@@ -145,6 +148,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
     Plan plan = std::move(last->plan);
     ClearAnnotations(plan);
     PlaceAnnotations(figure, plan, texts, metrics);
+    PlaceReferenceLabels(figure, plan, texts, metrics);
     plan.layout.dropped = dropped;
     for (int s = 0; s < 4; ++s) {
         const AxisPlan &axis = plan.axes[s];

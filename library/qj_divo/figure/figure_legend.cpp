@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "qj_divo/figure/figure_bars.h"
+#include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/markers/qj_marker.h"
 
 namespace qj_figure {
@@ -34,35 +34,6 @@ std::vector<loc> EntryOffsets(const LegendSize &size, const Metrics &metrics, in
         }
     }
     return offsets;
-}
-
-// True when the segment from a to b passes through the box (Liang-Barsky).
-bool Crosses(double ax, double ay, double bx, double by, const QJ_Rect &box)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - box.left, box.right - ax, ay - box.top, box.bottom - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-        if (t0 > t1) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -134,39 +105,9 @@ QJ_Rect CornerBox(QJ_LegendPlace corner, const QJ_Rect &plot, const LegendSize &
 
 std::vector<long long> Coverage(const QJ_Figure &figure, const Plan &plan, const std::vector<QJ_Rect> &boxes)
 {
-    std::vector<long long> covered = BarsOverlapping(figure, plan, boxes);
-    const auto &all = figure.Series();
-    for (const QJ_Series &series : all) {
-        if (IsBar(series.kind)) {
-            continue;
-        }
-        const AxisPlan &xAxis = plan.Axis(series.style.xAxis);
-        const AxisPlan &yAxis = plan.Axis(series.style.yAxis);
-        const bool line = series.kind != QJ_SeriesKind::Points;
-        bool havePrevious = false;
-        double px = 0;
-        double py = 0;
-        for (std::size_t i = 0; i < series.x.size(); ++i) {
-            const double mx = Mapped(xAxis.kind, series.x[i]);
-            const double my = Mapped(yAxis.kind, series.y[i]);
-            if (!std::isfinite(mx) || !std::isfinite(my)) {
-                havePrevious = false;
-                continue;
-            }
-            const double x = xAxis.map.Exact(mx);
-            const double y = yAxis.map.Exact(my);
-            for (std::size_t b = 0; b < boxes.size(); ++b) {
-                const QJ_Rect &box = boxes[b];
-                if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
-                    ++covered[b];
-                } else if (line && havePrevious && Crosses(px, py, x, y, box)) {
-                    ++covered[b];
-                }
-            }
-            px = x;
-            py = y;
-            havePrevious = true;
-        }
+    std::vector<long long> covered(boxes.size(), 0);
+    for (int i = 0; i < static_cast<int>(figure.Series().size()); ++i) {
+        PartOf(figure.Series()[i].kind).AddCoverage(SeriesOnPlan{figure, plan, i}, boxes, covered);
     }
     for (const PlacedText &text : plan.texts) {
         for (std::size_t b = 0; b < boxes.size(); ++b) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@
 
 namespace qj_figure {
 
-// Sizes that follow the font size.
+// Sizes that follow the font size; the marker size is the theme's when it names one (above 0).
 struct Metrics {
-    explicit Metrics(int fontSize);
+    explicit Metrics(int fontSize, int themeMarkerSize = 0);
     int pad;        // clear space along the output's edges
     int tick;       // major tick length
     int labelGap;   // between a tick and its label
@@ -67,10 +68,12 @@ struct Plan {
     std::vector<LegendEntry> legend;
     std::vector<ArrowPlan> arrows;
     int markerSize = 0;
-    // The bar groups against the bottom and the top axis (GroupAllBars).
-    std::array<BarGroups, 2> barGroups;
+    // The bar layouts and stacks (LaySeries), shared by every attempt of the layout: they are
+    // laid out once per drawing.
+    std::shared_ptr<const SeriesLayouts> layouts;
     const AxisPlan &Axis(QJ_AxisSide side) const { return axes[SideIndex(side)]; }
-    const BarGroups &Bars(QJ_AxisSide xSide) const { return barGroups[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+    const BarLayout &Bars(QJ_AxisSide xSide) const { return layouts->Bars(xSide); }
+    const StackLayout &AreaStack(QJ_AxisSide xSide) const { return layouts->AreaStack(xSide); }
 };
 
 // Lays the figure out on the drawing object's device; an error when an axis cannot be shown.
@@ -84,9 +87,9 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
 void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawSeries(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
-void DrawAxes(const Plan &plan, QJ_GDI &gdi, const Metrics &metrics);
-void DrawTexts(const Plan &plan, Texts &texts);
-void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi);
+void DrawAxes(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi, const Metrics &metrics);
+void DrawTexts(const QJ_Figure &figure, const Plan &plan, Texts &texts);
+void DrawAnnotationArrows(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 void DrawLegend(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi);
 
 // The marker code of a shape (MARKER_SQUARE ...).

@@ -36,8 +36,9 @@ SeriesLook LookOf(const QJ_Figure &figure, int series, int defaultMarkerSize)
     look.markerPen = Outlined(one.style.marker) ? look.color : look.color.Darker(0.35);
     look.markerSize = one.style.markerSize > 0 ? std::min(one.style.markerSize, 512) : defaultMarkerSize;
     look.lineWidth = std::clamp(one.style.lineWidth, 1, 64);
-    look.line = one.kind == QJ_SeriesKind::Line || one.kind == QJ_SeriesKind::LinePoints;
-    look.markers = one.kind == QJ_SeriesKind::Points || one.kind == QJ_SeriesKind::LinePoints;
+    const QJ_SeriesKindTraits traits = QJ_TraitsOf(one.kind);
+    look.line = traits.line;
+    look.markers = traits.markers;
     return look;
 }
 

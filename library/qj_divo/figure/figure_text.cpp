@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qj_divo/figure/figure_ink.h"
+
 namespace qj_figure {
 
 namespace {
@@ -43,26 +45,28 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
-Texts::Texts(QJ_GDI &gdi, const QJ_FigureFont &font) : gdi_(gdi), font_(font)
+Texts::Texts(QJ_GDI &gdi, const QJ_ThemeFonts &fonts) : gdi_(gdi), fonts_(fonts)
 {
-    font_.size = std::clamp(font_.size, 4, 400);
+    for (int *size : {&fonts_.title, &fonts_.axisTitle, &fonts_.tickLabel, &fonts_.legend}) {
+        *size = std::clamp(*size, QJ_ThemeFonts::minSize, QJ_ThemeFonts::maxSize);
+    }
 }
 
 int Texts::FontHeight(TextFont font) const
 {
-    const double size = font_.size;
     switch (font) {
         case TextFont::Title:
-            return static_cast<int>(std::lround(size * 1.4));
+            return fonts_.title;
         case TextFont::Subtitle:
         case TextFont::AxisTitle:
-            return static_cast<int>(std::lround(size * 1.1));
-        case TextFont::Tick:
+            return fonts_.axisTitle;
         case TextFont::Legend:
+            return fonts_.legend;
+        case TextFont::Tick:
         case TextFont::Annotation:
             break;
     }
-    return font_.size;
+    return fonts_.tickLabel;
 }
 
 void Texts::Select(TextFont font, bool vertical)
@@ -71,7 +75,7 @@ void Texts::Select(TextFont font, bool vertical)
     if (key == selected_) {
         return;
     }
-    gdi_.CreateFontA(font_.face.c_str(), FontHeight(font), 0, Bold(font) ? 700 : 400, vertical ? 0 : 1);
+    gdi_.CreateFontA(fonts_.family.c_str(), FontHeight(font), 0, Bold(font) ? 700 : 400, vertical ? 0 : 1);
     selected_ = key;
 }
 
@@ -119,7 +123,7 @@ void Texts::Draw(const QJ_TextBox &box, TextFont font, QJ_Color color)
         return;
     }
     Select(font, box.vertical);
-    gdi_.SetPen(color.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi_, color, QJ_PEN_SOLID, 1);
     gdi_.SetTextJustify(QJ_TEXT_START, QJ_TEXT_TOP);
     // Vertical text starts at the given row and rises; its cell's top faces left.
     const int y = box.vertical ? box.box.bottom - 1 : box.box.top;

@@ -1,4 +1,4 @@
-// Measuring and drawing the figure's texts through the drawing object, in the figure's font.
+// Measuring and drawing the figure's texts through the drawing object, in the theme's fonts.
 #pragma once
 
 #include <string>
@@ -8,11 +8,12 @@
 #include "qj_divo/drawing/qj_gdi.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/scales/qj_scale.h"
 
 namespace qj_figure {
 
-// The text styles of a figure; the size of each follows the figure's font size.
+// The text styles of a figure; the size of each is the theme's size of its role.
 enum class TextFont { Tick, Title, Subtitle, AxisTitle, Legend, Annotation };
 
 // The lines of a text, split at "\n".
@@ -22,7 +23,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 // holds for whatever font the device resolves.
 class Texts {
 public:
-    Texts(QJ_GDI &gdi, const QJ_FigureFont &font);
+    // Sizes are held within QJ_ThemeFonts::minSize to maxSize.
+    Texts(QJ_GDI &gdi, const QJ_ThemeFonts &fonts);
 
     int FontHeight(TextFont font) const;
     // The size of one line as the device draws it, horizontally.
@@ -31,14 +33,14 @@ public:
     // "…" fits.
     std::string Fit(std::string_view text, TextFont font, int maxWidth);
     // Draws text so that its cell fills box from the top left corner (vertical text reading bottom
-    // to top, its start at the bottom of the box).
+    // to top, its start at the bottom of the box), in the colour at its alpha.
     void Draw(const QJ_TextBox &box, TextFont font, QJ_Color color);
 
 private:
     void Select(TextFont font, bool vertical);
 
     QJ_GDI &gdi_;
-    QJ_FigureFont font_;
+    QJ_ThemeFonts fonts_;
     int selected_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "qj_divo/device/clip.h"
+#include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/support/qj_saturating.h"
 
@@ -10,30 +11,30 @@ namespace qj_figure {
 
 namespace {
 
-QJ_Color ColorOf(QJ_TextRole role)
+QJ_Color ColorOf(const QJ_ThemeColors &colors, QJ_TextRole role)
 {
     switch (role) {
         case QJ_TextRole::Subtitle:
         case QJ_TextRole::TickLabel:
         case QJ_TextRole::OffsetLabel:
-            return QJ_DARK_GREY;
+            return colors.secondaryText;
         default:
-            return QJ_BLACK;
+            return colors.text;
     }
 }
 
 }  // namespace
 
-void DrawTexts(const Plan &plan, Texts &texts)
+void DrawTexts(const QJ_Figure &figure, const Plan &plan, Texts &texts)
 {
     for (const PlacedText &text : plan.texts) {
-        texts.Draw(text.box, text.font, ColorOf(text.box.role));
+        texts.Draw(text.box, text.font, ColorOf(figure.Theme().colors, text.box.role));
     }
 }
 
-void DrawAnnotationArrows(const Plan &plan, QJ_GDI &gdi)
+void DrawAnnotationArrows(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
-    gdi.SetPen(QJ_DARK_GREY.Colorref(), QJ_PEN_SOLID, 1);
+    SelectPen(gdi, figure.Theme().colors.axes, QJ_PEN_SOLID, 1);
     for (const ArrowPlan &arrow : plan.arrows) {
         const QJ_Rect box = arrow.text;
         double tx = arrow.point.x;

@@ -1,5 +1,5 @@
-// Colours by name: one colour type that converts between red-green-blue, the 40-entry palette and
-// the COLORREF the drawing object takes, and every palette entry as a named constant.
+// Colours by name: one colour type that converts between red-green-blue(-alpha), the 40-entry
+// palette and the COLORREF the drawing object takes, and every palette entry as a named constant.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +7,30 @@
 
 #include "qj_divo/drawing/qj_palette.h"
 
-// An opaque colour as red, green and blue, 0 to 255 each.
+// A colour as red, green and blue, 0 to 255 each, and its opacity: alpha 255 (the default) is
+// opaque, 0 wholly transparent, and in between the colour is laid over what lies below.
 //
 // A COLORREF, what QJ_GDI::SetPen, SetBrush and the devices take, packs the channels the other way
 // round from the way colours are usually written: 0x00BBGGRR, red in the lowest byte. So the
 // COLORREF 0x0000FF is red and 0xFF0000 is blue, and palette entry 12 (COLORREF 0x0000FF) is red,
 // entry 9 blue. Colorref() and FromColorref() do that packing, so code that names colours never
-// writes a COLORREF by hand.
+// writes a COLORREF by hand. A COLORREF has no opacity: Colorref() is the colour's channels
+// whatever its alpha, FromColorref() and Palette() are opaque, and only opaque colours are palette
+// entries. The drawing object takes the alpha apart (QJ_GDI::SetAlpha).
 class QJ_Color {
 public:
     // Black.
     constexpr QJ_Color() = default;
 
+    static constexpr std::uint8_t opaque = 255;
+
     static constexpr QJ_Color Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
     {
         return QJ_Color(red, green, blue);
+    }
+    static constexpr QJ_Color Rgba(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
+    {
+        return QJ_Color(red, green, blue, alpha);
     }
     // A COLORREF 0x00BBGGRR; the high byte is ignored.
     static constexpr QJ_Color FromColorref(unsigned long colorref)
@@ -37,16 +46,23 @@ public:
     constexpr std::uint8_t r() const { return red_; }
     constexpr std::uint8_t g() const { return green_; }
     constexpr std::uint8_t b() const { return blue_; }
+    constexpr std::uint8_t a() const { return alpha_; }
+    constexpr bool Opaque() const { return alpha_ == opaque; }
+    // The same colour at another opacity.
+    constexpr QJ_Color WithAlpha(std::uint8_t alpha) const { return QJ_Color(red_, green_, blue_, alpha); }
 
-    // This colour as a COLORREF, 0x00BBGGRR.
+    // This colour's channels as a COLORREF, 0x00BBGGRR (the alpha is not in it).
     constexpr unsigned long Colorref() const
     {
         return static_cast<unsigned long>(red_) | static_cast<unsigned long>(green_) << 8 |
                static_cast<unsigned long>(blue_) << 16;
     }
-    // The lowest palette entry of exactly this colour, if there is one.
+    // The lowest palette entry of exactly this colour, if there is one; none for a translucent one.
     constexpr std::optional<int> PaletteIndex() const
     {
+        if (!Opaque()) {
+            return std::nullopt;
+        }
         for (int i = 0; i < QJ_PALETTE_SIZE; ++i) {
             if (palette[i].colorref == Colorref()) {
                 return i;
@@ -54,7 +70,8 @@ public:
         }
         return std::nullopt;
     }
-    // The colour moved towards black (amount 0 to 1 of the way); used for outlines and shaded faces.
+    // The colour moved towards black (amount 0 to 1 of the way), keeping its alpha; used for
+    // outlines and shaded faces.
     constexpr QJ_Color Darker(double amount) const { return Mix(QJ_Color(), amount); }
     // The colour moved towards white.
     constexpr QJ_Color Lighter(double amount) const { return Mix(QJ_Color(255, 255, 255), amount); }
@@ -62,7 +79,8 @@ public:
     friend constexpr bool operator==(const QJ_Color &, const QJ_Color &) = default;
 
 private:
-    constexpr QJ_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue) : red_(red), green_(green), blue_(blue)
+    constexpr QJ_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = opaque)
+        : red_(red), green_(green), blue_(blue), alpha_(alpha)
     {
     }
     constexpr QJ_Color Mix(QJ_Color other, double amount) const
@@ -71,12 +89,13 @@ private:
         const auto channel = [t](std::uint8_t from, std::uint8_t to) {
             return static_cast<std::uint8_t>(from + (to - from) * t + 0.5);
         };
-        return QJ_Color(channel(red_, other.red_), channel(green_, other.green_), channel(blue_, other.blue_));
+        return QJ_Color(channel(red_, other.red_), channel(green_, other.green_), channel(blue_, other.blue_), alpha_);
     }
 
     std::uint8_t red_ = 0;
     std::uint8_t green_ = 0;
     std::uint8_t blue_ = 0;
+    std::uint8_t alpha_ = opaque;
 };
 
 // The 40 palette entries by name, in palette order: QJ_BLUE is entry 9, QJ_RED entry 12.

@@ -14,15 +14,30 @@
 #include "qj_divo/figure/qj_color.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_theme.h"
+#include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
 
-// One series as the figure keeps it.
+// One series as the figure keeps it: its values are shared with every copy of the figure.
 struct QJ_Series {
     std::string name = {};
-    std::vector<double> x = {};
-    std::vector<double> y = {};
+    QJ_Values x = {};
+    QJ_Values y = {};
+    // The upper edge of a Band (y is its lower edge); empty for other kinds.
+    QJ_Values y2 = {};
     QJ_SeriesKind kind = QJ_SeriesKind::Line;
     QJ_SeriesStyle style = {};
+    // Error bars at the points (SetErrorBars); empty for none.
+    QJ_ErrorBars errors = {};
+};
+
+// The data point of a series nearest a pixel (QJ_Figure::Nearest).
+struct QJ_NearestPoint {
+    int series = 0;
+    std::size_t index = 0;  // of the point in the series
+    double x = 0;           // its values
+    double y = 0;
+    double distance = 0;  // from the pixel, in pixels (0 inside a bar)
 };
 
 // A figure is a value: copy it, change the copy, draw either. Setters return the figure, so a
@@ -77,7 +92,13 @@ struct QJ_Series {
 // range; bars wider than the plot (a narrow view) cover it. A fixed view on a category axis labels
 // the categories for the length they take in it (fewer labels when it shows many per pixel).
 //
-// Drawing: the whole output is painted in the background colour first; then the grid at the major
+// Theme: the colours and fonts of the furniture come from the figure's theme (QJ_Theme::Light
+// unless SetTheme gives another): backgrounds, texts, frame and ticks, grid, zero lines, legend
+// frame, annotation texts and arrows, and the series cycle. Translucent theme colours are drawn
+// translucent.
+//
+// Drawing: the whole output is painted in the background colour first (and the plot area in the
+// theme's plot background, when it has one); then the grid at the major
 // ticks (by default), the zero lines where zero lies inside a linear view, the series, the axes with
 // ticks and labels, the titles, the annotations and the legend. Data outside a fixed view (SetView)
 // are not drawn: lines are cut at the plot edge. On a device that only draws (ObservesCalls false),
@@ -131,30 +152,63 @@ public:
     // Smooth edges for the outputs made from this figure (on by default); off gives aliased,
     // pixel-exact pictures. Devices that have no choice ignore it.
     QJ_Figure &SetAntialias(bool on);
+    // The font of every text: its face, and the theme's sizes by role as this size gives them
+    // (QJ_ThemeFonts::Scaled).
     QJ_Figure &SetFont(QJ_FigureFont font);
+    // The theme's background colour.
     QJ_Figure &SetBackground(QJ_Color color);
-    // The colours series take in turn when their style names none.
+    // The colours series take in turn when their style names none; without them the theme's cycle.
     QJ_Figure &SetSeriesColors(std::vector<QJ_Color> colors);
+    // The colours, fonts and sizes of the furniture and the series cycle, all at once (the series
+    // colours of SetSeriesColors and of series styles still come first). The theme's marker size
+    // sizes the markers whose style leaves it 0; its line width and dash patterns are kept with it
+    // (series lines do not take them yet).
+    QJ_Figure &SetTheme(QJ_Theme theme);
 
-    // Adds a series; the figure keeps its own copy of the data (move the vectors in to save it).
-    QJ_Figure &AddSeries(std::string name, std::vector<double> x, std::vector<double> y,
-                         QJ_SeriesKind kind = QJ_SeriesKind::Line, QJ_SeriesStyle style = {});
-    // A series at x = 0, 1, 2, ...: the categories of a Category axis.
-    QJ_Figure &AddSeries(std::string name, std::vector<double> y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
+    // Adds a series. The figure holds its values without copying them when they are moved in
+    // (std::move of a vector), handed over as a std::shared_ptr<const std::vector<double>>, or
+    // another series' QJ_Values (several series on one x column); an lvalue vector is copied once.
+    // Copies of the figure share the values.
+    QJ_Figure &AddSeries(std::string name, QJ_Values x, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
                          QJ_SeriesStyle style = {});
+    // A series as another figure holds it (Series()), its values shared.
+    QJ_Figure &AddSeries(QJ_Series series);
+    // A series at x = 0, 1, 2, ...: the categories of a Category axis.
+    QJ_Figure &AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kind = QJ_SeriesKind::Line,
+                         QJ_SeriesStyle style = {});
+    // A band: the region between lower and upper over x filled in a tint of the series colour (a
+    // confidence interval under a line). Drawn where x and both edges are present; a missing
+    // value splits the band.
+    QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
+    // Error bars for series index (in the order added; a bar series gets them at each bar's centre
+    // and end). Each column given must have one amount per point (Check says which does not). An
+    // index without a series changes nothing.
+    QJ_Figure &SetErrorBars(std::size_t series, QJ_ErrorBars errors);
     // A text at (x, y) in data units of the bottom and left axes; with arrow the text stands off up
     // and to the right and an arrow points at (x, y). The text is kept inside the plot area (on the
     // side of a point beyond it), and the arrow to a point beyond it starts at its edge; where the
     // plot area is lower than the text, it is left out.
     QJ_Figure &Annotate(double x, double y, std::string text, bool arrow = false);
 
+    // A line across the plot area at value of the side's axis (Left or Right: a horizontal line,
+    // Bottom or Top: a vertical one), with an optional label; the view includes the value. A value
+    // the axis cannot show (not finite, or not above 0 on Log10) draws nothing.
+    QJ_Figure &AddReferenceLine(QJ_AxisSide side, double value, std::string label = {},
+                                std::optional<QJ_Color> color = std::nullopt);
+    // A band across the plot area between two values of the side's axis (a period on a calendar
+    // axis, a tolerance), beneath the series; its label at the top (vertical) or right (horizontal).
+    QJ_Figure &AddSpan(QJ_AxisSide side, double from, double to, std::string label = {},
+                       std::optional<QJ_Color> color = std::nullopt);
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Antialias() const { return antialias_; }
-    QJ_Color Background() const { return background_; }
+    QJ_Color Background() const { return theme_.colors.background; }
+    const QJ_Theme &Theme() const { return theme_; }
     const std::vector<QJ_Series> &Series() const { return series_; }
     const std::vector<QJ_Annotation> &Annotations() const { return annotations_; }
+    const std::vector<QJ_Reference> &References() const { return references_; }
     const std::string &Title() const { return title_; }
     const std::string &Subtitle() const { return subtitle_; }
     const std::string &AxisTitle(QJ_AxisSide side) const { return axisTitles_[Index(side)]; }
@@ -187,6 +241,13 @@ public:
     QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice) const;
     QJ_FigureLayout Layout(QJ_DeviceContext &measuringDevice, int width, int height) const;
 
+    // The data point nearest the pixel (px, py) of a drawing with this layout (as Draw or Layout
+    // answered it), within radius pixels: lines and points by their points, bars by their bars;
+    // the earlier series on a tie. Nothing when no point lies that near. A rising x column is
+    // searched by value, so a hover over a million points costs a binary search.
+    std::optional<QJ_NearestPoint> Nearest(const QJ_FigureLayout &layout, double px, double py,
+                                           double radius = 8) const;
+
 private:
     static constexpr int Index(QJ_AxisSide side) { return static_cast<int>(side); }
 
@@ -206,9 +267,11 @@ private:
     QJ_Grid grid_ = QJ_Grid::Major;
     bool zeroLines_ = true;
     bool antialias_ = true;
+    // The face and tick-label size of theme_'s fonts, or the font SetFont was given.
     QJ_FigureFont font_;
-    QJ_Color background_ = QJ_WHITE;
+    QJ_Theme theme_ = QJ_Theme::Light();
     std::vector<QJ_Color> seriesColors_;
     std::vector<QJ_Series> series_;
     std::vector<QJ_Annotation> annotations_;
+    std::vector<QJ_Reference> references_;
 };

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qj_divo/figure/qj_color.h"
+#include "qj_divo/figure/qj_values.h"
 
 // How a series is drawn.
 enum class QJ_SeriesKind {
@@ -17,7 +19,31 @@ enum class QJ_SeriesKind {
     StackedBars,    // stacked bars centred on their category, negative values hanging below zero
     Bars3D,         // grouped bars drawn as boxes
     StackedBars3D,  // stacked boxes
+    Area,           // the line, and the region between it and the baseline filled
+    StackedArea,    // areas stacked on each other value by value, negative values hanging below zero
+    Band,           // the region between two columns filled (QJ_Figure::FillBetween)
+    Steps,          // a line of level steps between the points (QJ_SeriesStyle::step says where they change)
+    Stems,          // a line from the baseline to each point, and its marker
 };
+
+// Where the line of a Steps series changes level.
+enum class QJ_StepChange {
+    AfterPoint,  // each value holds from its point to the next one, where the line changes
+    AtPoint,     // each value holds from the point before it, changing at its own point
+    Midway,      // each value holds from midway after the point before to midway before the next
+};
+
+// What a kind draws, for code that handles series of any kind (viewers, file writers).
+struct QJ_SeriesKindTraits {
+    bool line = false;     // joins the points in order with a line (reduced per pixel column when dense)
+    bool markers = false;  // a marker at every point
+    bool bars = false;     // a bar per value, placed with the other bar series of its x axis
+    bool fill = false;     // a filled region (areas, bands)
+    // Each point drawn on its own or joined to the next by a straight segment: the points of an x
+    // range alone draw that range (a viewer may cut a series to what it shows).
+    bool pointwise = false;
+};
+QJ_SeriesKindTraits QJ_TraitsOf(QJ_SeriesKind kind);
 
 // The four sides of the plot area: an axis, its ticks and its title on each.
 enum class QJ_AxisSide { Bottom, Left, Top, Right };
@@ -67,9 +93,45 @@ struct QJ_SeriesStyle {
     // One colour per point for Points and LinePoints (a point without one takes the series colour
     // of point 0's style); the legend shows the series colour.
     std::vector<QJ_Color> pointColors = {};
+    // Where areas and stems start (their other end is the value); on a Log10 axis, which cannot
+    // show 0, the plot's bottom edge.
+    double baseline = 0;
+    // Where the line of a Steps series changes level.
+    QJ_StepChange step = QJ_StepChange::AfterPoint;
     // The axes the series is plotted against.
     QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
     QJ_AxisSide yAxis = QJ_AxisSide::Left;
+};
+
+// Error bars of a series: for each point, how far below and above its y value (and left and right
+// of its x value) the bar reaches, in data units. An empty column draws no bars on that side; a
+// missing (NaN) or negative amount draws none for that point. The view includes the bars' ends.
+struct QJ_ErrorBars {
+    QJ_Values yLower = {};
+    QJ_Values yUpper = {};
+    QJ_Values xLower = {};
+    QJ_Values xUpper = {};
+    // Cap width in pixels: 0 chooses one from the font size; negative draws no caps.
+    int cap = 0;
+
+    // The same amount below and above each y value.
+    static QJ_ErrorBars Y(QJ_Values amounts) { return {amounts, amounts, {}, {}}; }
+    static QJ_ErrorBars Y(QJ_Values lower, QJ_Values upper) { return {std::move(lower), std::move(upper), {}, {}}; }
+    // The same amount left and right of each x value.
+    static QJ_ErrorBars X(QJ_Values amounts) { return {{}, {}, amounts, amounts}; }
+    bool Empty() const { return yLower.empty() && yUpper.empty() && xLower.empty() && xUpper.empty(); }
+};
+
+// A line across the plot area at a value of one axis (from == to), or a band between two values
+// (a span): a threshold, a target, a period of interest. Its label stands inside the plot area at
+// its end: a horizontal line's above it at the right, a vertical line's or span's at the top.
+struct QJ_Reference {
+    QJ_AxisSide side = QJ_AxisSide::Left;  // the axis whose values from and to are
+    double from = 0;
+    double to = 0;
+    std::string label = {};
+    // By default a mid grey for lines and a light grey for spans.
+    std::optional<QJ_Color> color = std::nullopt;
 };
 
 // A text at a data point of the bottom and left axes, optionally with an arrow from the text to the

@@ -1,10 +1,13 @@
-// COLORREFs (0x00BBGGRR) as Qt colours.
+// COLORREFs (0x00BBGGRR) and inks (a COLORREF with its transparency, QJ_Ink) as Qt colours.
 #pragma once
 
 #include <QColor>
 
-inline QColor QJ_QtColor(unsigned long color)
+#include "qj_divo/device/device_context.h"
+
+// An opaque ink is its COLORREF, so a COLORREF gives the opaque colour.
+inline QColor QJ_QtColor(unsigned long ink)
 {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
+    return QColor(static_cast<int>(ink & 0xFF), static_cast<int>((ink >> 8) & 0xFF),
+                  static_cast<int>((ink >> 16) & 0xFF), QJ_InkAlpha(ink));
 }

@@ -151,6 +151,11 @@ void QJ_QtDevice::TextJustifyChanged()
     drawing_->SetTextJustify(TextJustifyAlong(), TextJustifyAcross());
 }
 
+void QJ_QtDevice::DrawImage(int left, int top, int width, int height, const QJ_ImageView &image)
+{
+    drawing_->DrawImage(left, top, width, height, image);
+}
+
 void QJ_QtDevice::TextOut(int x, int y, const char *text, std::size_t length)
 {
     drawing_->TextOut(x, y, text, length);

@@ -34,7 +34,9 @@ enum class QJ_QtAntialias {
 // lines 8 pixels apart aligned to user pixel (0, 0), leaving the rest unpainted; Bézier chains of
 // floor((count - 1) / 3) curves; text in the pen colour, sized so that ascent plus descent is the
 // requested height, bold from weight 700, vertical text turned to read bottom to top, placed by the
-// nine justifications of the text cell; bytes that are not valid UTF-8 read as Latin-1.
+// nine justifications of the text cell; bytes that are not valid UTF-8 read as Latin-1; pens and
+// brushes below QJ_ALPHA_OPAQUE laid over what is there (text and pixels in the pen's opacity;
+// through QPainter a translucent chain is laid a segment at a time, twice where segments meet).
 //
 // Two ways of drawing. The device picks one when it is made and on Resynchronize (ThroughCairo
 // tells which), from the painter's state:
@@ -67,6 +69,15 @@ enum class QJ_QtAntialias {
 // Text is drawn by Qt's fonts (the face picked by Qt's font matching) and measured with
 // QFontMetricsF, aliased with the NoAntialias strategy; its ink lies within about 2 pixels of the
 // cairo device's.
+//
+// Images (DrawImage), nearest neighbour over the visible part of the destination only. Through
+// cairo, the cairo device's. Through QPainter, on raster paint devices (images, widgets' backing
+// stores), the visible destination's user pixels are filled from the source by QJ_NearestSource
+// into a QImage that the painter draws one image pixel a user pixel: the pixels of the cairo
+// device, each a block of device pixels under a scale by a whole number. On the other paint
+// devices (printers, PDF writers, pictures) the source pixels the visible destination shows (no
+// more than it has user pixels, scaled to them by the same rule otherwise) become one QImage that
+// QPainter scales into place without smoothing, so a PDF embeds one image.
 //
 // Bad input. Every int coordinate is accepted, on either way: geometry is clipped to the visible
 // area enlarged by a margin wider than any pen before cairo or Qt sees it, so what lies on the
@@ -108,6 +119,7 @@ public:
     void PolyBezier(const loc *points, int count) override;
     loc CurrentPosition() const override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;

@@ -147,30 +147,7 @@ void QJ_QtPainterDevice::SetPixel(int x, int y, unsigned long color)
         return;
     }
     EndRun();
-    AddBox({x, y, x, y}, color & QJ_COLORREF_MASK);
-}
-
-void QJ_QtPainterDevice::LineTo(int x, int y)
-{
-    const loc from = KeptPosition();
-    const loc to(x, y);
-    KeepPosition(to);
-    if (fastLines_ && run_.Extend(from, to)) {
-        return;
-    }
-    if (PenVisible()) {
-        AddLine(from, to);
-    }
-}
-
-void QJ_QtPainterDevice::Polyline(const loc *points, int count)
-{
-    if (points == nullptr || count <= 0 || !PenVisible()) {
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        AddLine(points[i - 1], points[i]);
-    }
+    AddBox({x, y, x, y}, QJ_Ink(color & QJ_COLORREF_MASK, SelectedPen().alpha));
 }
 
 void QJ_QtPainterDevice::PenChanged(const QJ_Pen &previous)
@@ -184,7 +161,9 @@ void QJ_QtPainterDevice::PenChanged(const QJ_Pen &previous)
     }
     // The run drawn so far is in the previous pen.
     EndRun(previous.color);
-    fastLines_ = normal.width == 1 && normal.style == QJ_PEN_SOLID;
+    // A run paints its pixels once, where the lines one by one would lay a translucent colour
+    // twice at their shared ends: only opaque lines make runs.
+    fastLines_ = normal.width == 1 && normal.style == QJ_PEN_SOLID && normal.alpha == QJ_ALPHA_OPAQUE;
 }
 
 void QJ_QtPainterDevice::BrushChanged()
@@ -229,16 +208,13 @@ void QJ_QtPainterDevice::AddSegment(loc from, loc to)
     if (SelectedPen().width == 1 && SelectedPen().style == QJ_PEN_SOLID && (from.x == to.x || from.y == to.y)) {
         // Whole pixels from one end to the other.
         AddBox({std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)},
-               SelectedPen().color);
+               PenInk());
         return;
     }
-    // Dashes are cut at the pen's reach beyond the visible area, as the cairo device cuts them,
-    // so that they start at the same points.
-    const QJ_ClipBox reach = SelectedPen().style == QJ_PEN_SOLID ? geometry_ : DashGeometry();
     QJ_PointD start;
     QJ_PointD end;
     double dashOffset = 0;
-    if (!QJ_SegmentEnds(reach, SelectedPen(), from, to, start, end, dashOffset)) {
+    if (!VisibleSegment(visible_, geometry_, from, to, start, end, dashOffset)) {
         return;
     }
     if (SelectedPen().width == 1) {
@@ -302,13 +278,13 @@ void QJ_QtPainterDevice::StrokePiece(QJ_PointD a, QJ_PointD b, QJ_PointD normal)
     const QPointF corners[4] = {
         {quad[0].x, quad[0].y}, {quad[1].x, quad[1].y}, {quad[2].x, quad[2].y}, {quad[3].x, quad[3].y}};
     painter_->setPen(Qt::NoPen);
-    painter_->setBrush(QJ_QtColor(SelectedPen().color));
+    painter_->setBrush(QJ_QtColor(PenInk()));
     painter_->drawConvexPolygon(corners, 4);
 }
 
 void QJ_QtPainterDevice::ApplyQtPen(double dashOffset)
 {
-    QPen pen(QJ_QtColor(SelectedPen().color));
+    QPen pen(QJ_QtColor(PenInk()));
     pen.setWidth(SelectedPen().width);
     const bool thin = SelectedPen().width == 1;
     pen.setCapStyle(thin ? Qt::FlatCap : Qt::RoundCap);
@@ -333,9 +309,4 @@ void QJ_QtPainterDevice::StrokeWide(QJ_PointD a, QJ_PointD b, double dashOffset)
     FlushAll();
     ApplyQtPen(dashOffset);
     painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
-}
-
-QJ_ClipBox QJ_QtPainterDevice::DashGeometry() const
-{
-    return QJ_DashReach(visible_, geometry_, SelectedPen().width);
 }

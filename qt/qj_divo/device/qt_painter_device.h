@@ -15,6 +15,7 @@
 #include "qj_divo/device/clip.h"
 #include "qj_divo/device/curve_clip.h"
 #include "qj_divo/device/device_context.h"
+#include "qj_divo/device/line_device.h"
 #include "qj_divo/device/line_geometry.h"
 #include "qj_divo/device/line_run.h"
 #include "qj_divo/device/pixel_box.h"
@@ -26,24 +27,26 @@ class QPainter;
 // rectangle of the line (half a pixel either side, ends included), wider lines with QPen's round
 // ends and joins, figures filled by the even-odd rule, hatches as an 8 x 8 brush tile, text with
 // Qt's fonts. Boxes of whole pixels in one colour are gathered and handed to drawRects together.
-class QJ_QtPainterDevice : public QJ_DeviceContext {
+class QJ_QtPainterDevice : public QJ_LineDevice<QJ_QtPainterDevice> {
 public:
     static constexpr int maxPenWidth = QJ_QtDevice::maxPenWidth;
     static constexpr int maxFontHeight = QJ_QtDevice::maxFontHeight;
     static constexpr std::size_t maxTextLength = QJ_QtDevice::maxTextLength;
     static constexpr int boxBatchSize = QJ_QtDevice::boxBatchSize;
+    // The largest side of an image handed to QPainter.
+    static constexpr int maxImageSide = 32767;
 
     // A null painter draws nothing and measures text on an image.
     QJ_QtPainterDevice(QPainter *painter, QJ_QtAntialias antialias);
     ~QJ_QtPainterDevice() override;
 
     void SetPixel(int x, int y, unsigned long color) override;
-    void LineTo(int x, int y) override;
-    void Polyline(const loc *points, int count) override;
     void Polygon(const loc *points, int count) override;
     void PolyPolygon(const loc *points, const int *pointCounts, int polygonCount) override;
     void PolyBezier(const loc *points, int count) override;
     void TextOut(int x, int y, const char *text, std::size_t length) override;
+    // Nearest neighbour over the visible destination (QJ_QtDevice: "Images").
+    void DrawImage(int left, int top, int width, int height, const QJ_ImageView &image) override;
     int TextHeight() override;
     int TextWidth(const char *text, std::size_t length) override;
     void Flush() override;
@@ -62,10 +65,12 @@ protected:
     void FontChanged(const QJ_Font &previous) override;
 
 private:
+    friend class QJ_LineDevice<QJ_QtPainterDevice>;
+
     bool Drawing() const { return painter_ != nullptr; }
     bool Aliased() const { return antialias_ == QJ_QtAntialias::None; }
-    bool PenVisible() const { return SelectedPen().style != QJ_PEN_NULL; }
-    double LineOffset() const { return QJ_LineOffset(SelectedPen()); }
+    // The base's Polyline: through QPainter each line of a chain is drawn on its own.
+    bool StrokeChain(loc, const loc *, int) { return false; }
     void ReadVisibleArea();
     void ApplyHints();
 
@@ -75,6 +80,8 @@ private:
     void FlushAll();
 
     // Lines.
+    // A LineTo of a one-pixel solid pen that continues the run only widens its box.
+    bool ContinueRun(loc from, loc to) { return fastLines_ && run_.Extend(from, to); }
     void AddLine(loc from, loc to);
     void EndRun();
     void EndRun(unsigned long color);
@@ -92,7 +99,6 @@ private:
 
     // Curves, as pieces of a path cut to the area around the visible one (QJ_ClipBezierChain).
     void StrokePieces();
-    QJ_ClipBox DashGeometry() const;
 
     // Text.
     void RebuildFont();
@@ -123,7 +129,7 @@ private:
     std::vector<int> figureCounts_;
     std::vector<QJ_PathPiece> pieces_;
     QImage hatchTiles_[6];
-    unsigned long hatchColors_[6] = {};
+    unsigned long hatchInks_[6] = {};
 
     std::string utf8_;
 };

@@ -10,12 +10,12 @@
 
 namespace {
 
-// An 8 x 8 tile of the hatch style in the colour, transparent elsewhere.
-QImage HatchTile(int style, unsigned long color)
+// An 8 x 8 tile of the hatch style in the ink (colour and opacity), transparent elsewhere.
+QImage HatchTile(int style, unsigned long brushInk)
 {
     QImage tile(QJ_HATCH_SPACING, QJ_HATCH_SPACING, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
-    const QRgb ink = QJ_QtColor(color).rgba();
+    const QRgb ink = qPremultiply(QJ_QtColor(brushInk).rgba());
     for (int y = 0; y < QJ_HATCH_SPACING; ++y) {
         for (int x = 0; x < QJ_HATCH_SPACING; ++x) {
             if (QJ_HatchCovers(style, x, y)) {
@@ -137,12 +137,12 @@ void QJ_QtPainterDevice::FillFigure()
     }
     painter_->setPen(Qt::NoPen);
     if (SelectedBrush().style == QJ_BRUSH_SOLID) {
-        painter_->setBrush(QJ_QtColor(SelectedBrush().color));
+        painter_->setBrush(QJ_QtColor(BrushInk()));
     } else {
         QImage &tile = hatchTiles_[SelectedBrush().style];
-        if (tile.isNull() || hatchColors_[SelectedBrush().style] != SelectedBrush().color) {
-            tile = HatchTile(SelectedBrush().style, SelectedBrush().color);
-            hatchColors_[SelectedBrush().style] = SelectedBrush().color;
+        if (tile.isNull() || hatchInks_[SelectedBrush().style] != BrushInk()) {
+            tile = HatchTile(SelectedBrush().style, BrushInk());
+            hatchInks_[SelectedBrush().style] = BrushInk();
         }
         painter_->setBrush(QBrush(tile));
     }

@@ -78,7 +78,7 @@ void QJ_QtPainterDevice::TextOut(int x, int y, const char *text, std::size_t len
     const double originY = placement.originY;
 
     FlushAll();
-    painter_->setPen(QJ_QtColor(SelectedPen().color));
+    painter_->setPen(QJ_QtColor(PenInk()));
     painter_->setFont(qtFont_);
     if (horizontal) {
         painter_->drawText(QPointF(originX, originY), string);
