@@ -41,6 +41,7 @@ QJ_Figure Scripts(int width, int height);
 QJ_Figure HourAxis(int width, int height);
 QJ_Figure TurnedCategories(int width, int height);
 QJ_Figure LogWithinADecade(int width, int height);
+QJ_Figure FormatsReversedSymLog(int width, int height);
 QJ_Figure BandUnderLine(int width, int height);
 QJ_Figure EnergyMix(int width, int height);
 QJ_Figure StepsAndStems(int width, int height);

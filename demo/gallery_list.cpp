@@ -29,6 +29,10 @@ const std::vector<GalleryChart> &GalleryCharts()
         {"log_scale", "Log10 axis", "Growth over eight decades; values at or below zero are gaps.", 720, 460, LogScale},
         {"log_within_a_decade", "Log10 axis within a decade",
          "A range too short for decade ticks: the multiples 3, 4, 5, 6, 8 are labelled.", 640, 400, LogWithinADecade},
+        {"formats_reversed_symlog", "Label formats, a reversed and a symmetric log axis",
+         "Days counted down on a reversed axis labelled \"%g d\"; gains and losses from one to a million euros on "
+         "a symmetric logarithmic axis labelled \"€%'.0f\", zero in the middle.",
+         720, 460, FormatsReversedSymLog},
         {"hour_axis", "Hour axis",
          "A day and a half of readings: hours of the day, the date at midnight, the year once.", 720, 380, HourAxis},
         {"turned_categories", "Category names turned",

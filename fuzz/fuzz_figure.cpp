@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ constexpr QJ_SeriesKind kKinds[] = {
     QJ_SeriesKind::StackedBars, QJ_SeriesKind::Bars3D, QJ_SeriesKind::StackedBars3D, QJ_SeriesKind::Area,
     QJ_SeriesKind::StackedArea, QJ_SeriesKind::Steps,  QJ_SeriesKind::Stems};
 constexpr QJ_ScaleKind kScales[] = {QJ_ScaleKind::Linear, QJ_ScaleKind::Log10, QJ_ScaleKind::Category,
-                                    QJ_ScaleKind::Calendar};
+                                    QJ_ScaleKind::Calendar, QJ_ScaleKind::SymLog};
 constexpr QJ_LegendPlace kPlaces[] = {
     QJ_LegendPlace::Auto,       QJ_LegendPlace::None,         QJ_LegendPlace::Best,
     QJ_LegendPlace::UpperRight, QJ_LegendPlace::UpperLeft,    QJ_LegendPlace::LowerLeft,
@@ -186,7 +187,8 @@ void AddOther(QJ_FuzzInput &input, QJ_Figure &figure)
     }
 }
 
-// A view: any two values (reversed, empty and not finite ones are refused), or a centre and a width
+// A view: any two values (reversed ones are shown reversed, empty and not finite ones are refused),
+// or a centre and a width
 // from 1e-300 to 1e300.
 void SetView(QJ_FuzzInput &input, QJ_Figure &figure)
 {
@@ -230,9 +232,15 @@ QJ_Figure BuildFigure(QJ_FuzzInput &input)
             case 4:
                 SetView(input, figure);
                 break;
-            case 5:
-                figure.ClearView(OneOf(input, kSides));
+            case 5: {
+                const QJ_AxisSide side = OneOf(input, kSides);
+                if (input.Bool()) {
+                    figure.ClearView(side);
+                } else {
+                    figure.SetReversed(side, input.Bool());
+                }
                 break;
+            }
             case 6: {
                 const QJ_AxisSide side = OneOf(input, kSides);
                 figure.SetScale(side, OneOf(input, kScales));
@@ -256,6 +264,14 @@ QJ_Figure BuildFigure(QJ_FuzzInput &input)
             case 10: {
                 const QJ_AxisSide side = OneOf(input, kSides);
                 figure.SetAxisTitle(side, input.Text(30));
+                // A label format from any text: refused texts leave the axis' own labels; a time zone
+                // by name, known or not.
+                if (input.Bool()) figure.SetLabelFormat(side, QJ_LabelFormat::Parse(input.Text(12)).format);
+                if (input.Bool()) {
+                    const std::string zone = input.Bool() ? std::string("Europe/Berlin") : input.Text(16);
+                    const std::optional<std::string> refused = figure.SetTimeZone(side, zone);
+                    QJ_FUZZ_CHECK(!refused || !refused->empty());
+                }
                 break;
             }
             case 11: {
@@ -307,6 +323,23 @@ QJ_Figure BuildFigure(QJ_FuzzInput &input)
     return figure;
 }
 
+bool HasSeries(const QJ_Figure &figure, QJ_AxisSide side)
+{
+    return std::any_of(figure.Series().begin(), figure.Series().end(), [&](const QJ_Series &series) {
+        return series.style.xAxis == side || series.style.yAxis == side;
+    });
+}
+
+// The side whose settings an axis shows: its own, or its opposite's when only that has series.
+QJ_AxisSide SourceOf(const QJ_Figure &figure, QJ_AxisSide side)
+{
+    const QJ_AxisSide opposite = side == QJ_AxisSide::Bottom ? QJ_AxisSide::Top
+                                 : side == QJ_AxisSide::Top  ? QJ_AxisSide::Bottom
+                                 : side == QJ_AxisSide::Left ? QJ_AxisSide::Right
+                                                             : QJ_AxisSide::Left;
+    return !HasSeries(figure, side) && HasSeries(figure, opposite) ? opposite : side;
+}
+
 void CheckAxes(const QJ_Figure &figure, const QJ_FigureLayout &layout)
 {
     for (const QJ_AxisSide side : kSides) {
@@ -321,12 +354,19 @@ void CheckAxes(const QJ_Figure &figure, const QJ_FigureLayout &layout)
             QJ_FUZZ_CHECK(value >= ticks.viewMin && value <= ticks.viewMax);
             QJ_FUZZ_CHECK(i == 0 || ticks.major[i - 1].value < value);
         }
+        // viewMin's pixel lies before viewMax's along the way the axis runs: columns grow to the
+        // right, rows down, so a vertical axis runs against its rows unless reversed.
+        const bool horizontal = side == QJ_AxisSide::Bottom || side == QJ_AxisSide::Top;
+        const bool runsRight = horizontal != figure.Reversed(SourceOf(figure, side));
+        QJ_FUZZ_CHECK(runsRight ? axis.startPixel <= axis.endPixel : axis.startPixel >= axis.endPixel);
         // A fixed view of the side itself (a mirroring axis shows its opposite's).
         const bool own = std::any_of(figure.Series().begin(), figure.Series().end(), [&](const QJ_Series &series) {
             return series.style.xAxis == side || series.style.yAxis == side;
         });
         if (const auto view = figure.View(side); view && own) {
-            QJ_FUZZ_CHECK(ticks.viewMin == view->first && ticks.viewMax == view->second);
+            // A view given high to low is the same range, reversed.
+            QJ_FUZZ_CHECK(ticks.viewMin == std::min(view->first, view->second) &&
+                          ticks.viewMax == std::max(view->first, view->second));
         }
     }
 }

@@ -1,11 +1,14 @@
-// Fuzzes the axis scales: any request (kind, bounds, length, orientation, category texts) with a
-// measurer of arbitrary sizes, and any text read as an ISO date-time. Checks what the header
-// promises: an answer with a reason or ticks in order within a view that covers the data, labels
-// inside the axis and apart from each other; parsed dates within the calendar.
+// Fuzzes the axis scales: any request (kind, bounds, length, orientation, category texts, a label
+// format read from any text) with a measurer of arbitrary sizes, and any text read as an ISO
+// date-time (offsets from UTC among them). Checks what the headers promise: an answer with a reason
+// or ticks in order within a view that covers the data, labels inside the axis and apart from each
+// other; parsed dates within the calendar; format texts parsed or refused with a reason, and labels
+// of any value of bounded length.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,23 @@ void CheckIsoText(const std::string &text)
     QJ_FUZZ_CHECK(parsed.day >= QJ_FIRST_DAY && parsed.day < QJ_LAST_DAY + 1.0);
     QJ_FUZZ_CHECK(parsed.hasTime == (text.size() > 10));
     QJ_FUZZ_CHECK(parsed.hasTime || parsed.day == std::floor(parsed.day));
+}
+
+// Parses text as a label format; a format that parses writes any value in a text of bounded size.
+QJ_LabelFormat CheckFormatText(const std::string &text, QJ_FuzzInput &input)
+{
+    const QJ_LabelFormatResult parsed = QJ_LabelFormat::Parse(text);
+    QJ_FUZZ_CHECK(parsed.ok == parsed.error.empty());
+    if (!parsed.ok) return {};
+    // The longest number: the 309 digits of the largest double grouped in threes, 17 decimals, the
+    // text around it.
+    constexpr std::size_t kLongestNumber = 600;
+    const double value = input.AnyDouble();
+    QJ_FUZZ_CHECK(parsed.format.Format(value).size() <= text.size() + kLongestNumber);
+    const std::int64_t count = static_cast<std::int64_t>(input.RawInt()) * input.RawInt();
+    const int exponent = input.AnyInt();
+    QJ_FUZZ_CHECK(parsed.format.FormatDecimal(count, exponent).size() <= text.size() + kLongestNumber);
+    return parsed.format;
 }
 
 void CheckTicks(const QJ_ScaleRequest &request, const QJ_MeasureText &measure, const QJ_ScaleResult &result)
@@ -73,9 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     QJ_FuzzInput input(data, size);
     CheckIsoText(input.Text(40));
+    const QJ_LabelFormat format = CheckFormatText(input.Text(24), input);
 
     QJ_ScaleRequest request;
-    request.kind = static_cast<QJ_ScaleKind>(input.Byte() % 4);
+    request.kind = static_cast<QJ_ScaleKind>(input.Byte() % 5);
     request.dataMin = input.Bool() ? input.DayNumber() : input.AnyDouble();
     request.dataMax = input.Bool() ? request.dataMin + input.AnyDouble() : input.AnyDouble();
     request.lengthPx = input.Bool() ? input.IntIn(-2, 3000) : input.AnyInt();
@@ -85,6 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int i = 0; i < count; ++i) request.categories.push_back(input.Text(24));
     }
     // Label sizes from the input: a width per byte of the text, possibly negative, and a height.
+    if (input.Bool()) request.format = format;
+    // A zone from a few with daylight saving, odd offsets and none, or from any text.
+    static const char *const kZones[] = {"Europe/Berlin",   "America/New_York",    "Asia/Kolkata",
+                                         "Pacific/Chatham", "Australia/Lord_Howe", "UTC"};
+    const std::string zoneName = input.Bool() ? std::string(kZones[input.Byte() % std::size(kZones)]) : input.Text(20);
+    const QJ_TimeZoneResult zone = QJ_TimeZone::Find(zoneName);
+    QJ_FUZZ_CHECK(zone.ok == zone.error.empty());
+    if (zone.ok) request.timeZone = zone.zone;
     const int perByte = input.IntIn(-2, 30);
     const int height = input.IntIn(-5, 40);
     const QJ_MeasureText measure = [perByte, height](std::string_view text) {

@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     librsvg2-bin poppler-utils
     time util-linux
+    libhowardhinnant-date-dev tzdata
     libgtk-4-dev xvfb xauth xdotool imagemagick
     qt6-base-dev qt6-qpa-plugins
     "$@"

@@ -14,7 +14,8 @@ const char *const QJ_VIEW_HELP = R"(usage: qj_view [OPTIONS] [FILE]
 Shows the chart of a CSV table in a window, with zoom and pan. FILE is '-' or absent for standard
 input. The table is read as qj_plot reads it, and every option of qj_plot but -o applies:
   -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
-  --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --legend WHERE, --delimiter CHAR,
+  --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --symlogy, --reverse-x, --reverse-y,
+  --tz ZONE, --xformat FMT, --yformat FMT, --legend WHERE, --delimiter CHAR,
   --no-header, --aliased, --theme NAME|FILE, -h, --help, --version (qj_plot --help explains each).
 And:
       --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.

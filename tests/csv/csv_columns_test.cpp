@@ -28,6 +28,10 @@ TEST(CsvColumns, XKindFollowsTheValues)
         {"x,y\n2024-03-05T06:00,1\n2024-03-05 18:00:00,2\n",
          QJ_CsvColumnKind::DateTime,
          {Day("2024-03-05") + 0.25, Day("2024-03-05") + 0.75}},
+        // Offsets from UTC are taken out: both name 05:00 UTC, the last 23:30 UTC the day before.
+        {"x,y\n2024-03-05T06:00+01:00,1\n2024-03-05 00:00-0500,2\n2024-03-05T05:00+05:30,3\n",
+         QJ_CsvColumnKind::DateTime,
+         {Day("2024-03-05") + 5 / 24.0, Day("2024-03-05") + 5 / 24.0, Day("2024-03-04") + 23.5 / 24}},
         // A date is the date-time at midnight, whichever comes first.
         {"x,y\n2024-03-05,1\n2024-03-05T12:00Z,2\n",
          QJ_CsvColumnKind::DateTime,

@@ -53,19 +53,10 @@ std::vector<ErrorCase> ErrorCases()
          "t.csv:2:1: x value \"2023-02-29\" is not a date: day 29 does not exist in 2023-02, which has 28 days"},
         {"x,y\nNA,0\n2024-01-01T24:00Z,1\n",
          "t.csv:3:1: x value \"2024-01-01T24:00Z\" is not a date: hour 24 does not exist (00 to 23)"},
-        // A first value with an offset from UTC gets the reason it gets after a first value in UTC.
-        {"x,y\n2024-01-01T10:00+05:30,1\n",
-         "t.csv:2:1: x value \"2024-01-01T10:00+05:30\" is not a date: time zone offsets are not read; write the "
-         "time in UTC with Z at position 17"},
-        {"x,y\n2024-01-01T10:00Z,1\n2024-01-01T10:00+05:30,2\n",
-         "t.csv:3:1: x value \"2024-01-01T10:00+05:30\" is not a date: time zone offsets are not read; write the "
-         "time in UTC with Z at position 17"},
-        {"x,y\n2024-01-01 10:00:15.5-0800,1\n",
-         "t.csv:2:1: x value \"2024-01-01 10:00:15.5-0800\" is not a date: time zone offsets are not read; write "
-         "the time in UTC with Z at position 22"},
-        {"x,y\n2024-01-01T10:00-03,1\n",
-         "t.csv:2:1: x value \"2024-01-01T10:00-03\" is not a date: time zone offsets are not read; write the time "
-         "in UTC with Z at position 17"},
+        // Offsets from UTC are read; the one that is no offset gets the reason.
+        {"x,y\n2024-01-01T10:00Z,1\n2024-01-01T10:00+05:3,2\n",
+         "t.csv:3:1: x value \"2024-01-01T10:00+05:3\" is not a date: expected two minute digits of the offset from "
+         "UTC at position 21"},
         {"x,y\n2024-00-10 06:30:15.25,1\n",
          "t.csv:2:1: x value \"2024-00-10 06:30:15.25\" is not a date: month 00 does not exist (01 to 12)"},
         {"x,y\n1e999,1\n", "t.csv:2:1: x value \"1e999\" is out of range"},

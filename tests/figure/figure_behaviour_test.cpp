@@ -59,7 +59,16 @@ TEST(FigureBehaviourTest, RefusesWhatItCannotDrawWithAReasonAndDrawsNothing)
     cases.push_back({"no width", QJ_Figure(0, 100), "output size"});
     cases.push_back({"too large", QJ_Figure(40000, 100), "output size"});
     cases.push_back({"uneven series", QJ_Figure().AddSeries("odd", {1, 2, 3}, {1, 2}), "2 y values"});
-    cases.push_back({"reversed view", QJ_Figure().SetView(QJ_AxisSide::Left, 5, 1), "left axis"});
+    cases.push_back({"empty view", QJ_Figure().SetView(QJ_AxisSide::Left, 5, 5), "left axis"});
+    cases.push_back({"reversed log view to zero",
+                     QJ_Figure().SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10).SetView(QJ_AxisSide::Left, 10, 0),
+                     "Log10"});
+    cases.push_back({"date pattern on numbers",
+                     QJ_Figure().SetLabelFormat(QJ_AxisSide::Bottom, QJ_LabelFormat::Parse("%Y").format),
+                     "label format of the bottom axis: a date pattern"});
+    cases.push_back({"format on categories",
+                     QJ_Figure().SetCategories({"a", "b"}).SetLabelFormat(QJ_AxisSide::Bottom, QJ_LabelFormat::Si()),
+                     "category axis"});
     cases.push_back({"infinite view", QJ_Figure().SetView(QJ_AxisSide::Bottom, 0, INFINITY), "bottom axis"});
     cases.push_back({"log view at zero",
                      QJ_Figure().SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10).SetView(QJ_AxisSide::Left, 0, 10),

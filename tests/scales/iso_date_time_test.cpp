@@ -101,6 +101,33 @@ TEST(IsoDates, MinutesWithoutSecondsAndFractionsOfASecond)
     EXPECT_EQ(QJ_ParseIsoDateTime("1970-01-01").day, 719163);
 }
 
+// Local times with an offset from UTC read as the UTC instant they name.
+TEST(IsoDates, OffsetsFromUtcAreTakenOut)
+{
+    struct Offset {
+        const char *text;
+        const char *utc;
+    };
+    const Offset cases[] = {
+        {"2024-03-05T14:30+01:00", "2024-03-05T13:30Z"},
+        {"2024-03-05T14:30:15-05:00", "2024-03-05T19:30:15Z"},
+        {"2024-03-05 10:00-0530", "2024-03-05T15:30Z"},
+        {"2024-03-05T01:00+02", "2024-03-04T23:00Z"},
+        {"2024-12-31T23:00:00.5-01:30", "2025-01-01T00:30:00.5Z"},
+        {"2024-03-01T00:15+00:30", "2024-02-29T23:45Z"},
+        {"2024-03-05T14:30-00:00", "2024-03-05T14:30Z"},
+        {"9999-12-31T23:30+01:00", "9999-12-31T22:30Z"},
+    };
+    for (const Offset &c : cases) {
+        const QJ_IsoDateTime local = QJ_ParseIsoDateTime(c.text);
+        const QJ_IsoDateTime utc = QJ_ParseIsoDateTime(c.utc);
+        ASSERT_TRUE(local.ok) << c.text << ": " << local.error;
+        ASSERT_TRUE(utc.ok) << c.utc << ": " << utc.error;
+        EXPECT_TRUE(local.hasTime);
+        EXPECT_NEAR((local.day - utc.day) * 86400, 0, 1e-4) << c.text;
+    }
+}
+
 struct Malformed {
     const char *text;
     const char *reason;  // a part of the error
@@ -148,8 +175,15 @@ const Malformed kMalformed[] = {
     {"2024-03-05T14:30:1", "two second digits"},
     {"2024-03-05T14:30:15.", "digits after the decimal point"},
     {"2024-03-05T14:30:15.1234567890", "more than nine digits"},
-    {"2024-03-05T14:30+01:00", "time zone offsets"},
-    {"2024-03-05T14:30:15-05:00", "time zone offsets"},
+    {"2024-03-05T14:30+1:00", "two hour digits of the offset"},
+    {"2024-03-05T14:30+01:0", "two minute digits of the offset"},
+    {"2024-03-05T14:30+01:", "two minute digits of the offset"},
+    {"2024-03-05T14:30+0130x", "unexpected text after the time"},
+    {"2024-03-05T14:30+24:00", "an offset of 24 hours"},
+    {"2024-03-05T14:30-05:60", "an offset of 60 minutes"},
+    {"2024-03-05T14:30Z+01:00", "unexpected text after the time"},
+    {"0001-01-01T00:30+01:00", "in UTC the time lies outside the calendar"},
+    {"9999-12-31T23:30-01:00", "in UTC the time lies outside the calendar"},
     {"2024-03-05T14:30Zjunk", "unexpected text after the time"},
     {"2024-03-05T14:30:15 ", "unexpected text after the time"},
     {"2024-03-05t14:30", "unexpected text after the date"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <string>
@@ -183,6 +184,173 @@ INSTANTIATE_TEST_SUITE_P(Ranges, LinearExtremeRanges,
                                           testing::Values(QJ_AxisOrientation::Horizontal,
                                                           QJ_AxisOrientation::Vertical)),
                          CaseName<kExtremeRanges>);
+
+// The formats of the sweep, written without a precision so that every step has its labels: the
+// value a label means is read back by ReadFormatted.
+struct SweptFormat {
+    const char *name;
+    const char *text;
+};
+
+const SweptFormat kSweptFormats[] = {
+    {"grouped_fixed", "%'f"}, {"general", "%g"}, {"scientific", "%e"},
+    {"percent", "percent"},   {"si", "si"},      {"text_around", "≈ %'f kWh"},
+};
+
+// The value a label in one of kSweptFormats means, NaN when it cannot be read.
+double ReadFormatted(std::string label, std::string_view format)
+{
+    double scale = 1;
+    if (format == "percent") {
+        if (!label.ends_with(" %")) return std::nan("");
+        label.resize(label.size() - 2);
+        scale = 0.01;
+    } else if (format == "si") {
+        static const std::pair<const char *, int> kPrefixes[] = {
+            {"y", -24}, {"z", -21}, {"a", -18}, {"f", -15}, {"p", -12}, {"n", -9}, {"µ", -6}, {"m", -3},
+            {"k", 3},   {"M", 6},   {"G", 9},   {"T", 12},  {"P", 15},  {"E", 18}, {"Z", 21}, {"Y", 24}};
+        for (const auto &[prefix, exponent] : kPrefixes) {
+            if (label.ends_with(prefix)) {
+                label.resize(label.size() - std::string_view(prefix).size());
+                scale = std::pow(10.0, exponent);
+                break;
+            }
+        }
+    } else if (format.starts_with("≈ ")) {
+        const std::string_view before = "≈ ";
+        const std::string_view after = " kWh";
+        if (!label.starts_with(before) || !label.ends_with(after)) return std::nan("");
+        label = label.substr(before.size(), label.size() - before.size() - after.size());
+    }
+    std::erase(label, ',');
+    char *end = nullptr;
+    const double value = std::strtod(label.c_str(), &end);
+    if (label.empty() || *end != '\0') return std::nan("");
+    return value * scale;
+}
+
+using FormattedCase = std::tuple<int /*format*/, int /*shape*/, int /*length*/, int /*measure*/, QJ_AxisOrientation>;
+
+class LinearFormattedAcrossMagnitudes : public testing::TestWithParam<FormattedCase> {};
+
+// Labels in a caller's format fit as the plain ones do: inside the axis, apart, each reading as its
+// tick's value, none twice, with nothing taken out into an offset label. Long labels (all digits of
+// 10^20) may leave no room on short axes.
+TEST_P(LinearFormattedAcrossMagnitudes, LabelsFitReadAsTheirValuesAndDiffer)
+{
+    const auto [formatIndex, shapeIndex, lengthPx, measureIndex, orientation] = GetParam();
+    const SweptFormat &swept = kSweptFormats[formatIndex];
+    const RangeShape &shape = kShapes[shapeIndex];
+    const QJ_MeasureText measure = scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].measure;
+    const QJ_LabelFormatResult parsed = QJ_LabelFormat::Parse(swept.text);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
+        SCOPED_TRACE("×10^" + std::to_string(exponent));
+        const double scale = std::pow(10.0, exponent);
+        QJ_ScaleRequest request;
+        request.dataMin = shape.low * scale;
+        request.dataMax = shape.high * scale;
+        request.lengthPx = lengthPx;
+        request.orientation = orientation;
+        request.format = parsed.format;
+        const QJ_ScaleResult result = QJ_ChooseTicks(request, measure);
+        ASSERT_TRUE(result.ok) << result.error;
+        const QJ_AxisTicks &ticks = result.ticks;
+        EXPECT_LE(ticks.viewMin, request.dataMin);
+        EXPECT_GE(ticks.viewMax, request.dataMax);
+        EXPECT_EQ(ticks.offsetLabel, "");
+        ExpectLabelsFit(QJ_ScaleKind::Linear, ticks, lengthPx, orientation, measure);
+        std::set<std::string> distinct;
+        int labelled = 0;
+        const double step = ticks.major.size() > 1 ? ticks.major[1].value - ticks.major[0].value : scale;
+        for (const QJ_Tick &tick : ticks.major) {
+            if (tick.label.empty()) continue;
+            ++labelled;
+            EXPECT_TRUE(distinct.insert(tick.label).second) << "repeated label " << tick.label;
+            EXPECT_NEAR(ReadFormatted(tick.label, swept.text), tick.value, 1e-6 * step) << tick.label;
+        }
+        // Where four labels as long as those of the data's ends fit with room between them, there
+        // are at least two.
+        const auto along = [&](double value) {
+            const QJ_TextSize size = measure(parsed.format.Format(value));
+            return orientation == QJ_AxisOrientation::Horizontal ? size.width : size.height;
+        };
+        const int longest = std::max(along(request.dataMin), along(request.dataMax));
+        if (4 * (longest + measure("0").height) <= lengthPx) {
+            EXPECT_GE(labelled, 2) << longest << " px long labels";
+        }
+    }
+}
+
+// Formats with a precision round: the search takes steps whose labels still differ.
+TEST(LinearTicks, RoundingFormatsGetStepsTheirLabelsTellApart)
+{
+    struct RoundingFormat {
+        const char *format;
+        double low;
+        double high;
+        double finestStep;  // the smallest step the labels tell apart
+    };
+    const RoundingFormat cases[] = {
+        {"%.0f", 0, 2, 1},
+        {"%.1f °C", 20, 20.6, 0.1},
+        {"%.2e", 1000, 1010, 10},
+        {"%.0f%%", 0, 3.2, 1},
+    };
+    for (const RoundingFormat &c : cases) {
+        SCOPED_TRACE(c.format);
+        QJ_ScaleRequest request;
+        request.dataMin = c.low;
+        request.dataMax = c.high;
+        request.lengthPx = 800;
+        request.format = QJ_LabelFormat::Parse(c.format).format;
+        const QJ_ScaleResult result = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+        ASSERT_TRUE(result.ok) << result.error;
+        ASSERT_GE(result.ticks.major.size(), 2u);
+        EXPECT_GE(result.ticks.major[1].value - result.ticks.major[0].value, c.finestStep * (1 - 1e-9));
+        for (std::size_t i = 0; i < result.ticks.major.size(); ++i) {
+            EXPECT_EQ(result.ticks.major[i].label, request.format.Format(result.ticks.major[i].value));
+            if (i > 0) {
+                EXPECT_NE(result.ticks.major[i].label, result.ticks.major[i - 1].label);
+            }
+        }
+    }
+}
+
+// Wider labels in a format make fewer of them, still inside the axis: the format is measured.
+TEST(LinearTicks, LabelsAreMeasuredAsTheFormatWritesThem)
+{
+    QJ_ScaleRequest request;
+    request.dataMin = 0;
+    request.dataMax = 1000;
+    request.lengthPx = 400;
+    const QJ_ScaleResult plain = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+    request.format = QJ_LabelFormat::Parse("%'.2f euros per tonne").format;
+    const QJ_ScaleResult formatted = QJ_ChooseTicks(request, scale_test::FixedWidthMeasure());
+    ASSERT_TRUE(plain.ok && formatted.ok);
+    EXPECT_GT(plain.ticks.major.size(), formatted.ticks.major.size());
+    ASSERT_GE(formatted.ticks.major.size(), 2u);
+    EXPECT_EQ(formatted.ticks.major.back().label.find(" euros per tonne"), 6u) << formatted.ticks.major.back().label;
+    ExpectLabelsFit(QJ_ScaleKind::Linear, formatted.ticks, 400, QJ_AxisOrientation::Horizontal,
+                    scale_test::FixedWidthMeasure());
+}
+
+// Test names: the format, the range, the axis length, the measurer and the orientation.
+std::string FormattedCaseName(const testing::TestParamInfo<FormattedCase> &info)
+{
+    const auto [formatIndex, shapeIndex, lengthPx, measureIndex, orientation] = info.param;
+    return std::string(kSweptFormats[formatIndex].name) + "_" + kShapes[shapeIndex].name + "_" +
+           std::to_string(lengthPx) + "px_" + scale_test::Measurers()[static_cast<std::size_t>(measureIndex)].name +
+           (orientation == QJ_AxisOrientation::Horizontal ? "_horizontal" : "_vertical");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LinearFormattedAcrossMagnitudes,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(kSweptFormats))),
+                                          testing::Range(0, static_cast<int>(std::size(kShapes))),
+                                          testing::ValuesIn(kLengths), testing::Range(0, 2),
+                                          testing::Values(QJ_AxisOrientation::Horizontal,
+                                                          QJ_AxisOrientation::Vertical)),
+                         FormattedCaseName);
 
 struct FormatCase {
     const char *name;

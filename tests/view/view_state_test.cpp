@@ -101,6 +101,42 @@ TEST(ViewState, RectangleZoomInAnyCornerOrder)
     }
 }
 
+// Axes that run from high to low: the left edge is x's high end, the top edge y's low end; the point
+// under the pointer stays under it, drags move the data with the pointer, rectangles give
+// increasing views.
+TEST(ViewState, ReversedAxesTurnPixelsAndMovesAround)
+{
+    QJ_ViewState state(whole);
+    state.SetReversed(true, true);
+    const QJ_DataPoint corner = state.ToData(area, 50, 220);
+    EXPECT_DOUBLE_EQ(corner.x, 100);
+    EXPECT_DOUBLE_EQ(corner.y, 1);
+    const QJ_DataPoint back = state.ToPixel(area, {25, 0.5});
+    EXPECT_DOUBLE_EQ(back.x, 350);
+    EXPECT_DOUBLE_EQ(back.y, 170);
+    // Zoom in by 2 about the pixel of (25, 0.5).
+    ASSERT_TRUE(state.ZoomAbout(area, 350, 170, 0.5, QJ_ZoomAxes::Both));
+    EXPECT_DOUBLE_EQ(state.View().x.min, 12.5);
+    EXPECT_DOUBLE_EQ(state.View().x.max, 62.5);
+    EXPECT_DOUBLE_EQ(state.ToData(area, 350, 170).x, 25);
+    EXPECT_DOUBLE_EQ(state.ToData(area, 350, 170).y, 0.5);
+    // Right by a quarter of the width on a reversed x axis: data further right come in.
+    state.Reset();
+    state.BeginDrag();
+    ASSERT_TRUE(state.PanBy(area, 100, 100));
+    EXPECT_DOUBLE_EQ(state.View().x.min, 25);
+    EXPECT_DOUBLE_EQ(state.View().x.max, 125);
+    EXPECT_DOUBLE_EQ(state.View().y.min, -2);
+    EXPECT_DOUBLE_EQ(state.View().y.max, 0);
+    // Pixels x 150..250 are data 75..50 backwards, y 70..120 data -0.5..0.
+    state.Reset();
+    ASSERT_TRUE(state.ZoomToRectangle(area, 150, 120, 250, 70));
+    EXPECT_DOUBLE_EQ(state.View().x.min, 50);
+    EXPECT_DOUBLE_EQ(state.View().x.max, 75);
+    EXPECT_DOUBLE_EQ(state.View().y.min, -0.5);
+    EXPECT_DOUBLE_EQ(state.View().y.max, 0);
+}
+
 TEST(ViewState, ThinRectangleZoomsOneAxisAndAClickNone)
 {
     QJ_ViewState state(whole);

@@ -117,6 +117,21 @@ QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &op
     if (options.logY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
     }
+    if (options.symLogY) {
+        figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::SymLog);
+    }
+    if (auto wrong = QJ_CheckLabelFormat(figure.Scale(QJ_AxisSide::Bottom), options.xFormat)) {
+        result.error = "--xformat: \"" + table.xName + "\" holds " + KindName(table.xKind) + ": " + *wrong;
+        return result;
+    }
+    if (auto wrong = QJ_CheckLabelFormat(figure.Scale(QJ_AxisSide::Left), options.yFormat)) {
+        result.error = "--yformat: " + *wrong;
+        return result;
+    }
+    figure.SetReversed(QJ_AxisSide::Bottom, options.reverseX).SetReversed(QJ_AxisSide::Left, options.reverseY);
+    figure.SetTimeZone(QJ_AxisSide::Bottom, options.timeZone);
+    figure.SetLabelFormat(QJ_AxisSide::Bottom, options.xFormat);
+    figure.SetLabelFormat(QJ_AxisSide::Left, options.yFormat);
     figure.SetLegend(LegendPlace(options.legend, table.series.size()));
     figure.SetAntialias(!options.aliased);
     result.ok = true;

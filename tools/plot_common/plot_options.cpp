@@ -44,6 +44,23 @@ Options:
                              qj_plot --xlabel Day --ylabel 'Price (EUR)' prices.csv -o prices.png
       --logx, --logy       logarithmic x or y axis (values <= 0 are left out).
                              qj_plot --logy growth.csv -o growth.png
+      --symlogy            a symmetric logarithmic y axis: even from -1 to 1, logarithmic beyond,
+                           so that zero and negative values are drawn.
+                             qj_plot --symlogy balance.csv -o balance.png
+      --reverse-x, --reverse-y
+                           the x axis from high to low (left to right), or the y axis (bottom to
+                           top).
+                             qj_plot --reverse-y depth.csv -o depth.png
+      --tz ZONE            the time zone of a date x column (default UTC): ticks at local midnights,
+                           labels in local time; ISO times with an offset (+01:00, Z) are read as
+                           the instants they name.
+                             qj_plot --tz Europe/Berlin meter.csv -o meter.png
+      --xformat FMT, --yformat FMT
+                           how the x or y tick labels are written: printf-style with text around
+                           it (%.1f, %'.0f with thousands separators, %e, %g; %% for a percent
+                           sign), percent (0.25 as 25 %), si (1500 as 1.5k), or for a date x column
+                           a date pattern (%Y-%m-%d %H:%M, %b, %a...).
+                             qj_plot --yformat '%.1f °C' --xformat '%d %b' weather.csv -o t.png
       --legend WHERE       auto (default: shown for two or more series), none, inside, outside.
                              qj_plot --legend outside prices.csv -o prices.png
       --delimiter CHAR     , ; or tab (default: the most frequent of them in the first line).
@@ -218,6 +235,15 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     if (option == "--logy") {
         return flag(options.logY);
     }
+    if (option == "--symlogy") {
+        return flag(options.symLogY);
+    }
+    if (option == "--reverse-x") {
+        return flag(options.reverseX);
+    }
+    if (option == "--reverse-y") {
+        return flag(options.reverseY);
+    }
     if (option == "--aliased") {
         return flag(options.aliased);
     }
@@ -332,6 +358,31 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     if (option == "--ylabel") {
         return Value(option, attached, options.yLabel);
     }
+    if (option == "--tz") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        QJ_TimeZoneResult found = QJ_TimeZone::Find(value);
+        if (!found.ok) {
+            return Fail("--tz: " + found.error);
+        }
+        options.timeZone = std::move(found.zone);
+        return true;
+    }
+    if (option == "--xformat" || option == "--yformat") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value.empty()) {
+            return Fail(std::string(option) + ": an empty format; give e.g. %.1f, percent or si");
+        }
+        QJ_LabelFormatResult parsed = QJ_LabelFormat::Parse(value);
+        if (!parsed.ok) {
+            return Fail(std::string(option) + ": '" + value + "': " + parsed.error);
+        }
+        (option == "--xformat" ? options.xFormat : options.yFormat) = std::move(parsed.format);
+        return true;
+    }
     if (option == "--legend") {
         if (!Value(option, attached, value)) {
             return false;
@@ -415,6 +466,10 @@ QJ_PlotCommand CommandReader::Read()
         }
     }
     const QJ_PlotOptions &options = command_.options;
+    if (options.logY && options.symLogY) {
+        Fail("--logy and --symlogy: the y axis takes one of them");
+        return command_;
+    }
     if (!options.help && !options.version && options.outputs.empty()) {
         Fail("no output: give -o PATH (.png, .svg or .pdf)");
     }

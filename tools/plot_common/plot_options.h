@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_theme.h"
+#include "qj_divo/scales/qj_label_format.h"
+#include "qj_divo/scales/qj_time_zone.h"
 
 enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
@@ -31,6 +33,12 @@ struct QJ_PlotOptions {
     std::string yLabel;  // empty: the series' name when there is one
     bool logX = false;
     bool logY = false;
+    bool symLogY = false;   // even within ±1, logarithmic beyond: values of either sign
+    bool reverseX = false;  // high values at the left, or at the bottom
+    bool reverseY = false;
+    QJ_TimeZone timeZone;    // of a date x column (default UTC)
+    QJ_LabelFormat xFormat;  // the axes' tick label formats (default: the axes' own)
+    QJ_LabelFormat yFormat;
     QJ_PlotLegend legend = QJ_PlotLegend::Auto;
     std::optional<char> delimiter;
     bool header = true;

@@ -74,6 +74,38 @@ QJ_Figure &QJ_Figure::SetView(QJ_AxisSide side, double min, double max)
     return *this;
 }
 
+std::optional<std::string> QJ_Figure::SetTimeZone(QJ_AxisSide side, std::string_view zone)
+{
+    QJ_TimeZoneResult found = QJ_TimeZone::Find(zone);
+    if (!found.ok) return std::move(found.error);
+    timeZones_[Index(side)] = std::move(found.zone);
+    return std::nullopt;
+}
+
+QJ_Figure &QJ_Figure::SetTimeZone(QJ_AxisSide side, QJ_TimeZone zone)
+{
+    timeZones_[Index(side)] = std::move(zone);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetReversed(QJ_AxisSide side, bool reversed)
+{
+    reversed_[Index(side)] = reversed;
+    return *this;
+}
+
+bool QJ_Figure::Reversed(QJ_AxisSide side) const
+{
+    const auto &view = views_[Index(side)];
+    return reversed_[Index(side)] || (view && view->first > view->second);
+}
+
+QJ_Figure &QJ_Figure::SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format)
+{
+    labelFormats_[Index(side)] = std::move(format);
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::ClearView(QJ_AxisSide side)
 {
     views_[Index(side)].reset();
@@ -261,11 +293,16 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
             continue;
         }
         const auto axis = static_cast<QJ_AxisSide>(side);
-        if (!std::isfinite(view->first) || !std::isfinite(view->second) || !(view->first < view->second)) {
-            return std::string("the view of the ") + SideName(axis) + " axis is not an increasing finite range";
+        if (!std::isfinite(view->first) || !std::isfinite(view->second) || view->first == view->second) {
+            return std::string("the view of the ") + SideName(axis) + " axis is not a finite range of distinct ends";
         }
-        if (!QJ_Scale(scales_[side]).Shows(view->first)) {
+        if (!QJ_Scale(scales_[side]).Shows(std::min(view->first, view->second))) {
             return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
+        }
+    }
+    for (const QJ_AxisSide side : {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top, QJ_AxisSide::Right}) {
+        if (auto wrong = QJ_CheckLabelFormat(scales_[Index(side)], labelFormats_[Index(side)])) {
+            return std::string("the label format of the ") + SideName(side) + " axis: " + *wrong;
         }
     }
     return std::nullopt;

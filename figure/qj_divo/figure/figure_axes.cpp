@@ -62,7 +62,8 @@ void GridLines(QJ_GDI &gdi, const Plan &plan, const AxisPlan &axis, bool minor, 
 std::optional<int> ZeroPixel(const AxisPlan &axis)
 {
     const QJ_Scale scale = axis.Scale();
-    if (!scale.Shows(0) || scale.IsCategory() || !axis.map.Usable() || !(axis.map.t0 < 0 && axis.map.t1 > 0)) {
+    if (!scale.Shows(0) || scale.IsCategory() || !axis.map.Usable() ||
+        !(std::min(axis.map.t0, axis.map.t1) < 0 && std::max(axis.map.t0, axis.map.t1) > 0)) {
         return std::nullopt;
     }
     return axis.map.Pixel(0);

@@ -47,7 +47,13 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLay
         request.kind = figure.Scale(source);
         request.orientation = IsHorizontal(side) ? QJ_AxisOrientation::Horizontal : QJ_AxisOrientation::Vertical;
         request.categories = figure.Categories(source);
+        request.format = figure.LabelFormat(source);
+        request.timeZone = figure.TimeZone(source);
         axis.view = figure.View(source);
+        axis.reversed = figure.Reversed(source);
+        if (axis.view && axis.view->first > axis.view->second) {
+            std::swap(axis.view->first, axis.view->second);
+        }
         const Extent &extent = extents[SideIndex(source)];
         std::tie(request.dataMin, request.dataMax) =
             QJ_Scale(request.kind).RequestedRange(!extent.Empty(), extent.min, extent.max, request.categories.size());
@@ -88,8 +94,13 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
             HoldView(chosen.ticks, *request.view);
         }
         axis.ticks = std::move(chosen.ticks);
-        axis.map = AxisMap(!IsHorizontal(side), Mapped(axis.kind, axis.ticks.viewMin),
-                           Mapped(axis.kind, axis.ticks.viewMax), plot);
+        axis.reversed = request.reversed;
+        // A reversed axis maps its high end first: the chart's formulas and the scale then run
+        // backwards alike, pixel for pixel.
+        const double low = Mapped(axis.kind, axis.ticks.viewMin);
+        const double high = Mapped(axis.kind, axis.ticks.viewMax);
+        axis.map = axis.reversed ? AxisMap(!IsHorizontal(side), high, low, plot)
+                                 : AxisMap(!IsHorizontal(side), low, high, plot);
     }
     return std::nullopt;
 }

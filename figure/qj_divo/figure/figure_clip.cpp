@@ -33,8 +33,9 @@ bool ClipSegment(double &ax, double &ay, double &bx, double &by, const Window &w
 
 }  // namespace
 
-ClippedSeries PointsInside(std::span<const double> x, std::span<const double> y, const Window &window)
+ClippedSeries PointsInside(std::span<const double> x, std::span<const double> y, const Window &given)
 {
+    const Window window = given.Ordered();
     ClippedSeries out{{x.begin(), x.end()}, {y.begin(), y.end()}};
     for (std::size_t i = 0; i < out.x.size(); ++i) {
         if (!window.Inside(out.x[i], out.y[i])) {
@@ -45,8 +46,9 @@ ClippedSeries PointsInside(std::span<const double> x, std::span<const double> y,
     return out;
 }
 
-ClippedSeries LineInside(std::span<const double> x, std::span<const double> y, const Window &window)
+ClippedSeries LineInside(std::span<const double> x, std::span<const double> y, const Window &given)
 {
+    const Window window = given.Ordered();
     ClippedSeries out;
     out.x.reserve(x.size() + 8);
     out.y.reserve(y.size() + 8);

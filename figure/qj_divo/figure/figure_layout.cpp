@@ -156,8 +156,9 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
         out.shown = axis.shown;
         out.kind = axis.kind;
         out.ticks = axis.ticks;
-        out.startPixel = axis.map.Pixel(axis.map.t0);
-        out.endPixel = axis.map.Pixel(axis.map.t1);
+        // viewMin's pixel first, also where a reversed axis maps its high end first.
+        out.startPixel = axis.map.Pixel(axis.reversed ? axis.map.t1 : axis.map.t0);
+        out.endPixel = axis.map.Pixel(axis.reversed ? axis.map.t0 : axis.map.t1);
     }
     for (const PlacedText &text : plan.texts) {
         plan.layout.texts.push_back(text.box);

@@ -47,8 +47,9 @@ struct AttemptResult {
 struct AxisRequest {
     bool shown = false;
     bool mirrors = false;
+    bool reversed = false;  // from high to low
     QJ_ScaleRequest request;
-    std::optional<std::pair<double, double>> view;
+    std::optional<std::pair<double, double>> view;  // increasing
 };
 
 }  // namespace qj_figure

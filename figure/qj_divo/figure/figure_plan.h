@@ -50,9 +50,15 @@ struct AxisPlan {
     QJ_ScaleKind kind = QJ_ScaleKind::Linear;
     QJ_AxisTicks ticks = {};
     AxisMap map = {};
+    bool reversed = false;  // high values at the left or bottom: map runs from viewMax to viewMin
 
-    // The axis' scale: its kind and view over the pixels of map.
-    QJ_Scale Scale() const { return QJ_Scale(kind, ticks.viewMin, ticks.viewMax, map.line.Span()); }
+    // The axis' scale: its kind and view over the pixels of map. A reversed axis runs from viewMax at the start of its
+    // pixels to viewMin.
+    QJ_Scale Scale() const
+    {
+        return reversed ? QJ_Scale(kind, ticks.viewMax, ticks.viewMin, map.line.Span())
+                        : QJ_Scale(kind, ticks.viewMin, ticks.viewMax, map.line.Span());
+    }
 };
 
 struct Plan {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -106,7 +107,7 @@ struct QJ_NearestPoint {
 // plot's width; a line in per-point colours is drawn whole.
 //
 // Errors are answers: Draw and Check name the first problem (a size outside 1 to maxSize, a series
-// whose x and y counts differ, a reversed or non-finite view) and Draw then draws nothing.
+// whose x and y counts differ, a view with equal or non-finite ends) and Draw then draws nothing.
 class QJ_Figure {
 public:
     static constexpr int maxSize = 32767;
@@ -125,9 +126,22 @@ public:
     // are the categories in order.
     QJ_Figure &SetCategories(std::vector<std::string> names);
     QJ_Figure &SetCategories(QJ_AxisSide side, std::vector<std::string> names);
-    // A fixed visible range for one axis (zoom), in data units; ClearView goes back to the data.
+    // A fixed visible range for one axis (zoom), in data units; ClearView goes back to the data. A
+    // view given high to low (SetView(side, 10, 0)) shows [0, 10] reversed, as SetReversed does.
     QJ_Figure &SetView(QJ_AxisSide side, double min, double max);
+    // Whether an axis runs from high to low: high values at the left (bottom, top axes) or at the
+    // bottom (left, right axes). Series, grid, ticks, bars and the layout's pixels all follow.
+    QJ_Figure &SetReversed(QJ_AxisSide side, bool reversed = true);
     QJ_Figure &ClearView(QJ_AxisSide side);
+    // How the tick labels of one axis are written (QJ_LabelFormat; the default is the axis' own): a
+    // number format on numeric axes, a date pattern on calendar axes, none on category axes. A
+    // format that does not suit the axis' kind is an error of Draw and Check.
+    QJ_Figure &SetLabelFormat(QJ_AxisSide side, QJ_LabelFormat format);
+    // The time zone of a calendar axis, by its IANA name ("Europe/Berlin"; "UTC", the default):
+    // ticks at local midnights, labels in local time, the data still UTC day numbers. An unknown
+    // name is answered with the reason and changes nothing.
+    std::optional<std::string> SetTimeZone(QJ_AxisSide side, std::string_view zone);
+    QJ_Figure &SetTimeZone(QJ_AxisSide side, QJ_TimeZone zone);
     // Whether the axis of a side is drawn; the bottom and left ones are, the top and right ones
     // are shown when asked for or when some series uses them.
     QJ_Figure &ShowAxis(QJ_AxisSide side, bool shown = true);
@@ -201,6 +215,10 @@ public:
     QJ_ScaleKind Scale(QJ_AxisSide side) const { return scales_[Index(side)]; }
     const std::vector<std::string> &Categories(QJ_AxisSide side) const { return categories_[Index(side)]; }
     std::optional<std::pair<double, double>> View(QJ_AxisSide side) const { return views_[Index(side)]; }
+    const QJ_LabelFormat &LabelFormat(QJ_AxisSide side) const { return labelFormats_[Index(side)]; }
+    // Reversed by SetReversed or by a view given high to low.
+    bool Reversed(QJ_AxisSide side) const;
+    const QJ_TimeZone &TimeZone(QJ_AxisSide side) const { return timeZones_[Index(side)]; }
     bool AxisShown(QJ_AxisSide side) const;
     QJ_LegendPlace Legend() const { return legend_; }
     QJ_Grid Grid() const { return grid_; }
@@ -241,6 +259,9 @@ private:
     std::array<QJ_ScaleKind, 4> scales_;
     std::array<std::vector<std::string>, 4> categories_;
     std::array<std::optional<std::pair<double, double>>, 4> views_;
+    std::array<QJ_LabelFormat, 4> labelFormats_;
+    std::array<bool, 4> reversed_ = {};
+    std::array<QJ_TimeZone, 4> timeZones_;
     std::array<std::optional<bool>, 4> shown_;
     QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
     QJ_Grid grid_ = QJ_Grid::Major;

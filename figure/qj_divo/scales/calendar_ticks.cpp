@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "qj_divo/companion/qj_calendar.h"
 #include "qj_divo/scales/calendar_steps.h"
 #include "qj_divo/scales/concise_dates.h"
 #include "qj_divo/scales/label_fit.h"
@@ -35,8 +36,8 @@ struct Row {
 
 class CalendarSearch {
 public:
-    CalendarSearch(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure)
-        : dataMin_(dataMin), dataMax_(dataMax), lengthPx_(lengthPx), measure_(measure)
+    CalendarSearch(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure, const QJ_TimeZone &zone)
+        : dataMin_(dataMin), dataMax_(dataMax), lengthPx_(lengthPx), measure_(measure), zone_(zone)
     {
         // No label row is denser than one label per em and gap.
         mostTicks_ = std::min<std::size_t>(kMostLabels, lengthPx / (measure.Em() + measure.MinimumGap()) + 2);
@@ -51,11 +52,16 @@ private:
     bool Try(std::size_t stepIndex, Row &row);
     QJ_AxisTicks FromRow(const Row &row, bool labelled) const;
     void AddMinorTicks(std::size_t majorStep, QJ_AxisTicks &ticks) const;
+    // The ticks of step within the UTC range [low, high], found on the local calendar; their values
+    // are then the UTC instants (a repeated instant is left out), their fields local.
+    bool ZonedTicks(CalendarStep step, double low, double high, std::size_t most,
+                    std::vector<CalendarTick> &ticks) const;
 
     double dataMin_;
     double dataMax_;
     int lengthPx_;
     LabelMeasure &measure_;
+    const QJ_TimeZone &zone_;
     std::size_t mostTicks_ = 2;
     double mostComfortable_ = 2;
     std::vector<double> positions_;
@@ -69,8 +75,16 @@ bool CalendarSearch::Try(std::size_t stepIndex, Row &row)
     row.stepIndex = stepIndex;
     row.fit = {};
     if (estimate > static_cast<double>(mostTicks_)) return false;
-    if (!CalendarTicks(step, dataMin_, dataMax_, mostTicks_, row.ticks) || row.ticks.empty()) return false;
-    row.labels = LabelCalendarTicks(step.unit, row.ticks);
+    if (!ZonedTicks(step, dataMin_, dataMax_, mostTicks_, row.ticks) || row.ticks.empty()) return false;
+    if (measure_.Formatted()) {
+        // A caller's pattern writes every tick whole, in local time: no offset label.
+        row.labels = {};
+        for (const CalendarTick &tick : row.ticks) {
+            row.labels.labels.push_back(measure_.Format().Format(zone_.ToLocal(tick.value)));
+        }
+    } else {
+        row.labels = LabelCalendarTicks(step.unit, row.ticks);
+    }
     positions_.clear();
     halfExtents_.clear();
     for (std::size_t i = 0; i < row.ticks.size(); ++i) {
@@ -78,7 +92,28 @@ bool CalendarSearch::Try(std::size_t stepIndex, Row &row)
         halfExtents_.push_back(0.5 * measure_.Extent(row.labels.labels[i]));
     }
     row.fit = FitLabels(positions_, halfExtents_, dataMin_, dataMax_, lengthPx_);
+    if (measure_.Formatted() && !NeighboursDiffer(row.labels.labels)) row.fit.fits = false;
     return row.fit.fits;
+}
+
+bool CalendarSearch::ZonedTicks(CalendarStep step, double low, double high, std::size_t most,
+                                std::vector<CalendarTick> &ticks) const
+{
+    if (zone_.IsUtc()) return CalendarTicks(step, low, high, most, ticks);
+    const double first = QJ_FIRST_DAY;
+    const double end = QJ_LAST_DAY + 1.0;
+    if (!CalendarTicks(step, std::clamp(zone_.ToLocal(low), first, end), std::clamp(zone_.ToLocal(high), first, end),
+                       most, ticks)) {
+        return false;
+    }
+    std::size_t kept = 0;
+    for (CalendarTick &tick : ticks) {
+        tick.value = zone_.ToUtc(tick.value);
+        if (kept > 0 && !(tick.value > ticks[kept - 1].value)) continue;
+        ticks[kept++] = tick;
+    }
+    ticks.resize(kept);
+    return true;
 }
 
 QJ_AxisTicks CalendarSearch::FromRow(const Row &row, bool labelled) const
@@ -146,7 +181,7 @@ void CalendarSearch::AddMinorTicks(std::size_t majorStep, QJ_AxisTicks &ticks) c
         const double days = StepDays(step);
         if (days / span * lengthPx_ < kMinorSpacingPx) break;
         if (majorDays / days > kMostMinorDivisions) continue;
-        if (!CalendarTicks(step, ticks.viewMin, ticks.viewMax, mostMinor, candidate)) break;
+        if (!ZonedTicks(step, ticks.viewMin, ticks.viewMax, mostMinor, candidate)) break;
         // The minor step must hold every major tick, so that minor ticks divide the major steps.
         std::size_t at = 0;
         bool nests = true;
@@ -172,9 +207,10 @@ void CalendarSearch::AddMinorTicks(std::size_t majorStep, QJ_AxisTicks &ticks) c
 
 }  // namespace
 
-QJ_AxisTicks ChooseCalendarTicks(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure)
+QJ_AxisTicks ChooseCalendarTicks(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure,
+                                 const QJ_TimeZone &zone)
 {
-    CalendarSearch search(dataMin, dataMax, lengthPx, measure);
+    CalendarSearch search(dataMin, dataMax, lengthPx, measure, zone);
     return search.Run();
 }
 

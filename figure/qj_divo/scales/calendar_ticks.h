@@ -7,7 +7,9 @@
 
 namespace qj_scales {
 
-// The ticks of [dataMin, dataMax] (day numbers within the calendar, dataMin < dataMax).
-QJ_AxisTicks ChooseCalendarTicks(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure);
+// The ticks of [dataMin, dataMax] (UTC day numbers within the calendar, dataMin < dataMax) on the
+// calendar of zone, labelled in its local time.
+QJ_AxisTicks ChooseCalendarTicks(double dataMin, double dataMax, int lengthPx, LabelMeasure &measure,
+                                 const QJ_TimeZone &zone);
 
 }  // namespace qj_scales

@@ -13,6 +13,7 @@
 #include "qj_divo/scales/log_ticks.h"
 #include "qj_divo/scales/power_of_ten.h"
 #include "qj_divo/scales/qj_scale.h"
+#include "qj_divo/scales/symlog_ticks.h"
 
 namespace {
 
@@ -93,6 +94,10 @@ double QJ_NarrowestRange(QJ_ScaleKind kind, double magnitude, int lengthPx)
     const int length = std::clamp(lengthPx, 1, QJ_LONGEST_AXIS_PX);
     const double relative = std::fabs(magnitude) * std::max(kNarrowestRelativeSpan, kNarrowestSpanPerPx * length);
     if (kind == QJ_ScaleKind::Calendar) return std::max(kNarrowestCalendarSpan, relative);
+    // Beyond the default threshold SymLog positions are logarithms.
+    if (kind == QJ_ScaleKind::SymLog && std::fabs(magnitude) > QJ_SYMLOG_THRESHOLD) {
+        return std::max(kNarrowestLogRatio * std::fabs(magnitude), relative);
+    }
     return std::max(kNarrowestSpan, relative);
 }
 
@@ -105,7 +110,8 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
         return Failure("the axis length " + std::to_string(request.lengthPx) + " px is beyond the longest axis, " +
                        std::to_string(QJ_LONGEST_AXIS_PX) + " px");
     }
-    qj_scales::LabelMeasure labels(measure, request.orientation);
+    if (auto wrong = QJ_CheckLabelFormat(request.kind, request.format)) return Failure(std::move(*wrong));
+    qj_scales::LabelMeasure labels(measure, request.orientation, request.format);
     if (request.kind == QJ_ScaleKind::Category) {
         if (request.categories.empty()) return Failure("a category axis needs at least one category");
         return Success(qj_scales::ChooseCategoryTicks(request.categories, request.lengthPx, labels));
@@ -144,7 +150,18 @@ QJ_ScaleResult QJ_ChooseTicks(const QJ_ScaleRequest &request, const QJ_MeasureTe
                 high = std::min(end, high + 0.5);
             }
             WidenTo(QJ_NarrowestRange(QJ_ScaleKind::Calendar, high, request.lengthPx), first, end, low, high);
-            return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels));
+            return Success(qj_scales::ChooseCalendarTicks(low, high, request.lengthPx, labels, request.timeZone));
+        }
+        case QJ_ScaleKind::SymLog: {
+            const double threshold = request.symLogThreshold;
+            if (!(threshold > 0) || !std::isfinite(threshold)) {
+                return Failure("a symmetric logarithmic axis needs a positive finite threshold");
+            }
+            WidenLinear(request.lengthPx, low, high);
+            // Beyond the threshold positions are logarithms: ranges there are as wide as on Log10 axes.
+            const double magnitude = std::max(std::fabs(low), std::fabs(high));
+            if (magnitude > threshold) WidenTo(kNarrowestLogRatio * magnitude, -kLargest, kLargest, low, high);
+            return Success(qj_scales::ChooseSymLogTicks(low, high, threshold, request.lengthPx, labels));
         }
         case QJ_ScaleKind::Category:
             break;

@@ -113,6 +113,7 @@ DecimalFormat::DecimalFormat(std::span<const std::int64_t> counts, int exponent)
 void DecimalFormat::Choose(std::int64_t firstCount, std::int64_t lastCount, int exponent, PowerOfTen power)
 {
     exponent_ = exponent + shift_;
+    if (power == PowerOfTen::Never) return;
     const std::uint64_t span = Magnitude(lastCount - firstCount);
     if (span > 0 && (firstCount >= 0 || lastCount <= 0)) {
         const int spanDigits = DigitCount(span);
@@ -142,6 +143,12 @@ LabelText LabelTextOf(LabelKey key)
     LabelText label;
     label.size = WriteDecimal(label.text, key.shown < 0, Magnitude(key.shown), exponent);
     return label;
+}
+
+std::string LabelTextIn(const QJ_LabelFormat &format, LabelKey key)
+{
+    if (format.IsAutomatic()) return std::string(LabelTextOf(key).View());
+    return format.FormatDecimal(key.shown, key.exponent);
 }
 
 std::string DecimalFormat::OffsetLabel() const

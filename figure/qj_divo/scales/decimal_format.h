@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "qj_divo/scales/qj_label_format.h"
+
 namespace qj_scales {
 
 // Room for any label DecimalFormat writes.
@@ -29,10 +31,13 @@ struct LabelKey {
 
 // The text of a key: shown × 10^exponent with max(0, -exponent) decimals.
 LabelText LabelTextOf(LabelKey key);
+// The text of a key in format: LabelTextOf's for the axis' own labels.
+std::string LabelTextIn(const QJ_LabelFormat &format, LabelKey key);
 
 // When the power of ten of the largest label is taken out: only where plain labels would be long, or
 // whenever it is not 10⁰ (shorter labels for a crowded axis: "0", "10" ×10⁻³ for "0.000", "0.010").
-enum class PowerOfTen { WhereLong, Always };
+// Never: labels written in a caller's format, which shows every value whole.
+enum class PowerOfTen { WhereLong, Always, Never };
 
 class DecimalFormat {
 public:

@@ -32,7 +32,8 @@ void DecimalLabelExtents::Grow()
 
 int DecimalLabelExtents::Measure(LabelKey key, std::size_t index)
 {
-    const int extent = measure_.Extent(LabelTextOf(key).View());
+    const int extent = measure_.Formatted() ? measure_.Extent(LabelTextIn(measure_.Format(), key))
+                                            : measure_.Extent(LabelTextOf(key).View());
     // Beyond the largest table, labels are measured through the text cache alone.
     if (2 * (filled_ + 1) > slots_.size()) {
         if (slots_.size() >= kMostSlots) return extent;

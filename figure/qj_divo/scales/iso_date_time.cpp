@@ -103,13 +103,38 @@ QJ_IsoDateTime QJ_ParseIsoDateTime(std::string_view text)
             if (digits == 0) return Failure("expected digits after the decimal point" + At(position));
         }
     }
+    // The offset from UTC of the local time written: Z, or +hh:mm, +hhmm, +hh (or -).
+    int offsetSeconds = 0;
     if (IsAt(text, position, 'Z')) {
         ++position;
     } else if (IsAt(text, position, '+') || IsAt(text, position, '-')) {
-        return Failure("time zone offsets are not read; write the time in UTC with Z" + At(position));
+        const int sign = text[position] == '-' ? -1 : 1;
+        int offsetHours = 0;
+        int offsetMinutes = 0;
+        if (!ReadDigits(text, position + 1, 2, offsetHours)) {
+            return Failure("expected two hour digits of the offset from UTC" + At(position + 1));
+        }
+        position += 3;
+        const bool colon = IsAt(text, position, ':');
+        if (colon || position < text.size()) {
+            const std::size_t minutesAt = colon ? position + 1 : position;
+            if (!ReadDigits(text, minutesAt, 2, offsetMinutes)) {
+                return Failure("expected two minute digits of the offset from UTC" + At(minutesAt));
+            }
+            position = minutesAt + 2;
+        }
+        if (offsetHours > 23)
+            return Failure("an offset of " + TwoDigits(offsetHours) + " hours does not exist (00 to 23)");
+        if (offsetMinutes > 59) {
+            return Failure("an offset of " + TwoDigits(offsetMinutes) + " minutes does not exist (00 to 59)");
+        }
+        offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
     }
     if (position != text.size()) return Failure("unexpected text after the time" + At(position));
     result.hasTime = true;
-    result.day += (hour * 3600 + minute * 60 + second + fraction) / qj_scales::kSecondsPerDay;
+    result.day += (hour * 3600 + minute * 60 + second + fraction - offsetSeconds) / qj_scales::kSecondsPerDay;
+    if (!(result.day >= QJ_FIRST_DAY) || !(result.day < QJ_LAST_DAY + 1.0)) {
+        return Failure("in UTC the time lies outside the calendar (0001-01-01 to the end of 9999-12-31)");
+    }
     return result;
 }

@@ -94,4 +94,9 @@ LabelFit FitLabels(std::span<const double> positions, std::span<const double> ha
     return FitLabelsInView(positions, halfExtents, view, lengthPx);
 }
 
+bool NeighboursDiffer(std::span<const std::string> labels)
+{
+    return std::adjacent_find(labels.begin(), labels.end()) == labels.end();
+}
+
 }  // namespace qj_scales

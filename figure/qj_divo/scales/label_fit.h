@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace qj_scales {
 
@@ -35,5 +36,9 @@ LabelFit FitLabelsInView(std::span<const double> positions, std::span<const doub
 // A label row at fixed pixel centres along an axis of lengthPx. Fits when every label lies inside the
 // axis and no two overlap.
 LabelFit FitLabelsAtPixels(std::span<const double> centresPx, std::span<const double> halfExtents, double lengthPx);
+
+// Whether every label reads differently from its neighbours: a caller's format may write two values
+// alike, and such a row would not tell its ticks apart.
+bool NeighboursDiffer(std::span<const std::string> labels);
 
 }  // namespace qj_scales

@@ -24,8 +24,8 @@ int Clamped(int size)
 
 }  // namespace
 
-LabelMeasure::LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation)
-    : measure_(measure), orientation_(orientation), entries_(kFirstEntries)
+LabelMeasure::LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation, const QJ_LabelFormat &format)
+    : measure_(measure), orientation_(orientation), format_(format), entries_(kFirstEntries)
 {
     const QJ_TextSize zero = Size("0");
     em_ = zero.height > 0 ? zero.height : kFallbackEmPx;

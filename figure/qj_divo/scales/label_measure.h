@@ -12,7 +12,12 @@ namespace qj_scales {
 
 class LabelMeasure {
 public:
-    LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation);
+    // Labels written in format (kept by reference: it outlives the tick choice).
+    LabelMeasure(const QJ_MeasureText &measure, QJ_AxisOrientation orientation, const QJ_LabelFormat &format);
+
+    // The format the labels are written in, and whether it is a caller's rather than the axis' own.
+    const QJ_LabelFormat &Format() const { return format_; }
+    bool Formatted() const { return !format_.IsAutomatic(); }
 
     // The size of text as measured, negative sizes counted as 0.
     QJ_TextSize Size(std::string_view text);
@@ -43,6 +48,7 @@ private:
 
     const QJ_MeasureText &measure_;
     QJ_AxisOrientation orientation_;
+    const QJ_LabelFormat &format_;
     std::vector<Entry> entries_;
     std::size_t filled_ = 0;
     double em_ = 0;

@@ -120,8 +120,8 @@ public:
         // rounding, relative to the range, widens the sparse bound so that it never falls below a
         // computed estimate.
         const double magnitude = std::max({std::fabs(dataMin_), std::fabs(dataMax_), range_});
-        const double rounding = 64 * std::numeric_limits<double>::epsilon() * magnitude / range_;
-        sparseSlack_ = (kWeightCoverage / Square(0.1) + kWeightDensity * (target_ - 1)) * rounding + 1e-12;
+        rounding_ = 64 * std::numeric_limits<double>::epsilon() * magnitude / range_;
+        SetTarget(target_);
         positions_.reserve(static_cast<std::size_t>(maxCount_));
         // The labels of a few candidates near the target count.
         const int expectedLabels = std::min(maxCount_, static_cast<int>(target_) + 8);
@@ -203,6 +203,35 @@ private:
     }
     // One label, when no two fit: the roundest value within the data.
     bool SingleLabel(QJ_AxisTicks &ticks);
+    void SetTarget(double target)
+    {
+        target_ = target;
+        sparseSlack_ = (kWeightCoverage / Square(0.1) + kWeightDensity * (target_ - 1)) * rounding_ + 1e-12;
+    }
+    // The way plain labels are written: a caller's format never has its power of ten taken out.
+    PowerOfTen PlainPower() const { return measure_.Formatted() ? PowerOfTen::Never : PowerOfTen::WhereLong; }
+    std::string LabelOf(const DecimalFormat &format, std::int64_t countValue) const
+    {
+        return LabelTextIn(measure_.Format(), format.KeyOf(countValue));
+    }
+    // Whether the labels in a caller's format show their values: a precision must write every one
+    // exactly, and a function's labels must differ from their neighbours.
+    bool LabelsShowValues(const DecimalFormat &format, std::int64_t firstCount, std::int64_t stepCount, int count) const
+    {
+        const QJ_LabelFormat &labels = measure_.Format();
+        for (int t = 0; t < count; ++t) {
+            const LabelKey key = format.KeyOf(firstCount + t * stepCount);
+            if (!labels.ShowsExactly(key.shown, key.exponent)) return false;
+        }
+        if (labels.Style() != QJ_LabelStyle::Callback) return true;
+        std::string previous = LabelOf(format, firstCount);
+        for (int t = 1; t < count; ++t) {
+            std::string label = LabelOf(format, firstCount + t * stepCount);
+            if (label == previous) return false;
+            previous = std::move(label);
+        }
+        return true;
+    }
     void AddMinorTicks(const Candidate &best, QJ_AxisTicks &ticks) const;
     double AxisCoordinate(double normalised) const
     {
@@ -237,6 +266,7 @@ private:
     double target_ = 2;
     int maxCount_ = 2;
     double sparseSlack_ = 0;
+    double rounding_ = 0;
     std::optional<Candidate> seed_;  // the best seed candidate, as scored
     std::vector<double> positions_;
     std::vector<double> halfExtents_;
@@ -308,11 +338,13 @@ double Search::Score(Candidate &candidate, double simplicity, double density, do
     const auto extent = [&](const DecimalFormat &format, int t) {
         return extents_->Extent(format, firstCount + t * stepCount);
     };
-    // Plain labels first; where they do not fit, the same labels with their power of ten taken out.
-    const DecimalFormat plain(firstCount, stepCount, candidate.count, countExponent);
+    // Plain labels first; where they do not fit, the same labels with their power of ten taken out
+    // (never in a caller's format, which writes every value whole).
+    const PowerOfTen plainPower = PlainPower();
+    const DecimalFormat plain(firstCount, stepCount, candidate.count, countExponent, plainPower);
     const DecimalFormat shortened(firstCount, stepCount, candidate.count, countExponent, PowerOfTen::Always);
     const std::array<const DecimalFormat *, 2> formats = {
-        &plain, plain.IsPlain() && !shortened.IsPlain() ? &shortened : nullptr};
+        &plain, !measure_.Formatted() && plain.IsPlain() && !shortened.IsPlain() ? &shortened : nullptr};
     // The widest view the labels can have (before room for the end labels) gives each pair of
     // neighbours at most this many pixels per axis unit.
     const double widest = std::max(position(last), coverMax_) - std::min(position(0), coverMin_);
@@ -353,11 +385,12 @@ double Search::Score(Candidate &candidate, double simplicity, double density, do
         if (fit.fits && fit.narrowestGap >= measure_.MinimumGap()) format = formats[f];
     }
     if (format == nullptr) return kRefused;
+    if (measure_.Formatted() && !LabelsShowValues(*format, firstCount, stepCount, candidate.count)) return kRefused;
     const double overlap = std::min(1.0, 2.0 - 1.5 * measure_.Em() / fit.narrowestGap);
     const double score = ScoreOf(simplicity, density, labelMin, labelMax, meanWeight(*format), fit, overlap);
     candidate.viewMin = fit.viewMin;
     candidate.viewMax = fit.viewMax;
-    candidate.power = format == &plain ? PowerOfTen::WhereLong : PowerOfTen::Always;
+    candidate.power = format == &plain ? plainPower : PowerOfTen::Always;
     return score;
 }
 
@@ -521,6 +554,13 @@ QJ_AxisTicks Search::Run()
     Outcome outcome = Explore(seeded ? std::max(kLowestScore, std::nextafter(seed, kRefused)) : kLowestScore, seed);
     // Only rounding in the search's bounds could leave it short of the seed's score.
     if (!outcome.found && seeded) outcome = Explore(kLowestScore, seed);
+    // A caller's format may write the labels of fine steps alike: rows sparser than the axis holds
+    // are asked for until one reads apart.
+    while (!outcome.found && measure_.Formatted() && target_ > 2) {
+        SetTarget(std::max(2.0, target_ / 2));
+        seed_.reset();
+        outcome = Explore(kLowestScore, kRefused);
+    }
     if (outcome.found) return Build(outcome.best, true);
     QJ_AxisTicks single;
     if (SingleLabel(single)) return single;
@@ -540,18 +580,19 @@ bool Search::SingleLabel(QJ_AxisTicks &ticks)
             if (mapping_ == AxisMapping::Log10 && !(value > 0)) continue;
             const auto count = static_cast<std::int64_t>(multiple) * kQCounts[qIndex];
             const int exponent = z + kQExponentShift[qIndex] + exponent_;
-            for (const PowerOfTen power : {PowerOfTen::WhereLong, PowerOfTen::Always}) {
+            for (const PowerOfTen power : {PlainPower(), PowerOfTen::Always}) {
+                if (power == PowerOfTen::Always && measure_.Formatted()) continue;
                 const DecimalFormat format(count, 0, 1, exponent, power);
-                const LabelText label = format.Label(count);
+                if (!LabelsShowValues(format, count, 0, 1)) continue;
+                const std::string label = LabelOf(format, count);
                 const double position = AxisCoordinate(value);
-                const double half = 0.5 * measure_.Extent(label.View());
+                const double half = 0.5 * measure_.Extent(label);
                 const LabelFit fit = FitLabels({&position, 1}, {&half, 1}, coverMin_, coverMax_, lengthPx_);
                 if (!fit.fits) continue;
                 ticks.viewMin = std::min(originalMin_, CallerUnits(Normalised(fit.viewMin), dataMin_, originalMin_));
                 ticks.viewMax = std::max(originalMax_, CallerUnits(Normalised(fit.viewMax), dataMax_, originalMax_));
                 if (!std::isfinite(ticks.viewMin) || !std::isfinite(ticks.viewMax)) continue;
-                ticks.major.push_back(
-                    {ScaledByPowerOfTen(static_cast<double>(count), exponent), std::string(label.View())});
+                ticks.major.push_back({ScaledByPowerOfTen(static_cast<double>(count), exponent), label});
                 ticks.offsetLabel = format.OffsetLabel();
                 KeepEndLabelsInside(ticks);
                 return true;
@@ -585,7 +626,7 @@ QJ_AxisTicks Search::Build(const Candidate &best, bool labelled)
         const std::int64_t countValue = firstCount + t * stepCount;
         const double value = toValue(static_cast<double>(countValue));
         if (value < ticks.viewMin || value > ticks.viewMax) continue;
-        ticks.major.push_back({value, labelled ? std::string(format.Label(countValue).View()) : std::string()});
+        ticks.major.push_back({value, labelled ? LabelOf(format, countValue) : std::string()});
     }
     if (labelled) KeepEndLabelsInside(ticks);
     AddMinorTicks(best, ticks);

@@ -125,6 +125,7 @@ void LogSearch::Fit(Row &row)
         halfExtents_.push_back(0.5 * measure_.Extent(row.labels[i]));
     }
     row.fit = FitLabels(positions_, halfExtents_, logMin_, logMax_, lengthPx_);
+    if (measure_.Formatted() && !NeighboursDiffer(row.labels)) row.fit.fits = false;
     if (!row.fit.fits) return;
     // The view must be a double whose logarithm is the one fitted: not beyond the largest double,
     // not among the subnormal numbers too coarse to stand for it.
@@ -183,7 +184,8 @@ QJ_AxisTicks LogSearch::DecadeTicks(int firstDecade, int lastDecade)
         Row powers;
         for (int decade = firstLabelled; decade <= lastDecade; decade += step) {
             powers.values.push_back(ScaledByPowerOfTen(1.0, decade));
-            powers.labels.push_back(PowerOfTenText(decade));
+            powers.labels.push_back(measure_.Formatted() ? measure_.Format().FormatDecimal(1, decade)
+                                                         : PowerOfTenText(decade));
         }
         unlabelled = powers;
         unlabelledStep = step;
@@ -191,7 +193,7 @@ QJ_AxisTicks LogSearch::DecadeTicks(int firstDecade, int lastDecade)
         Row plain = powers;
         const int lowest = DecimalExponentOf(powers.values.front());
         const int highest = DecimalExponentOf(powers.values.back());
-        const bool plainFits = lowest >= kLowestPlainDecade && highest <= kHighestPlainDecade;
+        const bool plainFits = !measure_.Formatted() && lowest >= kLowestPlainDecade && highest <= kHighestPlainDecade;
         for (std::size_t i = 0; plainFits && i < plain.values.size(); ++i) {
             plain.labels[i] = ShortDecimalText(1, DecimalExponentOf(plain.values[i]));
         }
@@ -265,9 +267,10 @@ bool LogSearch::MultipleTicks(QJ_AxisTicks &ticks)
         Row row;
         for (const std::int64_t count : counts) {
             row.values.push_back(ScaledByPowerOfTen(static_cast<double>(count), lowDecade));
-            row.labels.emplace_back(format.Label(count).View());
+            row.labels.push_back(measure_.Formatted() ? measure_.Format().FormatDecimal(count, lowDecade)
+                                                      : std::string(format.Label(count).View()));
         }
-        row.offsetLabel = format.OffsetLabel();
+        if (!measure_.Formatted()) row.offsetLabel = format.OffsetLabel();
         Fit(row);
         if (!Legible(row)) continue;
         const bool comfortable = Comfortable(row);

@@ -25,7 +25,10 @@ struct QJ_PixelSpan {
 };
 
 // A scale showing [viewMin, viewMax] over a pixel span. The view is taken as given; Usable() says
-// whether it maps onto pixels at all. A value the scale cannot show (Shows) has no place: NaN as a
+// whether it maps onto pixels at all. Its direction is the order of its ends: a view whose viewMin
+// is above viewMax runs backwards (Reversed): viewMin at span.start and values falling along the
+// span, so that a reversed axis maps its high end first, pixel for pixel as the chart's formulas
+// do with the same ends. A value the scale cannot show (Shows) has no place: NaN as a
 // fraction, not finite in the linear space and as an exact pixel (infinities keep their sign), and
 // span.start as a whole pixel (callers ask Shows first).
 //
@@ -49,20 +52,25 @@ public:
     // What the kind is about.
     bool IsCategory() const { return kind_ == QJ_ScaleKind::Category; }  // takes category names
     bool TakesDates() const { return kind_ == QJ_ScaleKind::Calendar; }  // day numbers of the calendar
-    // Whether equal steps of value are equal steps along the axis (all kinds but Log10).
-    bool MapsEvenly() const { return kind_ != QJ_ScaleKind::Log10; }
+    // Whether equal steps of value are equal steps along the axis (all kinds but Log10 and SymLog).
+    bool MapsEvenly() const { return kind_ != QJ_ScaleKind::Log10 && kind_ != QJ_ScaleKind::SymLog; }
+    // Whether the scale shows only positive values (Log10).
+    bool OnlyPositive() const { return kind_ == QJ_ScaleKind::Log10; }
 
     // Whether the scale can show value: finite, and above zero on Log10.
-    bool Shows(double value) const { return std::isfinite(value) && (MapsEvenly() || value > 0); }
+    bool Shows(double value) const { return std::isfinite(value) && (!OnlyPositive() || value > 0); }
 
-    // value in the scale's linear space: log10 on Log10 (NaN for values <= 0), the value itself
-    // otherwise (NaN and infinities stay as they are).
+    // value in the scale's linear space: log10 on Log10 (NaN for values <= 0), QJ_SymLog with the
+    // default threshold on SymLog, the value itself otherwise (NaN and infinities stay as they are).
     double Linear(double value) const { return LinearOf(kind_, value); }
     // The value at a point of the linear space: the inverse of Linear.
     double FromLinear(double linear) const { return FromLinearOf(kind_, linear); }
     // The same for a kind alone, for loops over many values.
     static double LinearOf(QJ_ScaleKind kind, double value)
     {
+        if (kind == QJ_ScaleKind::SymLog) {
+            return QJ_SymLog(value);
+        }
         if (kind != QJ_ScaleKind::Log10) {
             return value;
         }
@@ -70,15 +78,21 @@ public:
     }
     static double FromLinearOf(QJ_ScaleKind kind, double linear)
     {
+        if (kind == QJ_ScaleKind::SymLog) {
+            return QJ_SymLogInverse(linear);
+        }
         return kind == QJ_ScaleKind::Log10 ? std::pow(10.0, linear) : linear;
     }
     // The view's ends in the linear space.
     double LinearMin() const { return t0_; }
     double LinearMax() const { return t1_; }
 
+    // Whether the view runs backwards, from high to low.
+    bool Reversed() const { return t1_ < t0_; }
+
     // Where value lies: 0 at viewMin, 1 at viewMax, beyond for values outside the view; NaN for a
     // value the scale cannot show and for a view that is not finite and increasing (or not
-    // positive on Log10).
+    // positive on Log10): fractions are those of increasing views, whichever way pixels run.
     double Fraction(double value) const;
     // The value at a fraction of the view (0 at viewMin, 1 at viewMax), evenly in the linear space.
     double ValueAtFraction(double fraction) const;

@@ -24,6 +24,19 @@ int AxisLength(double wholePx)
 
 }  // namespace
 
+double QJ_SymLog(double value, double threshold)
+{
+    const double scaled = value / threshold;
+    if (!(std::fabs(scaled) > 1)) return scaled;  // NaN stays NaN
+    return std::copysign(1 + std::log10(std::fabs(scaled)), scaled);
+}
+
+double QJ_SymLogInverse(double position, double threshold)
+{
+    if (!(std::fabs(position) > 1)) return position * threshold;
+    return std::copysign(threshold * std::pow(10.0, std::fabs(position) - 1), position);
+}
+
 QJ_Scale::QJ_Scale(QJ_ScaleKind kind, double viewMin, double viewMax, QJ_PixelSpan span)
     : kind_(kind), viewMin_(viewMin), viewMax_(viewMax), span_(span), t0_(Linear(viewMin)), t1_(Linear(viewMax))
 {
@@ -38,6 +51,7 @@ double QJ_Scale::Fraction(double value) const
     if (!std::isfinite(value) || !std::isfinite(viewMin_) || !std::isfinite(viewMax_) || !(viewMin_ < viewMax_)) {
         return kMissing;
     }
+    if (kind_ == QJ_ScaleKind::SymLog) return (Linear(value) - t0_) / (t1_ - t0_);
     if (!MapsEvenly()) {
         if (!(value > 0) || !(viewMin_ > 0)) return kMissing;
         return (std::log10(value) - t0_) / (t1_ - t0_);
@@ -73,6 +87,12 @@ int QJ_Scale::PixelOfLinear(double linear) const
 double QJ_Scale::PixelResolutionAt(double value) const
 {
     const double length = std::max(span_.lengthPx, 1.0);
+    if (kind_ == QJ_ScaleKind::SymLog) {
+        // The span of the pixel around value, from the linear space.
+        const double unitsPerPixel = (t1_ - t0_) / length;
+        const double at = Linear(value);
+        return std::fabs(FromLinear(at + unitsPerPixel / 2) - FromLinear(at - unitsPerPixel / 2));
+    }
     if (!MapsEvenly()) {
         const double decadesPerPixel = (t1_ - t0_) / length;
         return value * (std::pow(10.0, decadesPerPixel) - 1);
@@ -90,13 +110,13 @@ double QJ_Scale::ZoomLimit() const
 bool QJ_Scale::BelowTheZoomLimit() const
 {
     const double limit = ZoomLimit();
-    return MapsEvenly() ? viewMax_ - viewMin_ < limit : viewMax_ / viewMin_ < 1 + limit;
+    return !OnlyPositive() ? viewMax_ - viewMin_ < limit : viewMax_ / viewMin_ < 1 + limit;
 }
 
 std::pair<double, double> QJ_Scale::WidenedToTheZoomLimit(double margin) const
 {
     const double limit = ZoomLimit() * margin;
-    if (!MapsEvenly()) {
+    if (OnlyPositive()) {
         const double middle = std::sqrt(viewMin_) * std::sqrt(viewMax_);
         const double half = std::sqrt(1 + limit);
         return {middle / half, middle * half};
@@ -126,7 +146,7 @@ std::pair<double, double> QJ_Scale::RequestedRange(bool hasData, double dataMin,
         if (TakesDates()) {
             return {719163, 719164};  // 1 January 1970
         }
-        return MapsEvenly() ? std::pair{0.0, 1.0} : std::pair{1.0, 10.0};
+        return OnlyPositive() ? std::pair{1.0, 10.0} : std::pair{0.0, 1.0};
     }
     constexpr double share = 0.04;
     const double low = Linear(dataMin);
@@ -144,7 +164,7 @@ std::pair<double, double> QJ_Scale::RequestedRange(bool hasData, double dataMin,
         return {low < first ? low : std::max(first, low - room), high > end ? high : std::min(end, high + room)};
     }
     const auto keepsItsKind = [&](double value) {
-        return std::isfinite(value) && (MapsEvenly() || value >= std::numeric_limits<double>::min());
+        return std::isfinite(value) && (!OnlyPositive() || value >= std::numeric_limits<double>::min());
     };
     std::pair<double, double> range{dataMin, dataMax};
     if (const double padded = FromLinear(low - room); dataMin != 0 && keepsItsKind(padded)) {

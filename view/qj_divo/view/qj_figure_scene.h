@@ -31,6 +31,8 @@ public:
 
     QJ_ScaleKind XKind() const override { return figure_.Scale(QJ_AxisSide::Bottom); }
     QJ_ScaleKind YKind() const override { return figure_.Scale(QJ_AxisSide::Left); }
+    bool XReversed() const override { return figure_.Reversed(QJ_AxisSide::Bottom); }
+    bool YReversed() const override { return figure_.Reversed(QJ_AxisSide::Left); }
     std::vector<std::string> Categories() const override { return figure_.Categories(QJ_AxisSide::Bottom); }
     // Draws the figure at width x height. With a view, the bottom and left axes show its ranges;
     // without, the figure's own ranges for all its data.

@@ -63,6 +63,7 @@ void DrawFocusFrame(cairo_t *context, int width, int height)
 QJ_ViewController::QJ_ViewController(std::unique_ptr<QJ_ViewScene> scene)
     : scene_(std::move(scene)), categories_(scene_->Categories()), state_({}, scene_->XKind(), scene_->YKind())
 {
+    state_.SetReversed(scene_->XReversed(), scene_->YReversed());
 }
 
 void QJ_ViewController::SaveFirstFrame(std::string path, std::function<void(const QJ_SaveResult &)> handler)

@@ -42,6 +42,10 @@ public:
     // The scales of the horizontal and vertical axes.
     virtual QJ_ScaleKind XKind() const = 0;
     virtual QJ_ScaleKind YKind() const = 0;
+    // Whether the x axis runs from high to low (high at the left), and the y axis (high at the
+    // bottom).
+    virtual bool XReversed() const { return false; }
+    virtual bool YReversed() const { return false; }
     // The category names of a Category x axis, else empty.
     virtual std::vector<std::string> Categories() const { return {}; }
     // Draws one frame showing view, or the whole data when view is null.

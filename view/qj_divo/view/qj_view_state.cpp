@@ -142,15 +142,17 @@ QJ_DataPoint QJ_ViewState::ToData(const QJ_PixelArea &area, double px, double py
     if (!HasSize(area)) {
         return {notANumber, notANumber};
     }
-    const double fx = (px - area.left) / (area.right - area.left);
-    const double fy = (area.bottom - py) / (area.bottom - area.top);
+    const double fx = XFraction(area, px);
+    const double fy = YFraction(area, py);
     return {ScaleOf(xKind_, view_.x).ValueAtFraction(fx), ScaleOf(yKind_, view_.y).ValueAtFraction(fy)};
 }
 
 QJ_DataPoint QJ_ViewState::ToPixel(const QJ_PixelArea &area, QJ_DataPoint point) const
 {
-    const double fx = ScaleOf(xKind_, view_.x).Fraction(point.x);
-    const double fy = ScaleOf(yKind_, view_.y).Fraction(point.y);
+    double fx = ScaleOf(xKind_, view_.x).Fraction(point.x);
+    double fy = ScaleOf(yKind_, view_.y).Fraction(point.y);
+    fx = xReversed_ ? 1 - fx : fx;
+    fy = yReversed_ ? 1 - fy : fy;
     return {area.left + fx * (area.right - area.left), area.bottom - fy * (area.bottom - area.top)};
 }
 
@@ -160,8 +162,8 @@ bool QJ_ViewState::ZoomAbout(const QJ_PixelArea &area, double px, double py, dou
         refusal_ = unusableInput;
         return false;
     }
-    const double fx = (px - area.left) / (area.right - area.left);
-    const double fy = (area.bottom - py) / (area.bottom - area.top);
+    const double fx = XFraction(area, px);
+    const double fy = YFraction(area, py);
     QJ_ViewBox next = view_;
     if (axes != QJ_ZoomAxes::YOnly) {
         next.x = Zoomed(xKind_, view_.x, fx, factor);
@@ -178,10 +180,12 @@ bool QJ_ViewState::PanBy(const QJ_PixelArea &area, double dxPx, double dyPx)
         refusal_ = unusableInput;
         return false;
     }
-    // The data follows the pointer: moving it right shows data further left; moving it down
-    // (pixels grow downward) shows data further up.
-    const QJ_ViewBox next = {Shifted(xKind_, dragStart_.x, -dxPx / (area.right - area.left)),
-                             Shifted(yKind_, dragStart_.y, dyPx / (area.bottom - area.top))};
+    // The data follows the pointer: moving it right shows data further left (further right on a
+    // reversed axis); moving it down (pixels grow downward) shows data further up.
+    const double xShare = dxPx / (area.right - area.left);
+    const double yShare = dyPx / (area.bottom - area.top);
+    const QJ_ViewBox next = {Shifted(xKind_, dragStart_.x, xReversed_ ? xShare : -xShare),
+                             Shifted(yKind_, dragStart_.y, yReversed_ ? -yShare : yShare)};
     return SetView(next, area);
 }
 
@@ -210,11 +214,12 @@ bool QJ_ViewState::ZoomToRectangle(const QJ_PixelArea &area, double x0, double y
     const QJ_DataPoint a = ToData(area, std::min(x0, x1), std::max(y0, y1));
     const QJ_DataPoint b = ToData(area, std::max(x0, x1), std::min(y0, y1));
     QJ_ViewBox next = view_;
+    // On reversed axes the corners' values come high to low.
     if (zoomX) {
-        next.x = {a.x, b.x};
+        next.x = {std::min(a.x, b.x), std::max(a.x, b.x)};
     }
     if (zoomY) {
-        next.y = {a.y, b.y};
+        next.y = {std::min(a.y, b.y), std::max(a.y, b.y)};
     }
     return SetView(next, area);
 }

@@ -67,6 +67,14 @@ public:
     QJ_ViewState(QJ_ViewBox whole, QJ_ScaleKind xKind = QJ_ScaleKind::Linear,
                  QJ_ScaleKind yKind = QJ_ScaleKind::Linear);
 
+    // Axes that run from high to low (x: high at the left; y: high at the bottom): pixels turn into
+    // data, and moves follow the pointer, the other way along them. Views stay increasing.
+    void SetReversed(bool x, bool y)
+    {
+        xReversed_ = x;
+        yReversed_ = y;
+    }
+
     const QJ_ViewBox &View() const { return view_; }
     const QJ_ViewBox &Whole() const { return whole_; }
     bool ShowsWhole() const { return view_ == whole_; }
@@ -117,6 +125,19 @@ private:
     QJ_ViewBox dragStart_ = {};
     QJ_ScaleKind xKind_ = QJ_ScaleKind::Linear;
     QJ_ScaleKind yKind_ = QJ_ScaleKind::Linear;
+    bool xReversed_ = false;
+    bool yReversed_ = false;
+    // Where a pixel lies across the area as a fraction of each axis' view (0 at its low end).
+    double XFraction(const QJ_PixelArea &area, double px) const
+    {
+        const double f = (px - area.left) / (area.right - area.left);
+        return xReversed_ ? 1 - f : f;
+    }
+    double YFraction(const QJ_PixelArea &area, double py) const
+    {
+        const double f = (area.bottom - py) / (area.bottom - area.top);
+        return yReversed_ ? 1 - f : f;
+    }
     std::string refusal_;
 
     // Shows view when both ranges are usable on axes of the given lengths, else records why not.
