@@ -9,6 +9,7 @@
 
 #include "qj_divo/figure/qj_figure_types.h"
 #include "qj_divo/scales/qj_scale.h"
+#include "qj_divo/support/qj_outcome.h"
 
 // The role of a text the figure draws.
 enum class QJ_TextRole { Title, Subtitle, AxisTitle, TickLabel, OffsetLabel, LegendEntry, Annotation, ReferenceLabel };
@@ -65,8 +66,6 @@ struct QJ_FigureLayout {
 };
 
 // The answer of drawing or laying out a figure: ok, or why not; and the layout used.
-struct QJ_DrawResult {
-    bool ok = false;
-    std::string error = {};
+struct QJ_DrawResult : QJ_Outcome {
     QJ_FigureLayout layout = {};
 };

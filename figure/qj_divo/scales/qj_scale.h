@@ -23,6 +23,7 @@
 
 #include "qj_divo/scales/qj_label_format.h"
 #include "qj_divo/scales/qj_time_zone.h"
+#include "qj_divo/support/qj_outcome.h"
 
 // How values map onto an axis.
 enum class QJ_ScaleKind {
@@ -90,9 +91,7 @@ struct QJ_AxisTicks {
 };
 
 // The result of choosing ticks: ok, or the reason the request cannot be shown.
-struct QJ_ScaleResult {
-    bool ok = false;
-    std::string error = {};
+struct QJ_ScaleResult : QJ_Outcome {
     QJ_AxisTicks ticks = {};
 };
 

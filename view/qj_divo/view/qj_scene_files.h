@@ -3,13 +3,11 @@
 
 #include <string>
 
+#include "qj_divo/support/qj_outcome.h"
 #include "qj_divo/view/qj_view_scene.h"
 
 // The answer of a save: ok, or why the file could not be written.
-struct QJ_SaveResult {
-    bool ok = false;
-    std::string error = {};
-};
+using QJ_SaveResult = QJ_Outcome;
 
 // Draws scene at width x height showing view (the whole data when null) into path. The extension
 // (.png, .svg, .pdf, in any letter case) gives the format; any other is refused. The file is
