@@ -96,6 +96,8 @@ bool WriteReplayed(const QJ_Figure &figure, QJ_CairoOutput::Kind kind, const fs:
                             : kind == QJ_CairoOutput::Kind::Svg
                                 ? QJ_CairoOutput::Svg(path.string(), figure.Width(), figure.Height(), antialias)
                                 : QJ_CairoOutput::Pdf(path.string(), figure.Width(), figure.Height(), antialias);
+    // The texts the writer gives every SVG and PDF it writes.
+    output.SetDocumentTexts(figure.Title(), figure.Description());
     recording.Replay(output.Device());
     output.Device().Flush();
     return kind == QJ_CairoOutput::Kind::Png ? output.WritePng(path.string()) : output.Finish();

@@ -26,6 +26,10 @@ public:
     // A cairo_write_func_t; closure is the stream.
     static cairo_status_t Write(void *closure, const unsigned char *data, unsigned int length);
 
+    // Writes text into the file right after the end of the first tag that begins with tagStart
+    // (an SVG document's <svg ...>), once; the bytes before it are held until the tag has ended.
+    void InsertAfterTag(std::string tagStart, std::string text);
+
     // Flushes and closes the file; true when every write, the flush and the close succeeded.
     // Calling it again gives the same answer.
     bool Close();
@@ -39,6 +43,11 @@ public:
 
 private:
     void Fail(const char *what, int errorNumber);
+    bool Put(const char *data, std::size_t length);
+
+    std::string tagStart_;
+    std::string insertion_;  // to be written after the tag; empty once written (or never asked for)
+    std::string held_;       // the bytes before the tag's end, while it has not come
 
     std::string path_;
     std::FILE *file_ = nullptr;

@@ -249,6 +249,45 @@ bool QJ_CairoOutput::WritePng(const std::string &path)
     return WritePngFile(path).empty();
 }
 
+namespace {
+
+std::string EscapedForXml(const std::string &text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+void QJ_CairoOutput::SetDocumentTexts(const std::string &title, const std::string &description)
+{
+    if (surface_ == nullptr) {
+        return;
+    }
+    if (kind_ == Kind::Svg && stream_ != nullptr) {
+        stream_->InsertAfterTag(
+            "<svg", "\n<title>" + EscapedForXml(title) + "</title>\n<desc>" + EscapedForXml(description) + "</desc>");
+    } else if (kind_ == Kind::Pdf) {
+        cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+        cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_SUBJECT, description.c_str());
+    }
+}
+
 bool QJ_CairoOutput::Finish()
 {
     if (device_ == nullptr) {

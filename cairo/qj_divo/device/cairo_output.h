@@ -90,6 +90,10 @@ public:
     std::string WritePngToDescriptor(int descriptor);
     // WritePngFile, true when the file was written.
     bool WritePng(const std::string &path);
+    // The document's title and description, for readers of SVG and PDF files (screen readers,
+    // file browsers): an SVG's <title> and <desc>, a PDF's title and subject. Before Finish;
+    // images keep no texts.
+    void SetDocumentTexts(const std::string &title, const std::string &description);
     // Hands everything to the output: for SVG and PDF completes and closes the file, after which
     // nothing more can be drawn. True when everything was written; calling it again gives the
     // same answer.

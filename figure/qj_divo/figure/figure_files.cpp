@@ -63,8 +63,10 @@ std::vector<QJ_OutputFailure> DrawOnEach(const QJ_Figure &figure, std::span<cons
                                          QJ_Antialias antialias, QJ_FigureLayout &layout)
 {
     bool drawn = false;
+    const std::string description = figure.Description();
     std::vector<QJ_OutputFailure> failures =
         QJ_WriteOutputs(paths, figure.Width(), figure.Height(), antialias, [&](QJ_CairoOutput &output) {
+            output.SetDocumentTexts(figure.Title(), description);
             QJ_DrawResult onOutput = figure.Draw(output.Device());
             if (!drawn) {
                 layout = std::move(onOutput.layout);
@@ -93,7 +95,9 @@ std::vector<QJ_OutputFailure> RecordAndReplay(const QJ_Figure &figure, std::span
         }
         return failures;
     }
+    const std::string description = figure.Description();
     return QJ_WriteOutputs(paths, figure.Width(), figure.Height(), antialias, [&](QJ_CairoOutput &output) {
+        output.SetDocumentTexts(figure.Title(), description);
         recording.Replay(output.Device());
         return std::string();
     });

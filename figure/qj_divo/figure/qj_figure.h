@@ -224,6 +224,11 @@ public:
     QJ_Grid Grid() const { return grid_; }
     bool ZeroLines() const { return zeroLines_; }
     const QJ_FigureFont &Font() const { return font_; }
+    // What the figure shows, in words, for readers that cannot see it: its title, each series' name,
+    // kind and number of values, and each shown axis' title and data range (dates on calendar
+    // axes, the first and last category on category axes). SVG outputs carry it as <desc> (the
+    // title as <title>), PDF outputs as their subject (and title).
+    std::string Description() const;
     // The colour series i is drawn in.
     QJ_Color SeriesColor(int series) const;
 
