@@ -121,7 +121,9 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
 {
     // Antialiased markers blend at their edges each time they are drawn, so every one counts.
     const bool markers = options.kind == QJ_PlotKind::Points || options.kind == QJ_PlotKind::LinePoints;
-    if (options.input == "-" || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
+    // Points coloured or sized by a column are drawn whole, each with its own colour and size.
+    const bool byValue = !options.colorBy.empty() || !options.sizeBy.empty();
+    if (options.input == "-" || byValue || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }
     struct stat status = {};
