@@ -123,7 +123,12 @@ TEST(Heatmap, ManyCellsAreOneImageWithTheSameColours)
     Drawn drawn = DrawAliased(figure);
     ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
     // Cells span 3 or 4 pixels: their centres show them.
-    ExpectCells(drawn, figure, cells.cells, QJ_ColorMap::Viridis(), QJ_NormFor({}, values));
+    const QJ_ColorNorm norm = QJ_NormFor({}, values);
+    ExpectCells(drawn, figure, cells.cells, QJ_ColorMap::Viridis(), norm);
+    // On numeric axes too the cells reach the plot's edges: the top right corner is the last cell.
+    const QJ_Rect plot = drawn.result.layout.plot;
+    const QJ_Color corner = *QJ_ColorMap::Viridis().At(norm.Fraction(values.back()));
+    EXPECT_TRUE(Near(drawn.output.PixelAt(plot.right - 2, plot.top + 1), corner));
 }
 
 TEST(Heatmap, FewCellsAreRectanglesOneEach)
