@@ -131,6 +131,35 @@ TEST(Heatmap, ManyCellsAreOneImageWithTheSameColours)
     EXPECT_TRUE(Near(drawn.output.PixelAt(plot.right - 2, plot.top + 1), corner));
 }
 
+TEST(Heatmap, ALog10AxisShowsTheCellsWhoseEdgeItCannot)
+{
+    // 120 x 100 cells from x = 0.2 by 1: the first column's left edge lies below 0.
+    std::vector<double> xs(120);
+    std::vector<double> ys(100);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = 0.2 + static_cast<double>(i);
+    }
+    for (std::size_t j = 0; j < ys.size(); ++j) {
+        ys[j] = static_cast<double>(j);
+    }
+    std::vector<double> values(xs.size() * ys.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        values[k] = static_cast<double>(k % 120);
+    }
+    QJ_HeatCells cells{xs, ys, values, 1, 1};
+    QJ_Figure figure = Plain(500, 400);
+    figure.SetColorBar(QJ_ColorBarPlace::None).SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Log10).AddHeatmap({}, cells);
+    Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_Rect plot = drawn.result.layout.plot;
+    // The first column fills the plot's left side, and cells reach its right side (a few a pixel
+    // there, on Log10).
+    const QJ_ColorMap map;
+    const int middle = (plot.top + plot.bottom) / 2;
+    EXPECT_TRUE(Near(drawn.output.PixelAt(plot.left + 1, middle), *map.At(0)));
+    EXPECT_GE(EntryOf(map, drawn.output.PixelAt(plot.right - 2, middle)), 240);
+}
+
 TEST(Heatmap, FewCellsAreRectanglesOneEach)
 {
     std::vector<double> values(100 * 100, 1.0);

@@ -32,6 +32,12 @@ PixelRange PixelsOf(const AxisPlan &axis, double low, double high)
     return {edge(std::min(a, b)), edge(std::max(a, b))};
 }
 
+// Whether the axis has a pixel for value.
+bool Shows(const AxisPlan &axis, double value)
+{
+    return std::isfinite(axis.map.Exact(Mapped(axis.kind, value)));
+}
+
 // The index of the centre within half a cell of value, or -1: a binary search on the rising centres.
 int CellAt(const QJ_Values &centres, double size, double value)
 {
@@ -174,13 +180,16 @@ public:
         }
         Extent &x = extents[SideIndex(series.style.xAxis)];
         Extent &y = extents[SideIndex(series.style.yAxis)];
-        const bool xCategory = QJ_Scale(figure.Scale(series.style.xAxis)).IsCategory();
-        const bool yCategory = QJ_Scale(figure.Scale(series.style.yAxis)).IsCategory();
-        // A category axis gives every category its slot itself.
-        x.Add(cells.xs.front() - (xCategory ? 0 : cells.cellWidth / 2));
-        x.Add(cells.xs.back() + (xCategory ? 0 : cells.cellWidth / 2));
-        y.Add(cells.ys.front() - (yCategory ? 0 : cells.cellHeight / 2));
-        y.Add(cells.ys.back() + (yCategory ? 0 : cells.cellHeight / 2));
+        // A category axis gives every category its slot itself; an edge a Log10 axis cannot show
+        // gives way to its cell's centre.
+        const auto add = [&figure](QJ_AxisSide side, Extent &extent, double edge, double centre) {
+            const QJ_Scale scale(figure.Scale(side));
+            extent.Add(scale.IsCategory() || !scale.Shows(edge) ? centre : edge);
+        };
+        add(series.style.xAxis, x, cells.xs.front() - cells.cellWidth / 2, cells.xs.front());
+        add(series.style.xAxis, x, cells.xs.back() + cells.cellWidth / 2, cells.xs.back());
+        add(series.style.yAxis, y, cells.ys.front() - cells.cellHeight / 2, cells.ys.front());
+        add(series.style.yAxis, y, cells.ys.back() + cells.cellHeight / 2, cells.ys.back());
     }
 
     void DrawUnder(const SeriesOnPlan &on, QJ_GDI &gdi) const override
@@ -197,11 +206,18 @@ public:
         const PixelRange ys =
             PixelsOf(on.YAxis(), cells.ys.front() - cells.cellHeight / 2, cells.ys.back() + cells.cellHeight / 2);
         const QJ_Rect area = Clipped({xs.first, ys.first, xs.last, ys.last}, plot);
-        if (area.Empty()) {
+        if (cells.Count() > QJ_HeatmapVectorCells) {
+            // When an axis cannot show the cells' outer edge (at or below 0 on Log10), the cells
+            // are found pixel by pixel over the whole plot.
+            const bool edges = Shows(on.XAxis(), cells.xs.front() - cells.cellWidth / 2) &&
+                               Shows(on.YAxis(), cells.ys.front() - cells.cellHeight / 2);
+            const QJ_Rect imaged = edges ? area : plot;
+            if (!imaged.Empty()) {
+                DrawCellImage(on, norm, imaged, gdi);
+            }
             return;
         }
-        if (cells.Count() > QJ_HeatmapVectorCells) {
-            DrawCellImage(on, norm, area, gdi);
+        if (area.Empty()) {
             return;
         }
         const QJ_ColorMap &map = series.heatmap.coloring.map;
