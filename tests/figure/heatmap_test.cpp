@@ -160,6 +160,38 @@ TEST(Heatmap, ALog10AxisShowsTheCellsWhoseEdgeItCannot)
     EXPECT_GE(EntryOf(map, drawn.output.PixelAt(plot.right - 2, middle)), 240);
 }
 
+TEST(Heatmap, AnImageOfCellsLeavesNoPixelBetweenThem)
+{
+    // Cell edges at round values, which pixel centres meet exactly, belong to the upper cell.
+    const int columns = 2000;
+    const int rows = 500;
+    QJ_HeatCells cells = QJ_MatrixCells(std::vector<double>(columns * rows, 1.0), columns, rows).cells;
+    std::vector<double> xs(columns);
+    std::vector<double> ys(rows);
+    for (int i = 0; i < columns; ++i) {
+        xs[static_cast<std::size_t>(i)] = (i + 0.5) / 200.0;
+    }
+    for (int j = 0; j < rows; ++j) {
+        ys[static_cast<std::size_t>(j)] = (j + 0.5) * 8.0;
+    }
+    cells.xs = xs;
+    cells.ys = ys;
+    cells.cellWidth = 1 / 200.0;
+    cells.cellHeight = 8;
+    QJ_Figure figure = Plain(800, 460);
+    figure.SetColorBar(QJ_ColorBarPlace::None).AddHeatmap({}, cells);
+    Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_Rect plot = drawn.result.layout.plot;
+    long gaps = 0;
+    for (int y = plot.top + 1; y < plot.bottom - 1; ++y) {
+        for (int x = plot.left + 1; x < plot.right - 1; ++x) {
+            gaps += drawn.output.PixelAt(x, y) == figure.Background().Colorref() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST(Heatmap, FewCellsAreRectanglesOneEach)
 {
     std::vector<double> values(100 * 100, 1.0);

@@ -38,18 +38,18 @@ bool Shows(const AxisPlan &axis, double value)
     return std::isfinite(axis.map.Exact(Mapped(axis.kind, value)));
 }
 
-// The index of the centre within half a cell of value, or -1: a binary search on the rising centres.
+// The index of the cell holding value, or -1: each cell holds [centre - size / 2, centre + size / 2),
+// so a value on an edge between two cells belongs to the upper one. A binary search on the rising
+// centres: the first cell whose upper edge lies above value.
 int CellAt(const QJ_Values &centres, double size, double value)
 {
     if (!std::isfinite(value) || centres.empty()) {
         return -1;
     }
-    const double *found = std::lower_bound(centres.begin(), centres.end(), value - size / 2);
-    if (found == centres.end() || *found - size / 2 > value || *found + size / 2 <= value) {
-        // The cell just below may still hold value, its upper edge open.
-        if (found != centres.begin() && found[-1] + size / 2 > value && found[-1] - size / 2 <= value) {
-            return static_cast<int>(found - 1 - centres.begin());
-        }
+    const double half = size / 2;
+    const double *found = std::upper_bound(centres.begin(), centres.end(), value - half);
+    // Rounding of centre - half may leave a value on the lower edge just below it.
+    if (found == centres.end() || *found - half > value + 1e-9 * size) {
         return -1;
     }
     return static_cast<int>(found - centres.begin());
