@@ -71,6 +71,16 @@ const std::vector<GalleryChart> &GalleryCharts()
          "Title, subtitle, axis titles and legend in the dark theme.", 560, 400, LegendUpperRightDark},
         {"legend_upper_right_print", "Titles and legend, print",
          "Title, subtitle, axis titles and legend in the print theme.", 560, 400, LegendUpperRightPrint},
+        {"correlation_matrix", "A correlation matrix",
+         "Six measures' correlations in a diverging map centred on zero, each value in its cell.", 600, 520,
+         CorrelationMatrix},
+        {"calendar_heatmap", "A calendar heatmap", "Daily counts as weeks by weekdays; days without a record empty.",
+         760, 300, CalendarHeatmap},
+        {"spectrogram", "A spectrogram", "2000 x 500 cells drawn as one image, with a colour bar.", 800, 460,
+         Spectrogram},
+        {"colored_sized_scatter", "Points coloured and sized by value",
+         "A scatter whose colour comes from one column through a map and whose marker size from another.", 720, 480,
+         ColoredSizedScatter},
     };
     return charts;
 }

@@ -27,6 +27,9 @@ QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
             return QJ_SeriesKind::Steps;
         case QJ_PlotKind::Stems:
             return QJ_SeriesKind::Stems;
+        case QJ_PlotKind::Heatmap:
+        case QJ_PlotKind::Histogram2D:
+            return QJ_SeriesKind::Heatmap;
     }
     return QJ_SeriesKind::Line;
 }
@@ -74,6 +77,15 @@ QJ_CsvChartOptions QJ_PlotReading(const QJ_PlotOptions &options)
     reading.y = options.y;
     reading.also = options.band;
     reading.also.insert(reading.also.end(), options.yerr.begin(), options.yerr.end());
+    // The columns of colours and sizes are read after the y columns (with every column read when
+    // -y names none, they are found by name among them).
+    if (!reading.y.empty()) {
+        for (const std::string *column : {&options.colorBy, &options.sizeBy}) {
+            if (!column->empty()) {
+                reading.y.push_back(*column);
+            }
+        }
+    }
     return reading;
 }
 
@@ -154,6 +166,26 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     if (!result.ok) {
         return result;
     }
+    if (options.kind == QJ_PlotKind::Heatmap || options.kind == QJ_PlotKind::Histogram2D) {
+        return QJ_AddPlotCells(std::move(result), std::move(table), options);
+    }
+    std::optional<QJ_Values> colors;
+    std::optional<QJ_Values> sizes;
+    if (!options.colorBy.empty() || !options.sizeBy.empty()) {
+        // Taken out last to first, so the colour column's place stays where it was read.
+        const bool taken =
+            (options.sizeBy.empty() || QJ_TakePlotColumn(table, options.sizeBy, options, sizes, result.error)) &&
+            (options.colorBy.empty() || QJ_TakePlotColumn(table, options.colorBy, options, colors, result.error));
+        if (!taken) {
+            result.ok = false;
+            return result;
+        }
+        if (table.series.empty()) {
+            result.ok = false;
+            result.error = "no y column is left beside the colour and size columns";
+            return result;
+        }
+    }
     const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);
     // The band's edges and the error amounts were read last, after the y columns.
     const std::size_t extras = options.band.size() + options.yerr.size();
@@ -164,6 +196,15 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
         QJ_CsvSeries &series = table.series[i];
         const QJ_SeriesStyle style = QJ_PlotSeriesStyle(series.y.size(), options);
         result.figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);
+        if (colors) {
+            result.figure.ColorBy(i, *colors, QJ_PlotColoring(options));
+        }
+        if (sizes) {
+            result.figure.SizeBy(i, *sizes);
+        }
+    }
+    if (colors) {
+        result.figure.SetColorBar(options.colorBar, options.colorBy);
     }
     std::size_t next = plotted;
     if (!options.band.empty() && next + 2 <= table.series.size()) {

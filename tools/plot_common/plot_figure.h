@@ -2,6 +2,7 @@
 // axis titles from the column names, one series per y column in palette order.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "plot_options.h"
@@ -24,6 +25,15 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
 // QJ_MakePlotFigure sets them for a table with that many series (the columns' values are not read;
 // its categories are taken).
 QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &options);
+
+// The heatmap or 2-D histogram of the table (-k heatmap, -k hist2d) added to the frame.
+QJ_PlotFigure QJ_AddPlotCells(QJ_PlotFigure frame, QJ_CsvChartTable table, const QJ_PlotOptions &options);
+// How values take colours as --cmap, --clim and --logc say.
+QJ_ValueColoring QJ_PlotColoring(const QJ_PlotOptions &options);
+// Takes the column named by --color-by or --size-by out of the table's y columns; false and the
+// reason when there is none.
+bool QJ_TakePlotColumn(QJ_CsvChartTable &table, const std::string &column, const QJ_PlotOptions &options,
+                       std::optional<QJ_Values> &values, std::string &error);
 
 // The kind series are drawn as.
 QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind);

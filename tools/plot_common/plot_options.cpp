@@ -26,7 +26,10 @@ Options:
                            several times to write the same drawing to each path.
                              qj_plot data.csv -o chart.png -o chart.pdf
   -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d,
-                           area (filled to zero), stackedarea, steps, stems.
+                           area (filled to zero), stackedarea, steps, stems, heatmap (cells
+                           coloured by value: x from the x column, y from the first y column, the
+                           value from the second; or see --matrix), hist2d (the points of the x
+                           column and the first y column counted into bins, see --bins).
                              qj_plot -k bars sales.csv -o sales.png
                              qj_plot -k stackedarea -x month energy.csv -o energy.png
                              qj_plot -k steps -x time level.csv -o level.png
@@ -81,6 +84,23 @@ Options:
       --theme NAME|FILE    colours and fonts: light (default), dark, contrast (high contrast),
                            print (greys), or a theme file of "role = value" lines.
                              qj_plot --theme dark data.csv -o night.png
+      --matrix             with -k heatmap: the table is a matrix; the first column names the rows
+                           (the first at the top), the header names the columns.
+                             qj_plot -k heatmap --matrix correlations.csv -o matrix.png
+      --bins N|auto        with -k hist2d: N bins each way (1 to 4096); auto (default) takes
+                           ceil(log2(points)) + 1, at least 4 and at most 256.
+                             qj_plot -k hist2d --bins 50 --logc points.csv -o density.png
+      --color-by COLUMN    points coloured by a column's values through the colour map (a header
+                           name; with -y also an index), with a colour bar.
+      --size-by COLUMN     markers sized by a column's values: 4 pixels at its smallest value to 24
+                           at its largest, in proportion.
+                             qj_plot -k points -y lat --color-by temp --size-by pop cities.csv -o c.png
+      --cmap NAME          the colour map: viridis (default), cividis, magma, inferno, plasma,
+                           blue_white_red, grey, okabe_ito; NAME_r reverses it.
+      --clim LOW,HIGH      the values at the map's ends (default: the values' range).
+      --colorbar WHERE     right (default), bottom or none.
+      --logc               colours by log10 of the values (values <= 0 have none).
+                             qj_plot -k heatmap --cmap magma_r --clim 0,100 grid.csv -o grid.png
   -h, --help               this help.
       --version            the version.
 
@@ -105,7 +125,18 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stackedarea"), QJ_PlotKind::StackedArea},
     std::pair{std::string_view("steps"), QJ_PlotKind::Steps},
     std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
+    std::pair{std::string_view("heatmap"), QJ_PlotKind::Heatmap},
+    std::pair{std::string_view("hist2d"), QJ_PlotKind::Histogram2D},
 };
+
+constexpr std::array kColorBars = {
+    std::pair{std::string_view("right"), QJ_ColorBarPlace::Right},
+    std::pair{std::string_view("bottom"), QJ_ColorBarPlace::Bottom},
+    std::pair{std::string_view("none"), QJ_ColorBarPlace::None},
+};
+
+// The most bins each way --bins takes.
+constexpr int kMostBins = 4096;
 
 constexpr std::array kLegends = {
     std::pair{std::string_view("auto"), QJ_PlotLegend::Auto},
@@ -246,6 +277,81 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--aliased") {
         return flag(options.aliased);
+    }
+    if (option == "--matrix") {
+        return flag(options.matrix);
+    }
+    if (option == "--logc") {
+        return flag(options.logColor);
+    }
+    if (option == "--color-by" || option == "--size-by") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value.empty()) {
+            return Fail(std::string(option) + " needs a column name or index");
+        }
+        (option == "--color-by" ? options.colorBy : options.sizeBy) = value;
+        return true;
+    }
+    if (option == "--cmap") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        QJ_ColorMapResult map = QJ_ColorMap::Named(value);
+        if (!map.ok) {
+            return Fail("--cmap: " + map.error);
+        }
+        options.colorMap = std::move(map.map);
+        return true;
+    }
+    if (option == "--clim") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const std::size_t comma = value.find(',');
+        const auto number = [](const std::string &text) -> std::optional<double> {
+            char *end = nullptr;
+            const double parsed = std::strtod(text.c_str(), &end);
+            return !text.empty() && end == text.c_str() + text.size() && std::isfinite(parsed)
+                       ? std::optional<double>(parsed)
+                       : std::nullopt;
+        };
+        const std::optional<double> low = comma == std::string::npos ? std::nullopt : number(value.substr(0, comma));
+        const std::optional<double> high = comma == std::string::npos ? std::nullopt : number(value.substr(comma + 1));
+        if (!low || !high || !(*low < *high)) {
+            return Fail("--clim '" + value + "': expected LOW,HIGH, two finite numbers with LOW below HIGH");
+        }
+        options.colorLimits = std::make_pair(*low, *high);
+        return true;
+    }
+    if (option == "--colorbar") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const auto place = Lookup(kColorBars, value);
+        if (!place) {
+            return Fail("unknown colour bar place '" + value + "' (right, bottom, none)");
+        }
+        options.colorBar = *place;
+        return true;
+    }
+    if (option == "--bins") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        if (value == "auto") {
+            options.bins = 0;
+            return true;
+        }
+        int bins = 0;
+        const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), bins);
+        if (status != std::errc{} || end != value.data() + value.size() || bins < 1 || bins > kMostBins) {
+            return Fail("--bins '" + value + "': expected auto or a number of bins from 1 to " +
+                        std::to_string(kMostBins));
+        }
+        options.bins = bins;
+        return true;
     }
     if (option == "--no-header") {
         bool noHeader = false;
@@ -472,6 +578,13 @@ QJ_PlotCommand CommandReader::Read()
     }
     if (!options.help && !options.version && options.outputs.empty()) {
         Fail("no output: give -o PATH (.png, .svg or .pdf)");
+    } else if (options.matrix && options.kind != QJ_PlotKind::Heatmap) {
+        Fail("--matrix reads a heatmap's matrix: give -k heatmap");
+    } else if ((!options.colorBy.empty() || !options.sizeBy.empty()) && options.kind != QJ_PlotKind::Points &&
+               options.kind != QJ_PlotKind::LinePoints) {
+        Fail("--color-by and --size-by colour and size markers: give -k points or -k linepoints");
+    } else if (options.logColor && options.colorLimits && options.colorLimits->first <= 0) {
+        Fail("--logc with --clim needs LOW above zero");
     }
     return command_;
 }

@@ -4,13 +4,30 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "qj_divo/figure/qj_color_map.h"
+#include "qj_divo/figure/qj_figure_types.h"
 #include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/scales/qj_label_format.h"
 #include "qj_divo/scales/qj_time_zone.h"
 
-enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
+enum class QJ_PlotKind {
+    Line,
+    Points,
+    LinePoints,
+    Bars,
+    Stacked,
+    Bars3D,
+    Stacked3D,
+    Area,
+    StackedArea,
+    Steps,
+    Stems,
+    Heatmap,
+    Histogram2D,
+};
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
 // A reference line asked for with --hline or --vline: its value (a number, or an ISO date's day
@@ -48,6 +65,16 @@ struct QJ_PlotOptions {
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     std::optional<QJ_Theme> theme;         // none: the figure's own look
+    // Values in colour: a heatmap's layout (a matrix rather than x, y, value rows), the columns
+    // colouring and sizing points, the map, its fixed range, the colour bar and a Log10 norm.
+    bool matrix = false;
+    std::string colorBy;
+    std::string sizeBy;
+    QJ_ColorMap colorMap = QJ_ColorMap::Viridis();
+    std::optional<std::pair<double, double>> colorLimits;
+    QJ_ColorBarPlace colorBar = QJ_ColorBarPlace::Right;
+    bool logColor = false;
+    int bins = 0;  // bins each way of a 2-D histogram; 0 chooses them from the number of points
     bool help = false;
     bool version = false;
 };

@@ -121,9 +121,12 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
 {
     // Antialiased markers blend at their edges each time they are drawn, so every one counts.
     const bool markers = options.kind == QJ_PlotKind::Points || options.kind == QJ_PlotKind::LinePoints;
-    // A band and error bars read their columns whole, beside the series.
+    // A band and error bars read their columns whole, beside the series; points coloured or sized
+    // by a column are drawn whole, each with its own colour and size.
     const bool extras = !options.band.empty() || !options.yerr.empty();
-    if (options.input == "-" || extras || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
+    const bool byValue = !options.colorBy.empty() || !options.sizeBy.empty();
+    if (options.input == "-" || extras || byValue ||
+        !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }
     struct stat status = {};

@@ -1,6 +1,7 @@
 // The figure's description: sizes, texts, scales, views, series and their checks.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "qj_divo/figure/qj_figure.h"
@@ -196,6 +197,89 @@ QJ_Figure &QJ_Figure::FillBetween(std::string name, QJ_Values x, QJ_Values lower
     return *this;
 }
 
+QJ_Figure &QJ_Figure::AddHeatmap(std::string name, QJ_HeatCells cells, QJ_HeatmapStyle style)
+{
+    QJ_Series series;
+    series.name = std::move(name);
+    series.kind = QJ_SeriesKind::Heatmap;
+    // The norm is found once here, so that drawing a matrix of millions of cells reads them once.
+    style.coloring.norm = QJ_NormFor(style.coloring, cells.values);
+    series.cells = std::move(cells);
+    series.heatmap = std::move(style);
+    series_.push_back(std::move(series));
+    return *this;
+}
+
+std::string QJ_Figure::AddMatrix(std::string name, std::span<const double> values, int columns, int rows,
+                                 std::vector<std::string> columnNames, std::vector<std::string> rowNames,
+                                 QJ_HeatmapStyle style)
+{
+    QJ_HeatCellsResult cells = QJ_MatrixCells(values, columns, rows);
+    if (!cells.ok) {
+        return cells.error;
+    }
+    if (!columnNames.empty()) {
+        SetCategories(QJ_AxisSide::Bottom, std::move(columnNames));
+    }
+    if (!rowNames.empty()) {
+        // The first row is at the top, where the left axis' last category is.
+        std::reverse(rowNames.begin(), rowNames.end());
+        SetCategories(QJ_AxisSide::Left, std::move(rowNames));
+    }
+    AddHeatmap(std::move(name), std::move(cells.cells), std::move(style));
+    return {};
+}
+
+std::string QJ_Figure::AddHistogram2D(std::string name, std::span<const double> x, std::span<const double> y,
+                                      const QJ_BinGrid &grid, QJ_BinMeasure measure, QJ_HeatmapStyle style, bool empty)
+{
+    QJ_Bins2DResult bins = QJ_Bin2D(x, y, grid, measure);
+    if (!bins.ok) {
+        return bins.error;
+    }
+    if (empty) {
+        for (double &value : bins.bins.values) {
+            value = value == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
+        }
+    }
+    AddHeatmap(std::move(name), QJ_BinCells(bins.bins, grid), std::move(style));
+    return {};
+}
+
+QJ_Figure &QJ_Figure::ColorBy(std::size_t series, QJ_Values values, QJ_ValueColoring coloring)
+{
+    if (series >= series_.size()) {
+        return *this;
+    }
+    QJ_Series &one = series_[series];
+    const QJ_ColorNorm norm = QJ_NormFor(coloring, values);
+    const QJ_Color fallback = SeriesColor(static_cast<int>(series));
+    std::vector<QJ_Color> colors(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        colors[i] = QJ_ValueColor(coloring.map, norm, values[i]).value_or(fallback);
+    }
+    one.style.pointColors = std::move(colors);
+    coloring.norm = norm;
+    one.colorValues = std::move(values);
+    one.coloring = std::move(coloring);
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SizeBy(std::size_t series, QJ_Values values, int smallest, int largest)
+{
+    if (series < series_.size()) {
+        series_[series].sizes = QJ_SizeBy{std::move(values), smallest, largest};
+    }
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetColorBar(QJ_ColorBarPlace place, std::string title)
+{
+    colorBarPlace_ = place;
+    colorBarTitle_ = std::move(title);
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::ClearSeries()
 {
     series_.clear();
@@ -271,6 +355,25 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         if (series.kind == QJ_SeriesKind::Band && series.y2.size() != series.x.size()) {
             return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
                    " x values but " + std::to_string(series.y2.size()) + " upper values";
+        }
+        const std::string which = "series " + std::to_string(i) + " (\"" + series.name + "\") has ";
+        if (series.kind == QJ_SeriesKind::Heatmap &&
+            series.cells.values.size() != static_cast<std::size_t>(series.cells.Count())) {
+            return which + std::to_string(series.cells.Columns()) + " x " + std::to_string(series.cells.Rows()) +
+                   " cells but " + std::to_string(series.cells.values.size()) + " cell values";
+        }
+        if (!series.colorValues.empty() && series.colorValues.size() != series.x.size()) {
+            return which + std::to_string(series.x.size()) + " points but " +
+                   std::to_string(series.colorValues.size()) + " colour values";
+        }
+        if (!series.sizes.values.empty() && series.sizes.values.size() != series.x.size()) {
+            return which + std::to_string(series.x.size()) + " points but " +
+                   std::to_string(series.sizes.values.size()) + " size values";
+        }
+        if (!series.sizes.values.empty() && (series.sizes.minSize < 1 || series.sizes.maxSize < series.sizes.minSize ||
+                                             series.sizes.maxSize > QJ_Theme::maxMarkerSize)) {
+            return which + "marker sizes " + std::to_string(series.sizes.minSize) + " to " +
+                   std::to_string(series.sizes.maxSize) + " outside 1 to " + std::to_string(QJ_Theme::maxMarkerSize);
         }
         const QJ_ErrorBars &errors = series.errors;
         for (const QJ_Values *column : {&errors.yLower, &errors.yUpper, &errors.xLower, &errors.xUpper}) {

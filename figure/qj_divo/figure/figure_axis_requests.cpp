@@ -10,9 +10,6 @@
 
 namespace qj_figure {
 
-namespace {
-
-// Keeps the ticks of a fixed view: the view exactly, and the ticks inside it.
 void HoldView(QJ_AxisTicks &ticks, const std::pair<double, double> &view)
 {
     ticks.viewMin = view.first;
@@ -20,6 +17,23 @@ void HoldView(QJ_AxisTicks &ticks, const std::pair<double, double> &view)
     std::erase_if(ticks.major,
                   [&](const QJ_Tick &tick) { return tick.value < view.first || tick.value > view.second; });
     std::erase_if(ticks.minor, [&](double value) { return value < view.first || value > view.second; });
+}
+
+namespace {
+
+// Whether every series against the side is a heatmap (and some is).
+bool CellsAlone(const QJ_Figure &figure, QJ_AxisSide side)
+{
+    bool any = false;
+    for (const QJ_Series &series : figure.Series()) {
+        if (series.style.xAxis == side || series.style.yAxis == side) {
+            if (series.kind != QJ_SeriesKind::Heatmap) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
 }
 
 }  // namespace
@@ -57,6 +71,11 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLay
         const Extent &extent = extents[SideIndex(source)];
         std::tie(request.dataMin, request.dataMax) =
             QJ_Scale(request.kind).RequestedRange(!extent.Empty(), extent.min, extent.max, request.categories.size());
+        // Cells fill the plot to their edges: an axis of heatmaps alone shows their extent exactly.
+        if (!axis.view && CellsAlone(figure, source) && !extent.Empty() && extent.min < extent.max &&
+            !QJ_Scale(request.kind).IsCategory()) {
+            axis.view = std::make_pair(extent.min, extent.max);
+        }
         if (axis.view) {
             request.dataMin = axis.view->first;
             request.dataMax = axis.view->second;

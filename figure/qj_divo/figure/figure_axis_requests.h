@@ -10,6 +10,9 @@
 
 namespace qj_figure {
 
+// Keeps the ticks of a fixed view: the view exactly, and the ticks inside it.
+void HoldView(QJ_AxisTicks &ticks, const std::pair<double, double> &view);
+
 std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLayouts &layouts);
 
 // The ticks and mapping of every axis for the plot area; the reason when an axis cannot be shown.

@@ -1,4 +1,5 @@
 // Drawing a figure: check, lay out, then draw each part in order through one drawing object.
+#include "qj_divo/figure/figure_color_bar.h"
 #include "qj_divo/figure/figure_plan.h"
 #include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/qj_figure.h"
@@ -42,6 +43,7 @@ QJ_DrawResult QJ_Figure::Draw(QJ_DeviceContext &device, int width, int height) c
     qj_figure::DrawAxes(*this, plan, gdi, metrics);
     qj_figure::DrawAnnotationArrows(*this, plan, gdi);
     qj_figure::DrawLegend(*this, plan, gdi);
+    qj_figure::DrawColorBar(*this, plan, gdi, metrics);
     qj_figure::DrawTexts(*this, plan, texts);
     device.Flush();
     QJ_DrawResult result;

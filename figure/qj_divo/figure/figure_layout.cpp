@@ -6,6 +6,7 @@
 
 #include "qj_divo/figure/figure_annotations.h"
 #include "qj_divo/figure/figure_axis_requests.h"
+#include "qj_divo/figure/figure_color_bar.h"
 #include "qj_divo/figure/figure_drop_order.h"
 #include "qj_divo/figure/figure_legend_places.h"
 #include "qj_divo/figure/figure_margins.h"
@@ -41,8 +42,9 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
         attempt.legend = MeasureLegendFor(figure, parts.legend, width, texts, metrics);
     }
     const std::array<int, 4> legendRoom = LegendRoom(parts.legend, attempt.legend, metrics);
+    const std::array<int, 4> barRoom = ColorBarRoom(figure, parts, texts, metrics);
     for (int s = 0; s < 4; ++s) {
-        room.outer[s] += legendRoom[s];
+        room.outer[s] += legendRoom[s] + barRoom[s];
     }
 
     MarginsResult solved = SolveMargins(width, height, room, requests, texts, metrics, parts.tickLabels);
@@ -65,6 +67,7 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
 
     PlaceAxisTitles(figure, room.axisTitle, plot, margins.reach, texts, metrics, plan.texts);
     PlaceLegendBox(attempt, parts.legend, metrics);
+    PlaceColorBar(figure, parts, legendRoom, texts, metrics, attempt);
     return {std::move(attempt), {}};
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "qj_divo/figure/qj_color.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_heatmap.h"
 #include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
@@ -29,6 +31,15 @@ struct QJ_Series {
     QJ_SeriesStyle style = {};
     // Error bars at the points (SetErrorBars); empty for none.
     QJ_ErrorBars errors = {};
+    // The cells of a Heatmap and how they are drawn (AddHeatmap); empty for other kinds.
+    QJ_HeatCells cells = {};
+    QJ_HeatmapStyle heatmap = {};
+    // Points coloured by value (ColorBy): one value per point and how they take colours; empty
+    // for none.
+    QJ_Values colorValues = {};
+    QJ_ValueColoring coloring = {};
+    // Points sized by value (SizeBy); empty for none.
+    QJ_SizeBy sizes = {};
 };
 
 // The data point of a series nearest a pixel (QJ_Figure::Nearest).
@@ -181,6 +192,38 @@ public:
     // value splits the band.
     QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
+    // A heatmap: the cells (QJ_MatrixCells, QJ_TableCells, QJ_BinCells) against the bottom and
+    // left axes, each filled in its value's colour; missing cells are left empty (what lies
+    // beneath shows). Up to QJ_HeatmapVectorCells cells are drawn as rectangles; more as one
+    // image of the plot's pixels (each pixel the cell under its centre, missing cells in the
+    // plot's background), so a matrix of millions of cells costs what the plot shows. The view
+    // takes in every cell's edges. The figure's colour bar shows the first heatmap's (or coloured
+    // points') colours.
+    QJ_Figure &AddHeatmap(std::string name, QJ_HeatCells cells, QJ_HeatmapStyle style = {});
+    // A matrix heatmap with named rows and columns: rows x columns values row by row, the first
+    // row at the top; the column names become the bottom axis' categories and the row names the
+    // left axis' (both may be empty: the axes stay as they are). An error leaves the figure as it
+    // was and answers the reason.
+    std::string AddMatrix(std::string name, std::span<const double> values, int columns, int rows,
+                          std::vector<std::string> columnNames = {}, std::vector<std::string> rowNames = {},
+                          QJ_HeatmapStyle style = {});
+    // A two-dimensional histogram of the points (x, y): their bins over grid (QJ_Bin2D) as a
+    // heatmap; bins without points are empty when empty is true. An error (QJ_Bin2D's) leaves the
+    // figure as it was and answers the reason.
+    std::string AddHistogram2D(std::string name, std::span<const double> x, std::span<const double> y,
+                               const QJ_BinGrid &grid, QJ_BinMeasure measure = QJ_BinMeasure::Count,
+                               QJ_HeatmapStyle style = {}, bool empty = true);
+    // Colours the points of series index by values (one per point) through coloring: its markers
+    // take the colours (QJ_SeriesStyle::pointColors), a point without a colour keeps the series
+    // colour, and the colour bar shows the map. Check names a count other than the points'.
+    QJ_Figure &ColorBy(std::size_t series, QJ_Values values, QJ_ValueColoring coloring = {});
+    // Sizes the markers of series index by values (one per point): see QJ_SizeBy.
+    QJ_Figure &SizeBy(std::size_t series, QJ_Values values, int smallest = QJ_SizeBy::defaultMin,
+                      int largest = QJ_SizeBy::defaultMax);
+    // Where the colour bar goes, and its title. It is drawn when some series has values in
+    // colour; its ticks are chosen as an axis' are, for its length.
+    QJ_Figure &SetColorBar(QJ_ColorBarPlace place, std::string title = {});
+
     // Error bars for series index (in the order added; a bar series gets them at each bar's centre
     // and end). Each column given must have one amount per point (Check says which does not). An
     // index without a series changes nothing.
@@ -221,6 +264,8 @@ public:
     const QJ_TimeZone &TimeZone(QJ_AxisSide side) const { return timeZones_[Index(side)]; }
     bool AxisShown(QJ_AxisSide side) const;
     QJ_LegendPlace Legend() const { return legend_; }
+    QJ_ColorBarPlace ColorBarPlace() const { return colorBarPlace_; }
+    const std::string &ColorBarTitle() const { return colorBarTitle_; }
     QJ_Grid Grid() const { return grid_; }
     bool ZeroLines() const { return zeroLines_; }
     const QJ_FigureFont &Font() const { return font_; }
@@ -269,6 +314,8 @@ private:
     std::array<QJ_TimeZone, 4> timeZones_;
     std::array<std::optional<bool>, 4> shown_;
     QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
+    QJ_ColorBarPlace colorBarPlace_ = QJ_ColorBarPlace::Right;
+    std::string colorBarTitle_;
     QJ_Grid grid_ = QJ_Grid::Major;
     bool zeroLines_ = true;
     bool antialias_ = true;

@@ -12,7 +12,18 @@
 #include "qj_divo/support/qj_outcome.h"
 
 // The role of a text the figure draws.
-enum class QJ_TextRole { Title, Subtitle, AxisTitle, TickLabel, OffsetLabel, LegendEntry, Annotation, ReferenceLabel };
+enum class QJ_TextRole {
+    Title,
+    Subtitle,
+    AxisTitle,
+    TickLabel,
+    OffsetLabel,
+    LegendEntry,
+    Annotation,
+    ReferenceLabel,
+    ColorBarLabel,
+    ColorBarTitle,
+};
 
 // One text as the figure places it: its box measured through the device (for vertical text the
 // box of the turned text).
@@ -53,6 +64,11 @@ struct QJ_FigureLayout {
     // Where the legend went (None when there is none) and its box.
     QJ_LegendPlace legendPlace = QJ_LegendPlace::None;
     QJ_Rect legend = {};
+    // Where the colour bar went (None when there is none), the box of its colours (lowest value
+    // at the bottom, or at the left below the plot) and its scale's ticks.
+    QJ_ColorBarPlace colorBarPlace = QJ_ColorBarPlace::None;
+    QJ_Rect colorBar = {};
+    QJ_AxisTicks colorBarTicks = {};
     std::vector<QJ_TextBox> texts = {};
     QJ_DroppedParts dropped = {};
 

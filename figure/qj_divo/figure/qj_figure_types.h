@@ -24,6 +24,7 @@ enum class QJ_SeriesKind {
     Band,           // the region between two columns filled (QJ_Figure::FillBetween)
     Steps,          // a line of level steps between the points (QJ_SeriesStyle::step says where they change)
     Stems,          // a line from the baseline to each point, and its marker
+    Heatmap,        // a grid of cells coloured by value (QJ_Figure::AddHeatmap)
 };
 
 // Where the line of a Steps series changes level.
@@ -79,6 +80,13 @@ enum class QJ_LegendPlace {
     OutsideBottom,
 };
 
+// Where the colour bar of a figure with values in colour goes (QJ_Figure::SetColorBar).
+enum class QJ_ColorBarPlace {
+    Right,   // beside the plot area, upright, its values rising upwards
+    Bottom,  // below the axis texts, its values rising to the right
+    None,
+};
+
 // Which grid lines cross the plot area.
 enum class QJ_Grid { None, Major, MajorAndMinor };
 
@@ -102,6 +110,19 @@ struct QJ_SeriesStyle {
     QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
     QJ_AxisSide yAxis = QJ_AxisSide::Left;
 };
+
+// Markers sized by value (QJ_Figure::SizeBy): a point's marker is minSize pixels at the smallest
+// finite value and maxSize at the largest, in proportion to the value between them (all minSize
+// when the values are equal); a point whose value is not finite keeps the series' marker size.
+struct QJ_SizeBy {
+    static constexpr int defaultMin = 4;
+    static constexpr int defaultMax = 24;
+    QJ_Values values = {};
+    int minSize = defaultMin;
+    int maxSize = defaultMax;
+};
+// The marker size of each point (fallback for a point without a finite value).
+std::vector<int> QJ_MarkerSizes(const QJ_SizeBy &sizes, int fallback);
 
 // Error bars of a series: for each point, how far below and above its y value (and left and right
 // of its x value) the bar reaches, in data units. An empty column draws no bars on that side; a

@@ -150,6 +150,47 @@ Window ChartWindow(const AxisPlan &xAxis, const AxisPlan &yAxis)
             yAxis.map.ChartUnits(yAxis.map.t1)};
 }
 
+// The markers of a series sized by value: the points of each size through one chart pass of
+// that size, in their own colours.
+void DrawSizedMarkers(const SeriesOnPlan &on, const SeriesLook &look, std::span<const double> x,
+                      std::span<const double> y, QJ_GDI &gdi)
+{
+    const QJ_Series &series = on.Series();
+    const std::vector<int> sizes = QJ_MarkerSizes(series.sizes, look.markerSize);
+    const std::vector<QJ_Color> &pointColors = series.style.pointColors;
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    // Larger markers first, so that the small ones stay visible on top; one pass per size.
+    std::stable_sort(order.begin(), order.end(),
+                     [&sizes](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    const Window window = ChartWindow(on.XAxis(), on.YAxis());
+    const bool fixed = FixedView(on);
+    std::size_t start = 0;
+    while (start < order.size()) {
+        std::size_t end = start;
+        std::vector<double> px;
+        std::vector<double> py;
+        std::vector<QJ_Color> colors;
+        while (end < order.size() && sizes[order[end]] == sizes[order[start]]) {
+            const std::size_t i = order[end++];
+            if (fixed && !window.Inside(x[i], y[i])) {
+                continue;
+            }
+            px.push_back(x[i]);
+            py.push_back(y[i]);
+            colors.push_back(i < pointColors.size() ? pointColors[i] : look.color);
+        }
+        SeriesLook sized = look;
+        sized.markerSize = sizes[order[start]];
+        const std::unique_ptr<QJ_List> list = PointColorList(colors);
+        PlotPass(gdi, on.plan, on.XAxis(), on.YAxis(), sized, false, px, py,
+                 pointColors.empty() ? nullptr : list.get());
+        start = end;
+    }
+}
+
 }  // namespace
 
 void DrawTraceLine(const SeriesOnPlan &on, std::span<const double> xs, std::span<const double> ys, bool ownPoints,
@@ -185,6 +226,11 @@ void DrawTraceMarkers(const SeriesOnPlan &on, std::span<const double> xs, std::s
     const AxisPlan &yAxis = on.YAxis();
     const SeriesLook look = LookOf(on.figure, on.index, on.plan.markerSize);
     const ChartValues values(xAxis, yAxis, xs, ys);
+    const QJ_SizeBy &sizes = on.Series().sizes;
+    if (!sizes.values.empty() && sizes.values.size() == xs.size()) {
+        DrawSizedMarkers(on, look, values.x, values.y, gdi);
+        return;
+    }
     std::unique_ptr<QJ_List> colors;
     if (!on.Series().style.pointColors.empty()) {
         colors = PointColorList(on.Series().style.pointColors);
