@@ -67,6 +67,11 @@ const std::vector<GalleryChart> &GalleryCharts()
          "Title, subtitle, axis titles and legend in the dark theme.", 560, 400, LegendUpperRightDark},
         {"legend_upper_right_print", "Titles and legend, print",
          "Title, subtitle, axis titles and legend in the print theme.", 560, 400, LegendUpperRightPrint},
+        {"pie", "A pie", "A month's spending as slices clockwise from 12 o'clock, each labelled with its share.", 640,
+         420, BudgetPie},
+        {"donut", "A donut with an other slice",
+         "Visitors by browser, the browsers under 3 % merged into one slice; leader lines where labels moved.", 640,
+         420, BrowserDonut},
     };
     return charts;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "qj_divo/figure/figure_plan.h"
@@ -51,6 +52,13 @@ public:
     // (extents by side index). Stacked series read where they start from layouts.
     virtual void AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &layouts,
                             std::array<Extent, 4> &extents) const = 0;
+    // What keeps the series from being drawn (its values or style), or nothing.
+    virtual std::optional<std::string> Check(const QJ_Figure &figure, int index) const
+    {
+        static_cast<void>(figure);
+        static_cast<void>(index);
+        return std::nullopt;
+    }
     // Draws what the series has beneath every line and marker (filled regions), before the bars.
     virtual void DrawUnder(const SeriesOnPlan &series, QJ_GDI &gdi) const
     {
@@ -71,5 +79,12 @@ public:
 
 // The part that draws a kind.
 const SeriesPart &PartOf(QJ_SeriesKind kind);
+
+// Whether the figure is drawn against axes: it has no series, or some series needs them.
+bool FigureHasAxes(const QJ_Figure &figure);
+
+// Whether the series has an entry in the legend: it has a name and is drawn against axes (a pie's
+// slices are named by their own labels).
+bool HasLegendEntry(const QJ_Series &series);
 
 }  // namespace qj_figure

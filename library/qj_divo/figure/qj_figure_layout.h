@@ -11,7 +11,17 @@
 #include "qj_divo/scales/qj_scale.h"
 
 // The role of a text the figure draws.
-enum class QJ_TextRole { Title, Subtitle, AxisTitle, TickLabel, OffsetLabel, LegendEntry, Annotation, ReferenceLabel };
+enum class QJ_TextRole {
+    Title,
+    Subtitle,
+    AxisTitle,
+    TickLabel,
+    OffsetLabel,
+    LegendEntry,
+    Annotation,
+    ReferenceLabel,
+    SliceLabel
+};
 
 // One text as the figure places it: its box measured through the device (for vertical text the
 // box of the turned text).

@@ -18,5 +18,6 @@ const SeriesPart &StackedAreaSeries();
 const SeriesPart &BandSeries();
 const SeriesPart &StepSeries();
 const SeriesPart &StemSeries();
+const SeriesPart &PieSeries();
 
 }  // namespace qj_figure
