@@ -72,6 +72,9 @@ const std::vector<GalleryChart> &GalleryCharts()
         {"donut", "A donut with an other slice",
          "Visitors by browser, the browsers under 3 % merged into one slice; leader lines where labels moved.", 640,
          420, BrowserDonut},
+        {"horizontal_bars", "Horizontal bars with their values",
+         "Two series side by side along the value axis, long category names beside them, each bar's value at its end.",
+         680, 400, LongNamedHorizontalBars},
     };
     return charts;
 }

@@ -25,3 +25,17 @@ QJ_Figure BrowserDonut(int width, int height)
                    style);
     return figure;
 }
+
+QJ_Figure LongNamedHorizontalBars(int width, int height)
+{
+    const std::vector<double> rows = {0, 1, 2, 3, 4};
+    QJ_Figure figure(width, height);
+    figure.SetTitle("Journey times by route")
+        .SetAxisTitle(QJ_AxisSide::Bottom, "minutes")
+        .SetCategories(QJ_AxisSide::Left, {"Harbour to the old town", "Airport express", "University ring road",
+                                           "Riverside night line", "Hospital shuttle"})
+        .AddSeries("peak", rows, std::vector<double>{34, 22, 41, 18, 27}, QJ_SeriesKind::HBars, {.valueLabels = true})
+        .AddSeries("off-peak", rows, std::vector<double>{25, 19, 29, 16, 21}, QJ_SeriesKind::HBars,
+                   {.valueLabels = true});
+    return figure;
+}

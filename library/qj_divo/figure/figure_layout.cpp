@@ -12,6 +12,7 @@
 #include "qj_divo/figure/figure_references.h"
 #include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/figure_title_block.h"
+#include "qj_divo/figure/figure_value_labels.h"
 
 namespace qj_figure {
 
@@ -152,6 +153,7 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
     PlaceAnnotations(figure, plan, texts, metrics);
     PlaceReferenceLabels(figure, plan, texts, metrics);
     PlacePie(figure, plan, texts, metrics);
+    PlaceValueLabels(figure, plan, texts, metrics);
     plan.layout.dropped = dropped;
     for (int s = 0; s < 4; ++s) {
         const AxisPlan &axis = plan.axes[s];

@@ -31,6 +31,8 @@ struct Metrics {
 struct PlacedText {
     QJ_TextBox box;
     TextFont font;
+    // The text's colour where its role's theme colour would not do (a value inside its bar).
+    std::optional<QJ_Color> color = std::nullopt;
 };
 
 struct LegendEntry {

@@ -43,6 +43,9 @@ public:
     // per drawing in the plan's BarLayout): how they take part. Other kinds take no part.
     enum class BarRole { None, Grouped, Stacked };
     virtual BarRole Bars() const { return BarRole::None; }
+    // Whether the bars lie horizontally: their categories (x values) on the series' y axis and
+    // their values along its x axis.
+    virtual bool Horizontal() const { return false; }
     // Whether the bars are boxes with a depth.
     virtual bool Boxes() const { return false; }
     // Whether the series stacks on the other stacking areas of its x axis (SeriesLayouts::areas).
@@ -79,6 +82,11 @@ public:
 
 // The part that draws a kind.
 const SeriesPart &PartOf(QJ_SeriesKind kind);
+
+// The side whose axis places a series' categories (its x values): its y axis for horizontal bars,
+// else its x axis; and the side its values (y) are measured along.
+QJ_AxisSide CategorySide(const QJ_Series &series);
+QJ_AxisSide ValueSide(const QJ_Series &series);
 
 // Whether the figure is drawn against axes: it has no series, or some series needs them.
 bool FigureHasAxes(const QJ_Figure &figure);

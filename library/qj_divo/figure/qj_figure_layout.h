@@ -20,7 +20,8 @@ enum class QJ_TextRole {
     LegendEntry,
     Annotation,
     ReferenceLabel,
-    SliceLabel
+    SliceLabel,
+    ValueLabel
 };
 
 // One text as the figure places it: its box measured through the device (for vertical text the

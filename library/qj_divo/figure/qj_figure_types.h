@@ -24,6 +24,8 @@ enum class QJ_SeriesKind {
     Band,           // the region between two columns filled (QJ_Figure::FillBetween)
     Steps,          // a line of level steps between the points (QJ_SeriesStyle::step says where they change)
     Stems,          // a line from the baseline to each point, and its marker
+    HBars,          // grouped bars lying along the x axis, their categories on the y axis (left or right)
+    HStackedBars,   // stacked bars lying along the x axis, negative values reaching left of zero
     Pie,            // one slice per value in a circle, labelled outside with its share (QJ_PieStyle)
 };
 
@@ -116,6 +118,10 @@ struct QJ_SeriesStyle {
     // The axes the series is plotted against.
     QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
     QJ_AxisSide yAxis = QJ_AxisSide::Left;
+    // Bar kinds: each bar's value written at its end, outside the bar or, where there is no room
+    // there, inside it; a label that would overlap another, a bar, the legend or another text is
+    // left out.
+    bool valueLabels = false;
 };
 
 // Error bars of a series: for each point, how far below and above its y value (and left and right

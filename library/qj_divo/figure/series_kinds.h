@@ -18,6 +18,8 @@ const SeriesPart &StackedAreaSeries();
 const SeriesPart &BandSeries();
 const SeriesPart &StepSeries();
 const SeriesPart &StemSeries();
+const SeriesPart &HorizontalBarSeries();
+const SeriesPart &HorizontalStackedBarSeries();
 const SeriesPart &PieSeries();
 
 }  // namespace qj_figure
