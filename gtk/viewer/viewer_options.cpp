@@ -15,7 +15,11 @@ Shows the chart of a CSV table in a window, with zoom and pan. FILE is '-' or ab
 input. The table is read as qj_plot reads it, and every option of qj_plot but -o applies:
   -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
   --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --legend WHERE, --delimiter CHAR,
-  --no-header, --aliased, --theme NAME|FILE, -h, --help, --version (qj_plot --help explains each).
+  --no-header, --aliased, --labels, --theme NAME|FILE, -h, --help, --version (qj_plot --help
+  explains each).
+                              qj_view -k pie -x item -y amount budget.csv
+                              qj_view -k hbars --labels -x route journeys.csv
+                              qj_view -k hstacked -x team hours.csv
 And:
       --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.
                               qj_view --save-on-start first.png data.csv

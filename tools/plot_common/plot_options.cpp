@@ -26,8 +26,13 @@ Options:
                            several times to write the same drawing to each path.
                              qj_plot data.csv -o chart.png -o chart.pdf
   -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d,
-                           area (filled to zero), stackedarea, steps, stems.
+                           area (filled to zero), stackedarea, steps, stems, pie (x = the slice
+                           names, the first y column their sizes, none negative), hbars and
+                           hstacked (bars lying along the value axis, the x column on the left).
                              qj_plot -k bars sales.csv -o sales.png
+                             qj_plot -k pie -x item -y amount budget.csv -o budget.png
+                             qj_plot -k hbars -x route journeys.csv -o routes.png
+                             qj_plot -k hstacked -x team hours.csv -o hours.png
                              qj_plot -k stackedarea -x month energy.csv -o energy.png
                              qj_plot -k steps -x time level.csv -o level.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
@@ -52,6 +57,8 @@ Options:
                              seq 10 | paste -d, - - | qj_plot --no-header -o pairs.png
       --aliased            pixel-exact rendering instead of antialiased.
                              qj_plot --aliased data.csv -o crisp.png
+      --labels             bars (every bar kind) show their values at their ends.
+                             qj_plot -k bars --labels sales.csv -o sales.png
       --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
                            (repeatable); --vline the same at an x value (a number or an ISO date).
                              qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
@@ -82,6 +89,9 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stackedarea"), QJ_PlotKind::StackedArea},
     std::pair{std::string_view("steps"), QJ_PlotKind::Steps},
     std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
+    std::pair{std::string_view("pie"), QJ_PlotKind::Pie},
+    std::pair{std::string_view("hbars"), QJ_PlotKind::HBars},
+    std::pair{std::string_view("hstacked"), QJ_PlotKind::HStacked},
 };
 
 constexpr std::array kLegends = {
@@ -211,6 +221,9 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--logy") {
         return flag(options.logY);
+    }
+    if (option == "--labels") {
+        return flag(options.labels);
     }
     if (option == "--aliased") {
         return flag(options.aliased);

@@ -8,7 +8,22 @@
 
 #include "qj_divo/figure/qj_theme.h"
 
-enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
+enum class QJ_PlotKind {
+    Line,
+    Points,
+    LinePoints,
+    Bars,
+    Stacked,
+    Bars3D,
+    Stacked3D,
+    Area,
+    StackedArea,
+    Steps,
+    Stems,
+    Pie,
+    HBars,
+    HStacked,
+};
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
 // A reference line asked for with --hline or --vline: its value (a number, or an ISO date's day
@@ -35,6 +50,7 @@ struct QJ_PlotOptions {
     std::optional<char> delimiter;
     bool header = true;
     bool aliased = false;
+    bool labels = false;                   // each bar's value at its end
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     std::optional<QJ_Theme> theme;         // none: the figure's own look
