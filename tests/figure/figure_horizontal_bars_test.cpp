@@ -108,6 +108,17 @@ TEST(FigureHorizontalBars, EndsLieAtTheirValuesPixelsAndGroupsAreCentredOnTheirC
     }
 }
 
+TEST(FigureHorizontalBars, ErrorBarsOnThemAreRefused)
+{
+    QJ_Figure figure(400, 300);
+    figure.AddSeries("lying", {1, 2}, QJ_SeriesKind::HBars).SetErrorBars(0, QJ_ErrorBars::Y({0.5, 0.5}));
+    EXPECT_EQ(figure.Check().value_or("accepted"),
+              "series 0 (\"lying\") has error bars, which horizontal bars do not draw");
+    QJ_Figure upright(400, 300);
+    upright.AddSeries("standing", {1, 2}, QJ_SeriesKind::Bars).SetErrorBars(0, QJ_ErrorBars::Y({0.5, 0.5}));
+    EXPECT_FALSE(upright.Check().has_value());
+}
+
 TEST(FigureHorizontalBars, LongCategoryNamesStandHorizontallyBesideTheBars)
 {
     QJ_RecordingDevice measure;

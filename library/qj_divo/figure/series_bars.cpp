@@ -21,6 +21,15 @@ public:
     bool Boxes() const override { return boxes_; }
     bool Horizontal() const override { return horizontal_; }
 
+    // Error bars stand on upright bars only.
+    std::optional<std::string> Check(const QJ_Figure &figure, int index) const override
+    {
+        if (horizontal_ && !figure.Series()[index].errors.Empty()) {
+            return std::string("has error bars, which horizontal bars do not draw");
+        }
+        return std::nullopt;
+    }
+
     // Bars include zero where their value axis shows it; a stack reaches the ends of its parts.
     // Horizontal bars are reckoned as upright ones on their axes turned: categories on the y
     // axis, values on the x axis.
