@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "qj_divo/figure/figure_bars.h"
 #include "qj_divo/figure/figure_series_part.h"
@@ -44,6 +46,63 @@ std::pair<QJ_Rect, QJ_Rect> LabelPlaces(const BarRect &bar, bool horizontal, dou
             {left, face.bottom - gap - h, left + w, face.bottom - gap}};
 }
 
+// The bars by the square cells of the plot their footprints cross, so that a label looks only at
+// the bars near it.
+class BarCells {
+public:
+    BarCells(const std::vector<BarRect> &bars, const QJ_Rect &plot)
+        : bars_(bars),
+          plot_(plot),
+          columns_(plot.Width() / kCell + 1),
+          rows_(plot.Height() / kCell + 1),
+          cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
+    {
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            Visit(Footprint(bars[i]), [&](std::vector<std::size_t> &cell) { cell.push_back(i); });
+        }
+    }
+
+    // Whether a bar but the one given overlaps box.
+    bool Covers(const QJ_Rect &box, const BarRect &except)
+    {
+        bool covers = false;
+        Visit(box, [&](const std::vector<std::size_t> &cell) {
+            covers = covers || std::any_of(cell.begin(), cell.end(), [&](std::size_t i) {
+                         return &bars_[i] != &except && Footprint(bars_[i]).Overlaps(box);
+                     });
+        });
+        return covers;
+    }
+
+private:
+    static constexpr int kCell = 64;
+
+    template <class Each>
+    void Visit(const QJ_Rect &box, Each &&each)
+    {
+        if (box.Empty()) {
+            return;
+        }
+        const auto cell = [](int offset, int count) { return std::clamp(offset / kCell, 0, count - 1); };
+        const int left = cell(std::max(0, box.left - plot_.left), columns_);
+        const int right = cell(std::max(0, box.right - 1 - plot_.left), columns_);
+        const int top = cell(std::max(0, box.top - plot_.top), rows_);
+        const int bottom = cell(std::max(0, box.bottom - 1 - plot_.top), rows_);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                each(cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                            static_cast<std::size_t>(column)]);
+            }
+        }
+    }
+
+    const std::vector<BarRect> &bars_;
+    QJ_Rect plot_;
+    int columns_;
+    int rows_;
+    std::vector<std::vector<std::size_t>> cells_;
+};
+
 // The theme's text or background colour, whichever reads better on the bar.
 QJ_Color ReadableOn(QJ_Color bar, const QJ_ThemeColors &colors)
 {
@@ -75,6 +134,7 @@ void PlaceValueLabels(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
         taken.push_back(plan.layout.legend);
     }
     const QJ_Rect plot = plan.layout.plot;
+    BarCells cells(bars, plot);
     const auto free = [&](const QJ_Rect &box) {
         return std::none_of(taken.begin(), taken.end(), [&](const QJ_Rect &other) { return other.Overlaps(box); });
     };
@@ -85,16 +145,18 @@ void PlaceValueLabels(const QJ_Figure &figure, Plan &plan, Texts &texts, const M
             continue;
         }
         const double value = series.y[bar.point];
+        const bool horizontal = PartOf(series.kind).Horizontal();
+        // Every label of a place covers the pixel a one-pixel label would: where both are taken,
+        // the bar's label is not measured (thousands of thin bars cost what their labels show).
+        const auto [outsidePixel, insidePixel] = LabelPlaces(bar, horizontal, value, {1, 1}, metrics.labelGap);
+        if (!free(outsidePixel) && !free(insidePixel)) {
+            continue;
+        }
         const std::string text = ValueLabelText(value);
         const QJ_TextSize size = texts.Measure(text, TextFont::Tick);
-        const auto [outside, inside] =
-            LabelPlaces(bar, PartOf(series.kind).Horizontal(), value, size, metrics.labelGap);
-        const bool outsideClear =
-            plot.Contains(outside) && std::none_of(bars.begin(), bars.end(), [&](const BarRect &other) {
-                return &other != &bar && Footprint(other).Overlaps(outside);
-            });
+        const auto [outside, inside] = LabelPlaces(bar, horizontal, value, size, metrics.labelGap);
         std::optional<QJ_Rect> box;
-        if (outsideClear && free(outside)) {
+        if (plot.Contains(outside) && free(outside) && !cells.Covers(outside, bar)) {
             box = outside;
         } else if (bar.face.Contains(inside) && free(inside)) {
             box = inside;
