@@ -57,3 +57,6 @@ QJ_Figure ClusteredBarsDark(int width, int height);
 QJ_Figure ClusteredBarsPrint(int width, int height);
 QJ_Figure LegendUpperRightDark(int width, int height);
 QJ_Figure LegendUpperRightPrint(int width, int height);
+QJ_Figure BudgetPie(int width, int height);
+QJ_Figure BrowserDonut(int width, int height);
+QJ_Figure LongNamedHorizontalBars(int width, int height);

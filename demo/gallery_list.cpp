@@ -81,6 +81,14 @@ const std::vector<GalleryChart> &GalleryCharts()
         {"colored_sized_scatter", "Points coloured and sized by value",
          "A scatter whose colour comes from one column through a map and whose marker size from another.", 720, 480,
          ColoredSizedScatter},
+        {"pie", "A pie", "A month's spending as slices clockwise from 12 o'clock, each labelled with its share.", 640,
+         420, BudgetPie},
+        {"donut", "A donut with an other slice",
+         "Visitors by browser, the browsers under 3 % merged into one slice; leader lines where labels moved.", 640,
+         420, BrowserDonut},
+        {"horizontal_bars", "Horizontal bars with their values",
+         "Two series side by side along the value axis, long category names beside them, each bar's value at its end.",
+         680, 400, LongNamedHorizontalBars},
     };
     return charts;
 }

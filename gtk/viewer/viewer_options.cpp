@@ -16,9 +16,12 @@ input. The table is read as qj_plot reads it, and every option of qj_plot but -o
   -k, --kind KIND, -x, --x COLUMN, -y, --y COLUMNS, --size WIDTHxHEIGHT (the first window size),
   --title TEXT, --xlabel TEXT, --ylabel TEXT, --logx, --logy, --symlogy, --reverse-x, --reverse-y,
   --tz ZONE, --xformat FMT, --yformat FMT, --legend WHERE, --delimiter CHAR,
-  --no-header, --aliased, --theme NAME|FILE, --matrix, --bins N|auto, --color-by COLUMN,
+  --no-header, --aliased, --labels, --theme NAME|FILE, --matrix, --bins N|auto, --color-by COLUMN,
   --size-by COLUMN, --cmap NAME, --clim LOW,HIGH, --colorbar WHERE, --logc, -h, --help, --version
   (qj_plot --help explains each).
+                              qj_view -k pie -x item -y amount budget.csv
+                              qj_view -k hbars --labels -x route journeys.csv
+                              qj_view -k hstacked -x team hours.csv
 And:
       --save-on-start PATH  write the first frame to PATH (.png, .svg or .pdf) without a dialog.
                               qj_view --save-on-start first.png data.csv

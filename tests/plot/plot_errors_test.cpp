@@ -209,10 +209,10 @@ std::vector<ErrorCase> ErrorCases()
          "qj_plot: output @DIR@/.SVG: the file name is only an extension; give a name before it\n" + kUsageLine},
         {"unknown kind",
          good,
-         {"@IN@", "-k", "pie", "-o", "@OUT@"},
+         {"@IN@", "-k", "radar", "-o", "@OUT@"},
          kUsage,
-         "qj_plot: unknown kind 'pie' (line, points, linepoints, bars, stacked, bars3d, stacked3d, area, stackedarea, "
-         "steps, stems, heatmap, hist2d)\n" +
+         "qj_plot: unknown kind 'radar' (line, points, linepoints, bars, stacked, bars3d, stacked3d, area, "
+         "stackedarea, steps, stems, heatmap, hist2d, pie, hbars, hstacked)\n" +
              kUsageLine},
         {"band of one column",
          good,
@@ -416,6 +416,21 @@ std::vector<ErrorCase> ErrorCases()
          {"@IN@", "--theme", "@DIR@/folder.png", "-o", "@OUT@"},
          kUsage,
          "qj_plot: --theme: @DIR@/folder.png: Is a directory\n" + kUsageLine},
+        {"negative pie size",
+         "item,amount\nRent,1150\nFood,-5\n",
+         {"-k", "pie", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: data row 2, column \"amount\": the size -5 is negative; a pie's sizes are 0 or more\n"},
+        {"missing pie size",
+         "item,amount\nRent,\nFood,5\n",
+         {"-k", "pie", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: data row 1, column \"amount\": a pie's size is missing\n"},
+        {"pie sizes all zero",
+         "item,amount\nRent,0\nFood,0\n",
+         {"-k", "pie", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: every size in column \"amount\" is 0; a pie needs one above 0\n"},
     };
 }
 

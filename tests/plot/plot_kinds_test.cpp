@@ -111,3 +111,49 @@ TEST(PlotSeries, SeveralSeriesTakeThePaletteInOrderAndTheLegendShowsThem)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotHorizontalKinds, BarsLieAlongTheBottomWithTheirCategoriesUpTheLeft)
+{
+    for (const char *kind : {"hbars", "hstacked"}) {
+        SCOPED_TRACE(kind);
+        const auto directory = QJ_PlotWorkDir(std::string("kind-") + kind);
+        const auto input = directory / "categories.csv";
+        const auto output = directory / "categories.png";
+        QJ_WriteText(input, HalfTable(kXColumns[3]));
+        const QJ_PlotRun run = QJ_RunPlot(
+            {"-k", kind, "--labels", "--aliased", "--legend", "none", "--size", "640x480", input, "-o", output});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QJ_Picture picture = QJ_ReadPng(output);
+        const QJ_ColorSpread high = QJ_FindColor(picture, QJ_PlotSeriesColor(0));
+        const QJ_ColorSpread low = QJ_FindColor(picture, QJ_PlotSeriesColor(1));
+        ASSERT_GT(high.count, 30);
+        ASSERT_GT(low.count, 30);
+        // High's values (8, 9) reach about four times as far right as low's (1, 2); its categories
+        // come first, at the bottom of the left axis.
+        EXPECT_GT(high.maxX, low.maxX + 200);
+        EXPECT_GT(high.meanY, low.meanY + 40);
+    }
+}
+
+TEST(PlotHorizontalKinds, APieShowsASliceInEachColour)
+{
+    const auto directory = QJ_PlotWorkDir("kind-pie");
+    const auto input = directory / "shares.csv";
+    const auto output = directory / "shares.png";
+    QJ_WriteText(input, "item,amount,ignored\nRent,3,1\nFood,1,1\n");
+    const QJ_PlotRun run = QJ_RunPlot({"-k", "pie", "--aliased", "--size", "400x300", input, "-o", output});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJ_Picture picture = QJ_ReadPng(output);
+    const QJ_ColorSpread rent = QJ_FindColor(picture, QJ_PlotSeriesColor(0));
+    const QJ_ColorSpread food = QJ_FindColor(picture, QJ_PlotSeriesColor(1));
+    // Three quarters and a quarter of the disc, clockwise from 12 o'clock: Rent ends at 9 o'clock,
+    // Food fills the upper left quarter.
+    ASSERT_GT(food.count, 1000);
+    EXPECT_NEAR(static_cast<double>(rent.count) / food.count, 3.0, 0.15);
+    EXPECT_LT(food.maxX, rent.maxX);
+    EXPECT_LT(food.meanY, rent.meanY);
+}
+
+}  // namespace

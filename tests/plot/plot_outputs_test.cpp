@@ -163,6 +163,7 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
                                "--delimiter CHAR",
                                "--no-header",
                                "--aliased",
+                               "--labels",
                                "--theme NAME|FILE",
                                "-h, --help",
                                "--version",
@@ -184,7 +185,8 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
          {"qj_plot data.csv -o chart.png -o chart.pdf", "qj_plot -k bars", "qj_plot -x date", "qj_plot -y open,close",
           "qj_plot --size 1200x400", "qj_plot --title", "qj_plot --xlabel", "qj_plot --logy",
           "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased",
-          "qj_plot --theme dark"}) {
+          "qj_plot --theme dark", "qj_plot -k pie", "qj_plot -k hbars", "qj_plot -k hstacked",
+          "qj_plot -k bars --labels"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_EQ(QJ_RunPlot({"-h"}).out, help.out);

@@ -1,5 +1,9 @@
 #include "plot_figure.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
@@ -30,6 +34,12 @@ QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
         case QJ_PlotKind::Heatmap:
         case QJ_PlotKind::Histogram2D:
             return QJ_SeriesKind::Heatmap;
+        case QJ_PlotKind::Pie:
+            return QJ_SeriesKind::Pie;
+        case QJ_PlotKind::HBars:
+            return QJ_SeriesKind::HBars;
+        case QJ_PlotKind::HStacked:
+            return QJ_SeriesKind::HStackedBars;
     }
     return QJ_SeriesKind::Line;
 }
@@ -64,6 +74,50 @@ const char *KindName(QJ_CsvColumnKind kind)
             return "categories";
     }
     return "categories";
+}
+
+bool Horizontal(QJ_PlotKind kind)
+{
+    return kind == QJ_PlotKind::HBars || kind == QJ_PlotKind::HStacked;
+}
+
+// A pie's sizes, the first y column: each present and not negative, not all 0; the reason with the
+// data row and column otherwise.
+std::string PieSizesProblem(const QJ_CsvChartTable &table)
+{
+    if (table.series.empty()) {
+        return "a pie needs a y column of sizes";
+    }
+    const QJ_CsvSeries &sizes = table.series.front();
+    bool any = false;
+    for (std::size_t row = 0; row < sizes.y.size(); ++row) {
+        const double size = sizes.y[row];
+        const std::string place = "data row " + std::to_string(row + 1) + ", column \"" + sizes.name + "\": ";
+        if (std::isnan(size)) {
+            return place + "a pie's size is missing";
+        }
+        if (!std::isfinite(size) || size < 0) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", size);
+            return place + "the size " + text + " is " + (size < 0 ? "negative" : "not finite") +
+                   "; a pie's sizes are 0 or more";
+        }
+        any = any || size > 0;
+    }
+    return any ? std::string() : "every size in column \"" + sizes.name + "\" is 0; a pie needs one above 0";
+}
+
+// The slices of a pie over a numeric or date x column are named by its values.
+void NameSlicesByValue(QJ_CsvChartTable &table)
+{
+    table.categories.clear();
+    for (double &x : table.x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", x);
+        table.categories.emplace_back(text);
+        x = static_cast<double>(table.categories.size() - 1);
+    }
+    table.xKind = QJ_CsvColumnKind::Category;
 }
 
 }  // namespace
@@ -103,31 +157,44 @@ QJ_PlotFigure QJ_MakePlotFrame(QJ_CsvChartTable &table, const QJ_PlotOptions &op
     if (!options.title.empty()) {
         figure.SetTitle(options.title);
     }
-    figure.SetAxisTitle(QJ_AxisSide::Bottom, options.xLabel.empty() ? table.xName : options.xLabel);
+    // Horizontal bars have their x column on the left and their values along the bottom.
+    const bool horizontal = Horizontal(options.kind);
+    const QJ_AxisSide xSide = horizontal ? QJ_AxisSide::Left : QJ_AxisSide::Bottom;
+    const QJ_AxisSide ySide = horizontal ? QJ_AxisSide::Bottom : QJ_AxisSide::Left;
+    if (options.kind == QJ_PlotKind::Pie) {
+        if (const std::string problem = PieSizesProblem(table); !problem.empty()) {
+            result.error = problem;
+            return result;
+        }
+        if (table.xKind != QJ_CsvColumnKind::Category) {
+            NameSlicesByValue(table);
+        }
+    }
+    figure.SetAxisTitle(xSide, options.xLabel.empty() ? table.xName : options.xLabel);
     const std::string yLabel = !options.yLabel.empty()    ? options.yLabel
                                : table.series.size() == 1 ? table.series[0].name
                                                           : std::string();
-    figure.SetAxisTitle(QJ_AxisSide::Left, yLabel);
+    figure.SetAxisTitle(ySide, yLabel);
     switch (table.xKind) {
         case QJ_CsvColumnKind::Number:
-            figure.SetScale(QJ_AxisSide::Bottom, options.logX ? QJ_ScaleKind::Log10 : QJ_ScaleKind::Linear);
+            figure.SetScale(xSide, options.logX ? QJ_ScaleKind::Log10 : QJ_ScaleKind::Linear);
             break;
         case QJ_CsvColumnKind::Date:
         case QJ_CsvColumnKind::DateTime:
-            figure.SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Calendar);
+            figure.SetScale(xSide, QJ_ScaleKind::Calendar);
             break;
         case QJ_CsvColumnKind::Category:
-            figure.SetCategories(std::move(table.categories));
+            figure.SetCategories(xSide, std::move(table.categories));
             break;
     }
     for (const QJ_PlotReference &line : options.hlines) {
-        figure.AddReferenceLine(QJ_AxisSide::Left, line.value, line.label);
+        figure.AddReferenceLine(ySide, line.value, line.label);
     }
     for (const QJ_PlotReference &line : options.vlines) {
-        figure.AddReferenceLine(QJ_AxisSide::Bottom, line.value, line.label);
+        figure.AddReferenceLine(xSide, line.value, line.label);
     }
     if (options.logY) {
-        figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::Log10);
+        figure.SetScale(ySide, QJ_ScaleKind::Log10);
     }
     if (options.symLogY) {
         figure.SetScale(QJ_AxisSide::Left, QJ_ScaleKind::SymLog);
@@ -157,6 +224,7 @@ QJ_SeriesStyle QJ_PlotSeriesStyle(std::size_t points, const QJ_PlotOptions &opti
     if (points > static_cast<std::size_t>(options.width)) {
         style.lineWidth = 1;
     }
+    style.valueLabels = options.labels;
     return style;
 }
 
@@ -192,7 +260,9 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
     const std::size_t plotted = table.series.size() >= extras ? table.series.size() - extras : 0;
     // Every series shares the one x column.
     const QJ_Values x(std::move(table.x));
-    for (std::size_t i = 0; i < plotted; ++i) {
+    // A pie is drawn alone: its sizes are the first y column.
+    const std::size_t count = options.kind == QJ_PlotKind::Pie ? std::min<std::size_t>(1, plotted) : plotted;
+    for (std::size_t i = 0; i < count; ++i) {
         QJ_CsvSeries &series = table.series[i];
         const QJ_SeriesStyle style = QJ_PlotSeriesStyle(series.y.size(), options);
         result.figure.AddSeries(std::move(series.name), x, std::move(series.y), kind, style);

@@ -29,8 +29,13 @@ Options:
                            area (filled to zero), stackedarea, steps, stems, heatmap (cells
                            coloured by value: x from the x column, y from the first y column, the
                            value from the second; or see --matrix), hist2d (the points of the x
-                           column and the first y column counted into bins, see --bins).
+                           column and the first y column counted into bins, see --bins), pie (x =
+                           the slice names, the first y column their sizes, none negative), hbars
+                           and hstacked (bars lying along the value axis, the x column on the left).
                              qj_plot -k bars sales.csv -o sales.png
+                             qj_plot -k pie -x item -y amount budget.csv -o budget.png
+                             qj_plot -k hbars -x route journeys.csv -o routes.png
+                             qj_plot -k hstacked -x team hours.csv -o hours.png
                              qj_plot -k stackedarea -x month energy.csv -o energy.png
                              qj_plot -k steps -x time level.csv -o level.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
@@ -78,6 +83,8 @@ Options:
       --yerr COLUMN[,COLUMN]  error bars on the first y series: one column of amounts either
                            way, or two (lower, upper).
                              qj_plot -y mean --yerr sd trials.csv -o trials.png
+      --labels             bars (every bar kind) show their values at their ends.
+                             qj_plot -k bars --labels sales.csv -o sales.png
       --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
                            (repeatable); --vline the same at an x value (a number or an ISO date).
                              qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
@@ -127,6 +134,9 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
     std::pair{std::string_view("heatmap"), QJ_PlotKind::Heatmap},
     std::pair{std::string_view("hist2d"), QJ_PlotKind::Histogram2D},
+    std::pair{std::string_view("pie"), QJ_PlotKind::Pie},
+    std::pair{std::string_view("hbars"), QJ_PlotKind::HBars},
+    std::pair{std::string_view("hstacked"), QJ_PlotKind::HStacked},
 };
 
 constexpr std::array kColorBars = {
@@ -274,6 +284,9 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
     }
     if (option == "--reverse-y") {
         return flag(options.reverseY);
+    }
+    if (option == "--labels") {
+        return flag(options.labels);
     }
     if (option == "--aliased") {
         return flag(options.aliased);

@@ -27,6 +27,9 @@ enum class QJ_PlotKind {
     Stems,
     Heatmap,
     Histogram2D,
+    Pie,
+    HBars,
+    HStacked,
 };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
@@ -62,6 +65,7 @@ struct QJ_PlotOptions {
     bool aliased = false;
     std::vector<std::string> band;         // none, or the lower and upper columns filled between
     std::vector<std::string> yerr;         // none, one column of amounts either way, or lower and upper
+    bool labels = false;                   // each bar's value at its end
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     std::optional<QJ_Theme> theme;         // none: the figure's own look

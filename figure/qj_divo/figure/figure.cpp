@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/qj_figure.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
@@ -382,6 +383,9 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
                        std::to_string(series.x.size()) + " points but " + std::to_string(column->size()) +
                        " error amounts";
             }
+        }
+        if (const auto problem = qj_figure::PartOf(series.kind).Check(*this, static_cast<int>(i))) {
+            return "series " + std::to_string(i) + " (\"" + series.name + "\") " + *problem;
         }
         const bool xOk = series.style.xAxis == QJ_AxisSide::Bottom || series.style.xAxis == QJ_AxisSide::Top;
         const bool yOk = series.style.yAxis == QJ_AxisSide::Left || series.style.yAxis == QJ_AxisSide::Right;

@@ -81,7 +81,7 @@ void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
     gdi.FillPoly(4, corners);
     const std::optional<QJ_Color> plotColor = figure.Theme().colors.plotBackground;
     const QJ_Rect plot = plan.layout.plot;
-    if (!plotColor || plot.Empty()) {
+    if (!plotColor || plot.Empty() || !plan.hasAxes) {
         return;
     }
     // Everything the frame encloses, the frame's own pixels (columns plot.left and plot.right,
@@ -97,6 +97,9 @@ void DrawBackground(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 
 void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 {
+    if (!plan.hasAxes) {
+        return;
+    }
     const QJ_ThemeColors &colors = figure.Theme().colors;
     const AxisPlan *xGrid = GridAxis(plan, QJ_AxisSide::Bottom);
     const AxisPlan *yGrid = GridAxis(plan, QJ_AxisSide::Left);
@@ -147,6 +150,9 @@ void DrawGridAndZero(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi)
 
 void DrawAxes(const QJ_Figure &figure, const Plan &plan, QJ_GDI &gdi, const Metrics &metrics)
 {
+    if (!plan.hasAxes) {
+        return;
+    }
     const QJ_Rect plot = plan.layout.plot;
     SelectPen(gdi, figure.Theme().colors.axes, QJ_PEN_SOLID, 1);
     // The frame: columns plot.left and plot.right, rows plot.top - 1 and plot.bottom - 1, where

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/scales/qj_scale_map.h"
 #include "qj_divo/support/qj_saturating.h"
 
@@ -41,6 +42,7 @@ bool CellsAlone(const QJ_Figure &figure, QJ_AxisSide side)
 std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLayouts &layouts)
 {
     const std::array<Extent, 4> extents = DataExtents(figure, layouts);
+    const bool hasAxes = FigureHasAxes(figure);
     std::array<AxisRequest, 4> requests;
     for (const QJ_AxisSide side : kSides) {
         QJ_AxisSide source = side;
@@ -55,7 +57,7 @@ std::array<AxisRequest, 4> AxisRequests(const QJ_Figure &figure, const SeriesLay
             source = Opposite(side);
         }
         AxisRequest &axis = requests[SideIndex(side)];
-        axis.shown = figure.AxisShown(side);
+        axis.shown = hasAxes && figure.AxisShown(side);
         axis.mirrors = source != side;
         QJ_ScaleRequest &request = axis.request;
         request.kind = figure.Scale(source);

@@ -118,18 +118,18 @@ const std::vector<double> *BarLayout::BasesOf(int index) const
     return at == stacked.end() ? nullptr : &bases[static_cast<std::size_t>(at - stacked.begin())];
 }
 
-BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide)
+BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide categorySide)
 {
     BarLayout layout;
     const auto &series = figure.Series();
     for (int i = 0; i < static_cast<int>(series.size()); ++i) {
         const SeriesPart::BarRole role = PartOf(series[i].kind).Bars();
-        if (series[i].style.xAxis != xSide || role == SeriesPart::BarRole::None) {
+        if (role == SeriesPart::BarRole::None || CategorySide(series[i]) != categorySide) {
             continue;
         }
         (role == SeriesPart::BarRole::Stacked ? layout.stacked : layout.grouped).push_back(i);
     }
-    const QJ_ScaleKind kind = figure.Scale(xSide);
+    const QJ_ScaleKind kind = figure.Scale(categorySide);
     if (!QJ_Scale(kind).IsCategory()) {
         std::vector<int> all = layout.grouped;
         all.insert(all.end(), layout.stacked.begin(), layout.stacked.end());
@@ -143,9 +143,11 @@ SeriesLayouts LaySeries(const QJ_Figure &figure)
 {
     SeriesLayouts layouts;
     const auto &all = figure.Series();
+    for (const QJ_AxisSide side : kSides) {
+        layouts.bars[SideIndex(side)] = LayBars(figure, side);
+    }
     for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
         const int at = xSide == QJ_AxisSide::Bottom ? 0 : 1;
-        layouts.bars[at] = LayBars(figure, xSide);
         StackLayout &areas = layouts.areas[at];
         for (int i = 0; i < static_cast<int>(all.size()); ++i) {
             if (all[i].style.xAxis == xSide && PartOf(all[i].kind).StacksArea()) {

@@ -23,48 +23,51 @@ constexpr double kFrontShare = 0.72;
 // The widest bar reckoned, in pixels: whole numbers of pixels stay exact in doubles up to it.
 constexpr double kWidestBar = 9007199254740992.0;  // 2^53
 
-// The rows of a bar from value from to value to on the y axis, within the plot area.
-bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
+// The pixels of a bar from value from to value to along its value axis (rows of an upright bar,
+// columns of a horizontal one), within the plot's pixels first to last: [low, high).
+bool BarSpan(const QJ_Scale &scale, int first, int last, int base, double from, double to, int &low, int &high)
 {
-    // On an axis without zero (Log10) a bar from a value it cannot show rises from the plot's bottom.
-    const bool fromTheBottom = !scale.Shows(0) && !scale.Shows(from);
-    if (!scale.Shows(to) || (!scale.Shows(from) && !fromTheBottom)) {
+    // On an axis without zero (Log10) a bar from a value it cannot show rises from the plot's edge
+    // (its bottom, or its left side).
+    const bool fromTheEdge = !scale.Shows(0) && !scale.Shows(from);
+    if (!scale.Shows(to) || (!scale.Shows(from) && !fromTheEdge)) {
         return false;
     }
-    const int a = fromTheBottom ? plot.bottom : scale.Pixel(from);
+    const int a = fromTheEdge ? base : scale.Pixel(from);
     const int b = scale.Pixel(to);
-    // A bar covers the rows between its ends, the zero line's own row excluded. The ends saturate
+    // A bar covers the pixels between its ends, the zero line's own excluded. The ends saturate
     // at the int range for values far outside the view.
     const int shift = b > a ? 1 : 0;
-    top = QJ_SaturatingAdd(std::min(a, b), shift);
-    bottom = QJ_SaturatingAdd(std::max(a, b), shift);
-    top = std::clamp(top, plot.top, plot.bottom);
-    bottom = std::clamp(bottom, plot.top, plot.bottom);
-    return bottom > top;
+    low = std::clamp(QJ_SaturatingAdd(std::min(a, b), shift), first, last);
+    high = std::clamp(QJ_SaturatingAdd(std::max(a, b), shift), first, last);
+    return high > low;
 }
 
 // Places the bars of one series of a bar layout and hands each to visit with its place in the
 // drawing order; nothing is kept.
+// An upright bar's categories run along the columns and its values along the rows; a horizontal
+// bar's the other way round, its group's members from the top down.
 template <class Visit>
-void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, QJ_AxisSide xSide, int series, Visit &&visit)
+void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, int series, Visit &&visit)
 {
     const QJ_Rect plot = plan.layout.plot;
     const QJ_Series &one = figure.Series()[series];
-    const BarLayout &layout = plan.Bars(xSide);
+    const bool horizontal = PartOf(one.kind).Horizontal();
+    const BarLayout &layout = plan.Bars(CategorySide(one));
     const int members = layout.Members();
-    const AxisPlan &xAxis = plan.Axis(xSide);
+    const AxisPlan &xAxis = plan.Axis(CategorySide(one));
     if (members == 0 || !xAxis.map.Usable()) {
         return;
     }
     const QJ_Scale xScale = xAxis.Scale();
-    const QJ_Scale yScale = plan.Axis(one.style.yAxis).Scale();
+    const QJ_Scale yScale = plan.Axis(ValueSide(one)).Scale();
     const double slot = layout.slot * std::fabs(xAxis.map.PixelsPerUnit());
     const double share = layout.grouped.empty() ? kStackShare : kGroupShare;
     // Under a narrow view a bar may be far wider than the plot, beyond the int range: its width and
     // edges are whole pixels reckoned in doubles (exact up to kWidestBar), which saturate into ints
     // and are held to the plot area.
     const double barWidth = std::clamp(std::floor(slot * share / members), 1.0, kWidestBar);
-    const bool boxes = PartOf(one.kind).Boxes();
+    const bool boxes = PartOf(one.kind).Boxes() && !horizontal;
     const int fontSize = figure.Font().size;
 
     auto place = [&](std::size_t point, int member, double from, double to, long long order) {
@@ -75,7 +78,11 @@ void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, QJ_AxisSide xSid
         BarRect bar;
         bar.series = series;
         bar.point = point;
-        if (!BarRows(yScale, plot, from, to, bar.face.top, bar.face.bottom)) {
+        int &low = horizontal ? bar.face.left : bar.face.top;
+        int &high = horizontal ? bar.face.right : bar.face.bottom;
+        const bool placed = horizontal ? BarSpan(yScale, plot.left, plot.right, plot.left, from, to, low, high)
+                                       : BarSpan(yScale, plot.top, plot.bottom, plot.bottom, from, to, low, high);
+        if (!placed) {
             return;
         }
         const double centre = xAxis.map.Exact(mx);
@@ -88,9 +95,13 @@ void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, QJ_AxisSide xSid
                                                    static_cast<double>(QJ_Figure::maxSize)}));
             front = barWidth - bar.depth;
         }
-        bar.face.left = std::clamp(QJ_TruncToInt(left), plot.left, plot.right);
-        bar.face.right = std::clamp(QJ_TruncToInt(left + front), plot.left, plot.right);
-        if (bar.face.right > bar.face.left) {
+        int &start = horizontal ? bar.face.top : bar.face.left;
+        int &end = horizontal ? bar.face.bottom : bar.face.right;
+        const int first = horizontal ? plot.top : plot.left;
+        const int last = horizontal ? plot.bottom : plot.right;
+        start = std::clamp(QJ_TruncToInt(left), first, last);
+        end = std::clamp(QJ_TruncToInt(left + front), first, last);
+        if (end > start) {
             visit(bar, BarOrder{mx, member, order});
         }
     };
@@ -124,16 +135,23 @@ void PlaceSeriesBars(const QJ_Figure &figure, const Plan &plan, QJ_AxisSide xSid
 // Places every bar of the figure, series by series in the order of each layout: grouped, then
 // stacked.
 template <class Visit>
-void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
+void PlaceBars(const QJ_Figure &figure, const Plan &plan, const std::array<QJ_AxisSide, 2> &sides, Visit &&visit)
 {
-    for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarLayout &layout = plan.Bars(xSide);
+    for (const QJ_AxisSide side : sides) {
+        const BarLayout &layout = plan.Bars(side);
         for (const std::vector<int> *members : {&layout.grouped, &layout.stacked}) {
             for (const int series : *members) {
-                PlaceSeriesBars(figure, plan, xSide, series, visit);
+                PlaceSeriesBars(figure, plan, series, visit);
             }
         }
     }
+}
+
+// A bar with its columns and rows exchanged: horizontal bars are hidden by later ones of their
+// rows as upright bars are by those of their columns.
+QJ_Rect Transposed(const QJ_Rect &face)
+{
+    return {face.top, face.left, face.bottom, face.right};
 }
 
 }  // namespace
@@ -141,15 +159,26 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden)
 {
     VisibleBars visible(leaveOutHidden);
-    PlaceBars(figure, plan, [&](const BarRect &bar, const BarOrder &order) { visible.Add(bar, order); });
-    return visible.InDrawingOrder();
+    PlaceBars(figure, plan, {QJ_AxisSide::Bottom, QJ_AxisSide::Top},
+              [&](const BarRect &bar, const BarOrder &order) { visible.Add(bar, order); });
+    std::vector<BarRect> bars = visible.InDrawingOrder();
+    // Horizontal bars after the upright ones, hidden by their own kind only.
+    VisibleBars lying(leaveOutHidden);
+    PlaceBars(figure, plan, {QJ_AxisSide::Left, QJ_AxisSide::Right}, [&](BarRect bar, const BarOrder &order) {
+        bar.face = Transposed(bar.face);
+        lying.Add(bar, order);
+    });
+    for (BarRect &bar : lying.InDrawingOrder()) {
+        bar.face = Transposed(bar.face);
+        bars.push_back(bar);
+    }
+    return bars;
 }
 
 void AddBarsOverlapping(const QJ_Figure &figure, const Plan &plan, int series, const std::vector<QJ_Rect> &boxes,
                         std::vector<long long> &counts)
 {
-    const QJ_AxisSide xSide = figure.Series()[series].style.xAxis;
-    PlaceSeriesBars(figure, plan, xSide, series, [&](const BarRect &bar, const BarOrder &) {
+    PlaceSeriesBars(figure, plan, series, [&](const BarRect &bar, const BarOrder &) {
         const QJ_Rect footprint{bar.face.left, bar.face.top - bar.depth, bar.face.right + bar.depth, bar.face.bottom};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             counts[i] += footprint.Overlaps(boxes[i]) ? 1 : 0;
@@ -160,9 +189,8 @@ void AddBarsOverlapping(const QJ_Figure &figure, const Plan &plan, int series, c
 std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &plan, int series, double px, double py,
                                            double radius)
 {
-    const QJ_Series &one = figure.Series()[series];
     std::optional<NearestBar> nearest;
-    PlaceSeriesBars(figure, plan, one.style.xAxis, series, [&](const BarRect &bar, const BarOrder &) {
+    PlaceSeriesBars(figure, plan, series, [&](const BarRect &bar, const BarOrder &) {
         const double dx = std::max({bar.face.left - px, 0.0, px - (bar.face.right - 1)});
         const double dy = std::max({bar.face.top - py, 0.0, py - (bar.face.bottom - 1)});
         const double distance = std::hypot(dx, dy);
@@ -176,8 +204,7 @@ std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &
 void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
                   const std::function<void(const BarRect &)> &visit)
 {
-    PlaceSeriesBars(figure, plan, figure.Series()[series].style.xAxis, series,
-                    [&](const BarRect &bar, const BarOrder &) { visit(bar); });
+    PlaceSeriesBars(figure, plan, series, [&](const BarRect &bar, const BarOrder &) { visit(bar); });
 }
 
 void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color)

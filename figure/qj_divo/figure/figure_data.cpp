@@ -57,10 +57,10 @@ std::array<Extent, 4> DataExtents(const QJ_Figure &figure, const SeriesLayouts &
         AddErrorExtents(figure, i, layouts, extents);
     }
     AddReferenceExtents(figure, extents);
-    for (const QJ_AxisSide xSide : {QJ_AxisSide::Bottom, QJ_AxisSide::Top}) {
-        const BarLayout &layout = layouts.Bars(xSide);
-        Extent &x = extents[SideIndex(xSide)];
-        const QJ_Scale xScale(figure.Scale(xSide));
+    for (const QJ_AxisSide categorySide : kSides) {
+        const BarLayout &layout = layouts.Bars(categorySide);
+        Extent &x = extents[SideIndex(categorySide)];
+        const QJ_Scale xScale(figure.Scale(categorySide));
         // Half a slot on either side, on axes whose slots are equal steps of value.
         if (layout.Members() > 0 && !xScale.IsCategory() && xScale.MapsEvenly() && !x.Empty()) {
             x.Add(x.min - layout.slot / 2);

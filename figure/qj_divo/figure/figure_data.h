@@ -84,7 +84,8 @@ struct BarLayout {
     const std::vector<double> *BasesOf(int index) const;
 };
 
-BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide xSide);
+// The bar series whose categories lie on categorySide (CategorySide).
+BarLayout LayBars(const QJ_Figure &figure, QJ_AxisSide categorySide);
 
 // Series stacked on each other value by value, as stacked bars are: positive values upwards from
 // zero, negative ones downwards, in series order.
@@ -101,9 +102,11 @@ std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::
 
 // The layouts of one drawing: the bars and the stacked areas against the bottom and the top axis.
 struct SeriesLayouts {
-    std::array<BarLayout, 2> bars;
+    // By the side of their categories (SideIndex): vertical bars on the bottom and top axes,
+    // horizontal ones on the left and right axes.
+    std::array<BarLayout, 4> bars;
     std::array<StackLayout, 2> areas;
-    const BarLayout &Bars(QJ_AxisSide xSide) const { return bars[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
+    const BarLayout &Bars(QJ_AxisSide categorySide) const { return bars[SideIndex(categorySide)]; }
     const StackLayout &AreaStack(QJ_AxisSide xSide) const { return areas[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
 };
 SeriesLayouts LaySeries(const QJ_Figure &figure);

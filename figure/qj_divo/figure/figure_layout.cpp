@@ -11,7 +11,9 @@
 #include "qj_divo/figure/figure_legend_places.h"
 #include "qj_divo/figure/figure_margins.h"
 #include "qj_divo/figure/figure_references.h"
+#include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/figure_title_block.h"
+#include "qj_divo/figure/figure_value_labels.h"
 
 namespace qj_figure {
 
@@ -34,6 +36,7 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     plan.layout.width = width;
     plan.layout.height = height;
     plan.markerSize = metrics.markerSize;
+    plan.hasAxes = FigureHasAxes(figure);
 
     MarginRoom room;
     room.outer[SideIndex(QJ_AxisSide::Top)] = PlaceTitleBlock(figure, parts, texts, metrics, plan.texts);
@@ -75,7 +78,7 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
 QJ_LegendPlace ToldLegend(const QJ_Figure &figure)
 {
     const bool named = std::any_of(figure.Series().begin(), figure.Series().end(),
-                                   [](const QJ_Series &series) { return !series.name.empty(); });
+                                   [](const QJ_Series &series) { return HasLegendEntry(series); });
     const QJ_LegendPlace told = figure.Legend();
     if (!named) {
         return QJ_LegendPlace::None;
@@ -152,6 +155,8 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
     ClearAnnotations(plan);
     PlaceAnnotations(figure, plan, texts, metrics);
     PlaceReferenceLabels(figure, plan, texts, metrics);
+    PlacePie(figure, plan, texts, metrics);
+    PlaceValueLabels(figure, plan, texts, metrics);
     plan.layout.dropped = dropped;
     for (int s = 0; s < 4; ++s) {
         const AxisPlan &axis = plan.axes[s];

@@ -46,7 +46,7 @@ LegendSize MeasureLegend(const QJ_Figure &figure, Texts &texts, const Metrics &m
     int textHeight = texts.Measure("Ag", TextFont::Legend).height;
     const auto &series = figure.Series();
     for (int i = 0; i < static_cast<int>(series.size()); ++i) {
-        if (series[i].name.empty()) {
+        if (!HasLegendEntry(series[i])) {
             continue;
         }
         std::string name = texts.Fit(series[i].name, TextFont::Legend, textRoom);

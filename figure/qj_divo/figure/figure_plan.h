@@ -10,6 +10,7 @@
 
 #include "qj_divo/drawing/qj_gdi.h"
 #include "qj_divo/figure/figure_data.h"
+#include "qj_divo/figure/figure_pie_plan.h"
 #include "qj_divo/figure/figure_text.h"
 #include "qj_divo/figure/qj_figure.h"
 
@@ -30,6 +31,8 @@ struct Metrics {
 struct PlacedText {
     QJ_TextBox box;
     TextFont font;
+    // The text's colour where its role's theme colour would not do (a value inside its bar).
+    std::optional<QJ_Color> color = std::nullopt;
 };
 
 struct LegendEntry {
@@ -68,6 +71,10 @@ struct Plan {
     std::vector<LegendEntry> legend;
     std::vector<ArrowPlan> arrows;
     int markerSize = 0;
+    // Whether the plot has its frame, axes, grid and zero lines (FigureHasAxes).
+    bool hasAxes = true;
+    // The figure's pie, when it has one and it can be laid out (PlacePie).
+    std::optional<PiePlan> pie;
     // The bar layouts and stacks (LaySeries), shared by every attempt of the layout: they are
     // laid out once per drawing.
     std::shared_ptr<const SeriesLayouts> layouts;

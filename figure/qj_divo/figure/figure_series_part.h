@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "qj_divo/figure/figure_plan.h"
@@ -42,6 +43,9 @@ public:
     // per drawing in the plan's BarLayout): how they take part. Other kinds take no part.
     enum class BarRole { None, Grouped, Stacked };
     virtual BarRole Bars() const { return BarRole::None; }
+    // Whether the bars lie horizontally: their categories (x values) on the series' y axis and
+    // their values along its x axis.
+    virtual bool Horizontal() const { return false; }
     // Whether the bars are boxes with a depth.
     virtual bool Boxes() const { return false; }
     // Whether the series stacks on the other stacking areas of its x axis (SeriesLayouts::areas).
@@ -51,6 +55,13 @@ public:
     // (extents by side index). Stacked series read where they start from layouts.
     virtual void AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &layouts,
                             std::array<Extent, 4> &extents) const = 0;
+    // What keeps the series from being drawn (its values or style), or nothing.
+    virtual std::optional<std::string> Check(const QJ_Figure &figure, int index) const
+    {
+        static_cast<void>(figure);
+        static_cast<void>(index);
+        return std::nullopt;
+    }
     // Draws what the series has beneath every line and marker (filled regions), before the bars.
     virtual void DrawUnder(const SeriesOnPlan &series, QJ_GDI &gdi) const
     {
@@ -71,5 +82,17 @@ public:
 
 // The part that draws a kind.
 const SeriesPart &PartOf(QJ_SeriesKind kind);
+
+// The side whose axis places a series' categories (its x values): its y axis for horizontal bars,
+// else its x axis; and the side its values (y) are measured along.
+QJ_AxisSide CategorySide(const QJ_Series &series);
+QJ_AxisSide ValueSide(const QJ_Series &series);
+
+// Whether the figure is drawn against axes: it has no series, or some series needs them.
+bool FigureHasAxes(const QJ_Figure &figure);
+
+// Whether the series has an entry in the legend: it has a name and is drawn against axes (a pie's
+// slices are named by their own labels).
+bool HasLegendEntry(const QJ_Series &series);
 
 }  // namespace qj_figure

@@ -13,7 +13,7 @@ struct KindPart {
     const SeriesPart &(*part)();
 };
 
-constexpr std::array<KindPart, 13> kParts = {{
+constexpr std::array<KindPart, 16> kParts = {{
     {QJ_SeriesKind::Line, LineSeries},
     {QJ_SeriesKind::Points, PointSeries},
     {QJ_SeriesKind::LinePoints, LinePointSeries},
@@ -27,6 +27,9 @@ constexpr std::array<KindPart, 13> kParts = {{
     {QJ_SeriesKind::Steps, StepSeries},
     {QJ_SeriesKind::Stems, StemSeries},
     {QJ_SeriesKind::Heatmap, HeatmapSeries},
+    {QJ_SeriesKind::HBars, HorizontalBarSeries},
+    {QJ_SeriesKind::HStackedBars, HorizontalStackedBarSeries},
+    {QJ_SeriesKind::Pie, PieSeries},
 }};
 
 }  // namespace
@@ -37,6 +40,28 @@ const SeriesPart &PartOf(QJ_SeriesKind kind)
         std::find_if(kParts.begin(), kParts.end(), [kind](const KindPart &entry) { return entry.kind == kind; });
     // A value outside the enumeration draws as a line.
     return found != kParts.end() ? found->part() : LineSeries();
+}
+
+QJ_AxisSide CategorySide(const QJ_Series &series)
+{
+    return PartOf(series.kind).Horizontal() ? series.style.yAxis : series.style.xAxis;
+}
+
+QJ_AxisSide ValueSide(const QJ_Series &series)
+{
+    return PartOf(series.kind).Horizontal() ? series.style.xAxis : series.style.yAxis;
+}
+
+bool FigureHasAxes(const QJ_Figure &figure)
+{
+    const auto &series = figure.Series();
+    return series.empty() || std::any_of(series.begin(), series.end(),
+                                         [](const QJ_Series &one) { return PartOf(one.kind).Traits().axes; });
+}
+
+bool HasLegendEntry(const QJ_Series &series)
+{
+    return !series.name.empty() && PartOf(series.kind).Traits().axes;
 }
 
 }  // namespace qj_figure

@@ -28,7 +28,7 @@ QJ_Color ColorOf(const QJ_ThemeColors &colors, QJ_TextRole role)
 void DrawTexts(const QJ_Figure &figure, const Plan &plan, Texts &texts)
 {
     for (const PlacedText &text : plan.texts) {
-        texts.Draw(text.box, text.font, ColorOf(figure.Theme().colors, text.box.role));
+        texts.Draw(text.box, text.font, text.color.value_or(ColorOf(figure.Theme().colors, text.box.role)));
     }
 }
 

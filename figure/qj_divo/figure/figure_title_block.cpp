@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "qj_divo/figure/figure_series_part.h"
+
 namespace qj_figure {
 
 int PlaceTitleBlock(const QJ_Figure &figure, const Parts &parts, Texts &texts, const Metrics &metrics,
@@ -35,7 +37,8 @@ std::array<int, 4> AxisTitleRoom(const QJ_Figure &figure, const Parts &parts, Te
 {
     std::array<int, 4> room = {};
     const int axisTitleHeight = texts.Measure("Ag", TextFont::AxisTitle).height;
-    if (parts.axisTitles) {
+    // A figure without axes (a pie) has no axis titles either.
+    if (parts.axisTitles && FigureHasAxes(figure)) {
         for (const QJ_AxisSide side : kSides) {
             if (!figure.AxisTitle(side).empty()) {
                 room[SideIndex(side)] = axisTitleHeight + metrics.titleGap;

@@ -86,9 +86,18 @@ struct QJ_NearestPoint {
 // negative ones downwards, in series order. A figure with both has the stack after the grouped bars.
 // Bars rise from zero on linear axes and from the bottom of the plot on Log10 axes; the y view always
 // includes zero for bars on a linear axis. 3-D bars take the same footprint, front face and depth.
+// Horizontal bars (HBars, HStackedBars) are the same bars turned: their x values are categories on
+// the series' y axis (SetCategories(Left, ...)), group members run top to bottom, and their values
+// lie along the x axis from zero. A series style's valueLabels writes each drawn bar's value at its
+// end (QJ_TextRole::ValueLabel).
 // On a device that only draws, a bar that the later bars in its columns cover whole is left out
 // (flat bars always, 3-D bars when aliased): the same pixels, at a cost that follows what the plot
 // shows rather than the number of rows.
+//
+// Pies: a Pie series is drawn alone, without axes, frame, grid, zero lines or axis titles; its
+// values are the slices' sizes, named by the categories of its x axis, laid out as qj_pie_layout.h
+// says in the plot area and labelled beside the circle (QJ_TextRole::SliceLabel). Its slices name
+// themselves, so it has no legend entry.
 //
 // Legend: one entry per named series, in series order, each with a swatch drawn as the series is
 // (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some

@@ -23,6 +23,8 @@ enum class QJ_TextRole {
     ReferenceLabel,
     ColorBarLabel,
     ColorBarTitle,
+    SliceLabel,
+    ValueLabel
 };
 
 // One text as the figure places it: its box measured through the device (for vertical text the

@@ -25,6 +25,9 @@ enum class QJ_SeriesKind {
     Steps,          // a line of level steps between the points (QJ_SeriesStyle::step says where they change)
     Stems,          // a line from the baseline to each point, and its marker
     Heatmap,        // a grid of cells coloured by value (QJ_Figure::AddHeatmap)
+    HBars,          // grouped bars lying along the x axis, their categories on the y axis (left or right)
+    HStackedBars,   // stacked bars lying along the x axis, negative values reaching left of zero
+    Pie,            // one slice per value in a circle, labelled outside with its share (QJ_PieStyle)
 };
 
 // Where the line of a Steps series changes level.
@@ -43,6 +46,9 @@ struct QJ_SeriesKindTraits {
     // Each point drawn on its own or joined to the next by a straight segment: the points of an x
     // range alone draw that range (a viewer may cut a series to what it shows).
     bool pointwise = false;
+    // Plotted against axes; a figure whose series all draw without them (pies) has no axes, frame,
+    // grid or zero lines, and gives its plot area to the series.
+    bool axes = true;
 };
 QJ_SeriesKindTraits QJ_TraitsOf(QJ_SeriesKind kind);
 
@@ -90,6 +96,16 @@ enum class QJ_ColorBarPlace {
 // Which grid lines cross the plot area.
 enum class QJ_Grid { None, Major, MajorAndMinor };
 
+// How a Pie series is cut and holed.
+struct QJ_PieStyle {
+    // The hole of a donut as a fraction of the radius, from 0 (a pie) to below 1.
+    double innerRadius = 0;
+    // Slices below this fraction of the total (0 to 1) are merged into one slice, last, named
+    // otherName (one small slice alone stays as it is).
+    double mergeBelow = 0;
+    std::string otherName = "Other";
+};
+
 // How one series looks. Every field has a default that gives a good chart.
 struct QJ_SeriesStyle {
     // The line, marker and bar colour; by default the next colour of the figure's series colours.
@@ -106,9 +122,14 @@ struct QJ_SeriesStyle {
     double baseline = 0;
     // Where the line of a Steps series changes level.
     QJ_StepChange step = QJ_StepChange::AfterPoint;
+    QJ_PieStyle pie = {};
     // The axes the series is plotted against.
     QJ_AxisSide xAxis = QJ_AxisSide::Bottom;
     QJ_AxisSide yAxis = QJ_AxisSide::Left;
+    // Bar kinds: each bar's value written at its end, outside the bar or, where there is no room
+    // there, inside it; a label that would overlap another, a bar, the legend or another text is
+    // left out.
+    bool valueLabels = false;
 };
 
 // Markers sized by value (QJ_Figure::SizeBy): a point's marker is minSize pixels at the smallest

@@ -1,8 +1,9 @@
-// The bar kinds: grouped or stacked, flat or boxes. Their bars are laid out together with the
-// other bar series of their x axis (BarLayout) and drawn together in the drawing order of the
-// bars (DrawAllBars), so each box hides the faces of the one behind it.
+// The bar kinds: grouped or stacked, flat or boxes, upright or lying along the x axis. Their bars are laid out together
+// with the other bar series of their x axis (BarLayout) and drawn together in the drawing order of the bars
+// (DrawAllBars), so each box hides the faces of the one behind it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "qj_divo/figure/figure_bars.h"
 #include "qj_divo/figure/series_kinds.h"
@@ -13,17 +14,33 @@ namespace {
 
 class BarPart final : public SeriesPart {
 public:
-    BarPart(BarRole role, bool boxes) : role_(role), boxes_(boxes) {}
+    BarPart(BarRole role, bool boxes, bool horizontal = false) : role_(role), boxes_(boxes), horizontal_(horizontal) {}
 
     QJ_SeriesKindTraits Traits() const override { return {.bars = true}; }
     BarRole Bars() const override { return role_; }
     bool Boxes() const override { return boxes_; }
+    bool Horizontal() const override { return horizontal_; }
 
-    // Bars include zero where their y axis shows it; a stack reaches the ends of its parts.
+    // Error bars stand on upright bars only.
+    std::optional<std::string> Check(const QJ_Figure &figure, int index) const override
+    {
+        if (horizontal_ && !figure.Series()[index].errors.Empty()) {
+            return std::string("has error bars, which horizontal bars do not draw");
+        }
+        return std::nullopt;
+    }
+
+    // Bars include zero where their value axis shows it; a stack reaches the ends of its parts.
+    // Horizontal bars are reckoned as upright ones on their axes turned: categories on the y
+    // axis, values on the x axis.
     void AddExtents(const QJ_Figure &figure, int index, const SeriesLayouts &layouts,
                     std::array<Extent, 4> &extents) const override
     {
-        const QJ_Series &series = figure.Series()[index];
+        QJ_Series turned = figure.Series()[index];
+        if (horizontal_) {
+            std::swap(turned.style.xAxis, turned.style.yAxis);
+        }
+        const QJ_Series &series = turned;
         AddPointExtents(figure, series, role_ == BarRole::Grouped, extents);
         const QJ_Scale yScale(figure.Scale(series.style.yAxis));
         Extent &y = extents[SideIndex(series.style.yAxis)];
@@ -58,6 +75,14 @@ public:
 
     void DrawSwatch(const SeriesOnPlan &series, const QJ_Rect &box, QJ_GDI &gdi) const override
     {
+        if (horizontal_) {
+            // A bar lying from the left of the box, half its height.
+            const int height = std::max(3, box.Height() / 2);
+            const int top = box.top + (box.Height() - height) / 2;
+            const QJ_Rect face{box.left, top, box.left + std::max(3, box.Width() * 5 / 6), top + height};
+            DrawBar(gdi, face, 0, series.figure.SeriesColor(series.index));
+            return;
+        }
         const int height = std::max(3, box.Height() * 3 / 4);
         const int width = std::max(3, box.Width() * 2 / 3);
         const int depth = boxes_ ? std::max(2, width / 4) : 0;
@@ -87,6 +112,7 @@ public:
 private:
     BarRole role_;
     bool boxes_;
+    bool horizontal_;
 };
 
 }  // namespace
@@ -112,6 +138,18 @@ const SeriesPart &BoxBarSeries()
 const SeriesPart &StackedBoxBarSeries()
 {
     static const BarPart part(SeriesPart::BarRole::Stacked, true);
+    return part;
+}
+
+const SeriesPart &HorizontalBarSeries()
+{
+    static const BarPart part(SeriesPart::BarRole::Grouped, false, true);
+    return part;
+}
+
+const SeriesPart &HorizontalStackedBarSeries()
+{
+    static const BarPart part(SeriesPart::BarRole::Stacked, false, true);
     return part;
 }
 

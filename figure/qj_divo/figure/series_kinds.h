@@ -19,5 +19,8 @@ const SeriesPart &BandSeries();
 const SeriesPart &StepSeries();
 const SeriesPart &StemSeries();
 const SeriesPart &HeatmapSeries();
+const SeriesPart &HorizontalBarSeries();
+const SeriesPart &HorizontalStackedBarSeries();
+const SeriesPart &PieSeries();
 
 }  // namespace qj_figure
