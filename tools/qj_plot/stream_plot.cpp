@@ -121,7 +121,8 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
 {
     // Antialiased markers blend at their edges each time they are drawn, so every one counts.
     const bool markers = options.kind == QJ_PlotKind::Points || options.kind == QJ_PlotKind::LinePoints;
-    if (options.input == "-" || !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
+    if (options.input == "-" || options.panels || !options.facet.empty() ||
+        !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }
     struct stat status = {};

@@ -57,7 +57,7 @@ bool ColumnsOverlap(const QJ_GridPanel &a, const QJ_GridPanel &b)
 
 bool SharesX(QJ_SharedAxes shared, const QJ_GridPanel &a, const QJ_GridPanel &b)
 {
-    if (shared == QJ_SharedAxes::All) {
+    if (shared == QJ_SharedAxes::All || shared == QJ_SharedAxes::AllX) {
         return true;
     }
     const bool byColumn = shared == QJ_SharedAxes::ColumnX || shared == QJ_SharedAxes::ColumnXRowY;
@@ -66,7 +66,7 @@ bool SharesX(QJ_SharedAxes shared, const QJ_GridPanel &a, const QJ_GridPanel &b)
 
 bool SharesY(QJ_SharedAxes shared, const QJ_GridPanel &a, const QJ_GridPanel &b)
 {
-    if (shared == QJ_SharedAxes::All) {
+    if (shared == QJ_SharedAxes::All || shared == QJ_SharedAxes::AllY) {
         return true;
     }
     const bool byRow = shared == QJ_SharedAxes::RowY || shared == QJ_SharedAxes::ColumnXRowY;
@@ -93,7 +93,7 @@ bool InnerY(const std::vector<QJ_GridPanel> &panels, QJ_SharedAxes shared, std::
 
 // Every panel sharing the side's axis with another takes the union of the group's views, as
 // each panel's first layout chose them; only the outer panels keep the tick labels and title.
-// Sharing all, one outer panel (the first added) keeps each title.
+// Shared by the whole grid, one outer panel (the first added) keeps the title.
 void ShareAxis(const std::vector<QJ_GridPanel> &panels, QJ_SharedAxes shared, QJ_AxisSide side,
                const std::vector<QJ_FigureLayout> &layouts, std::vector<QJ_Figure> &figures)
 {
@@ -101,6 +101,7 @@ void ShareAxis(const std::vector<QJ_GridPanel> &panels, QJ_SharedAxes shared, QJ
     const auto shares = [&](std::size_t a, std::size_t b) {
         return x ? SharesX(shared, panels[a], panels[b]) : SharesY(shared, panels[a], panels[b]);
     };
+    const bool whole = shared == QJ_SharedAxes::All || shared == (x ? QJ_SharedAxes::AllX : QJ_SharedAxes::AllY);
     bool titleKept = false;
     for (std::size_t p = 0; p < panels.size(); ++p) {
         double low = INFINITY;
@@ -122,7 +123,7 @@ void ShareAxis(const std::vector<QJ_GridPanel> &panels, QJ_SharedAxes shared, QJ
         if (inner) {
             figures[p].ShowTickLabels(side, false);
         }
-        if (inner || (shared == QJ_SharedAxes::All && titleKept)) {
+        if (inner || (whole && titleKept)) {
             figures[p].SetAxisTitle(side, {});
         }
         titleKept = titleKept || !inner;

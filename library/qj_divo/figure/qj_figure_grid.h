@@ -18,8 +18,12 @@ enum class QJ_SharedAxes {
     ColumnX,  // panels over the same columns share the bottom axis
     RowY,     // panels over the same rows share the left axis
     ColumnXRowY,
-    All,  // every panel shares one bottom and one left axis; one x title and one y title in all
+    AllX,  // every panel shares one bottom axis
+    AllY,  // every panel shares one left axis
+    All,   // every panel shares one bottom and one left axis
 };
+// Panels sharing one axis across the whole grid (AllX, AllY, All) keep one title of it in all: the
+// first outer panel's, in the order the panels were added.
 
 // Where the legends go: a legend per panel (each panel's own), or one for the whole grid with an
 // entry per series name across the panels (the first series of that name gives its swatch),
