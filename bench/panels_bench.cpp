@@ -25,7 +25,7 @@ const std::vector<QJ_Figure> &Figures()
         for (std::size_t i = 0; i < kPoints; ++i) {
             (*x)[i] = static_cast<double>(i);
         }
-        const QJ_Values shared(std::shared_ptr<const std::vector<double>>(x));
+        const QJ_Values shared{std::shared_ptr<const std::vector<double>>(x)};
         for (int k = 0; k < 4; ++k) {
             std::vector<double> y(kPoints);
             const double scale = std::pow(10.0, 3 * k - 3);

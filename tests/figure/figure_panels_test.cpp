@@ -143,6 +143,44 @@ TEST(FigureGrid, PlotAreasLineUpAcrossRowsAndColumns)
     }
 }
 
+// The font selected when the device draws the text: the last Font call before its TextOut.
+std::vector<int> FontOf(const std::vector<QJ_Call> &calls, const std::string &text)
+{
+    std::vector<int> font;
+    for (const QJ_Call &call : calls) {
+        if (call.kind == QJ_CallKind::Font) {
+            font = call.ints;
+        }
+        if (call.kind == QJ_CallKind::TextOut && call.text == text) {
+            return font;
+        }
+    }
+    return {};
+}
+
+TEST(FigureGrid, TheGridsTextsAreDrawnInTheirOwnFontsAfterThePanels)
+{
+    // Panels in a larger font, which is what the device holds once they are drawn; the grid's
+    // title (alone) and legend entries (alone) are each the last text the grid measured.
+    QJ_Figure large = Panel(0);
+    large.SetFont({"Liberation Sans", 21});
+    const QJ_ThemeFonts fonts = QJ_FigureGrid().Theme().fonts;
+    {
+        QJ_FigureGrid grid(1, 2, 800, 400);
+        grid.SetTitle("Grid title").AddPanel(large, 0, 0).AddPanel(large, 0, 1);
+        QJ_RecordingDevice device;
+        ASSERT_TRUE(grid.Draw(device).ok);
+        EXPECT_EQ(FontOf(device.Calls(), "Grid title"), (std::vector<int>{fonts.title, 700, 1}));
+    }
+    {
+        QJ_FigureGrid grid(1, 2, 800, 400);
+        grid.SetLegend(QJ_GridLegend::Below).AddPanel(large, 0, 0).AddPanel(Panel(1), 0, 1);
+        QJ_RecordingDevice device;
+        ASSERT_TRUE(grid.Draw(device).ok);
+        EXPECT_EQ(FontOf(device.Calls(), "s1"), (std::vector<int>{fonts.legend, 400, 1}));
+    }
+}
+
 TEST(FigureGrid, PanelBoxesFollowRelativeSizes)
 {
     QJ_FigureGrid grid(2, 2, 800, 600);

@@ -62,10 +62,14 @@ QJ_GridDrawResult QJ_FigureGrid::Draw(QJ_DeviceContext &device) const
             return result;
         }
     }
-    const qj_figure::Metrics metrics(texts.FontHeight(qj_figure::TextFont::Tick), theme_.markerSize);
-    DrawGridLegend(plan, gdi, metrics);
+    // The panels changed the device's selections behind the first drawing object's back: the
+    // legend and the titles draw through fresh ones, which select all they use.
+    QJ_GDI over(&device);
+    qj_figure::Texts overTexts(over, theme_.fonts);
+    const qj_figure::Metrics metrics(overTexts.FontHeight(qj_figure::TextFont::Tick), theme_.markerSize);
+    DrawGridLegend(plan, over, metrics);
     for (const qj_figure::PlacedText &text : plan.texts) {
-        texts.Draw(text.box, text.font, theme_.colors.text);
+        overTexts.Draw(text.box, text.font, theme_.colors.text);
     }
     device.Flush();
     result.ok = true;
