@@ -264,15 +264,21 @@ GridPlanResult MakeGridPlan(const QJ_FigureGrid &grid, QJ_DeviceContext &device,
         }
         figures.push_back(std::move(figure));
     }
-    const auto layOut = [&](std::vector<QJ_FigureLayout> &layouts) {
-        layouts.clear();
-        for (const QJ_Figure &figure : figures) {
-            layouts.push_back(figure.Layout(device));
+    // Only the panels whose figures changed since their last layout are laid out again: a layout
+    // reads every point of a panel's data.
+    std::vector<QJ_FigureLayout> layouts(figures.size());
+    std::vector<bool> stale(figures.size(), true);
+    const auto layOut = [&](std::vector<QJ_FigureLayout> &laid) {
+        for (std::size_t p = 0; p < figures.size(); ++p) {
+            if (stale[p]) {
+                laid[p] = figures[p].Layout(device);
+                stale[p] = false;
+            }
         }
     };
-    std::vector<QJ_FigureLayout> layouts;
     if (grid.Shared() != QJ_SharedAxes::None) {
         layOut(layouts);
+        stale.assign(figures.size(), true);
         ShareAxis(panels, grid.Shared(), QJ_AxisSide::Bottom, layouts, figures);
         ShareAxis(panels, grid.Shared(), QJ_AxisSide::Left, layouts, figures);
     }
@@ -291,6 +297,7 @@ GridPlanResult MakeGridPlan(const QJ_FigureGrid &grid, QJ_DeviceContext &device,
                 LeaveOut(figure, dropped);
                 figure.SetMinimumMargins({});
             }
+            stale.assign(figures.size(), true);
             continue;
         }
         // The widest margin on each track edge: the left margins of the panels starting at a
@@ -324,8 +331,12 @@ GridPlanResult MakeGridPlan(const QJ_FigureGrid &grid, QJ_DeviceContext &device,
                 least[static_cast<std::size_t>(s)] =
                     widest[static_cast<std::size_t>(edgeOf(p, s))][static_cast<std::size_t>(s)];
             }
-            agree = agree && least == MarginsOf(layouts[p]);
-            figures[p].SetMinimumMargins(least);
+            // A panel whose margins are already the widest keeps its figure and its layout.
+            if (least != MarginsOf(layouts[p])) {
+                agree = false;
+                figures[p].SetMinimumMargins(least);
+                stale[p] = true;
+            }
         }
         settled = agree;
     }
