@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_figure.h"
+#include "qj_divo/figure/qj_figure_grid.h"
 
 // One picture of the gallery: a figure of width x height pixels.
 struct GalleryChart {
@@ -13,6 +14,8 @@ struct GalleryChart {
     int width;
     int height;
     QJ_Figure (*make)(int width, int height);
+    // A picture of several panels is made by this instead (make is then null).
+    QJ_FigureGrid (*makeGrid)(int width, int height) = nullptr;
 };
 
 // Every picture, in the order of the index page.
@@ -50,6 +53,7 @@ QJ_Figure BandUnderLine(int width, int height);
 QJ_Figure EnergyMix(int width, int height);
 QJ_Figure StepsAndStems(int width, int height);
 QJ_Figure ErrorBars(int width, int height);
+QJ_FigureGrid PanelsWithSpan(int width, int height);
 // The same charts in the dark and the print theme.
 QJ_Figure LineChartDark(int width, int height);
 QJ_Figure LineChartPrint(int width, int height);

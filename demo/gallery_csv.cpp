@@ -47,6 +47,25 @@ std::string Temperatures()
     return text;
 }
 
+// Monthly mean highs and lows of twelve cities, one row per city and month: a table for facets.
+std::string Climates()
+{
+    static const char *const cities[] = {"Oslo",  "Lima",   "Cairo",     "Perth",   "Quito", "Dakar",
+                                         "Hanoi", "Tromsø", "Reykjavík", "Nairobi", "Lhasa", "Manaus"};
+    std::string text = "city,month,high,low\n";
+    char line[96];
+    for (int month = 1; month <= 12; ++month) {
+        for (int i = 0; i < 12; ++i) {
+            // Northern cities peak in July, southern ones in January; the tropics barely change.
+            const double swing = (12 - i) * (i % 2 == 0 ? 1 : -1);
+            const double high = 5 + 2.5 * i + swing * std::sin(2 * kPi * (month - 4) / 12.0);
+            std::snprintf(line, sizeof line, "%s,%d,%.1f,%.1f\n", cities[i], month, high, high - 6 - 0.3 * i);
+            text += line;
+        }
+    }
+    return text;
+}
+
 // Harvests per crop and year, in tonnes; semicolons, as spreadsheets of many countries write.
 std::string Harvest()
 {
@@ -162,6 +181,12 @@ const std::vector<GalleryPlotChart> &GalleryPlotCharts()
          "Server load with gaps (qj_plot, date-times)",
          "server_load.csv",
          {"-k", "linepoints", "--size", "900x400", "--title", "Server load, hourly", "--ylabel", "Load (%)"}},
+        {"plot_facets",
+         "Twelve cities, one panel each (qj_plot, facets)",
+         "climates.csv",
+         {"--facet", "city", "-x", "month", "--size", "1200x900", "--title",
+          "Monthly mean temperatures (\xC2\xB0"
+          "C)"}},
     };
     return charts;
 }
@@ -173,8 +198,10 @@ std::vector<std::string> WriteGalleryTables(const std::filesystem::path &dataDir
     if (error) {
         return {dataDirectory.string() + ": cannot be created: " + error.message()};
     }
-    const std::pair<const char *, std::string> tables[] = {
-        {"temperatures.csv", Temperatures()}, {"harvest.csv", Harvest()}, {"server_load.csv", ServerLoad()}};
+    const std::pair<const char *, std::string> tables[] = {{"temperatures.csv", Temperatures()},
+                                                           {"harvest.csv", Harvest()},
+                                                           {"server_load.csv", ServerLoad()},
+                                                           {"climates.csv", Climates()}};
     std::vector<std::string> failures;
     for (const auto &[name, text] : tables) {
         const std::string path = (dataDirectory / name).string();

@@ -14,7 +14,7 @@ struct GalleryPlotChart {
     std::vector<std::string> arguments;  // qj_plot's options (the input and outputs added)
 };
 
-// The three charts, in the order of the page.
+// The charts, in the order of the page.
 const std::vector<GalleryPlotChart> &GalleryPlotCharts();
 
 // Writes every chart's CSV table into dataDirectory; for each that cannot be written, "PATH: reason"

@@ -23,6 +23,10 @@ const std::vector<GalleryChart> &GalleryCharts()
          720, 420, StepsAndStems},
         {"error_bars", "Error bars",
          "Means with symmetric and with separate lower and upper spreads on a Log10 x axis.", 720, 420, ErrorBars},
+        {"panels", "Panels in one layout",
+         "Three panels over a 2 x 2 grid of unequal rows and columns, one spanning the bottom row: their plot areas "
+         "line up whatever the widths of their tick labels, and one legend serves them all.",
+         900, 620, nullptr, PanelsWithSpan},
         {"calendar_years", "Calendar axis: years", "A weekly series over seven years.", 760, 300, CalendarYears},
         {"calendar_months", "Calendar axis: months", "A daily series over eight months.", 760, 300, CalendarMonths},
         {"calendar_days", "Calendar axis: days", "A daily series over most of a month.", 760, 300, CalendarDays},

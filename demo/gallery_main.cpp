@@ -21,15 +21,23 @@ struct Outcome {
     std::vector<std::string> failures;
 };
 
-// Writes the three files of one chart, each drawn from the chart's figure; prints the time each
+// Writes the three files of one chart, each drawn from the chart's figure or grid; prints the time each
 // took, and the reason of a failure.
 void WriteChart(const GalleryChart &chart, const std::filesystem::path &directory, Outcome &outcome)
 {
-    const QJ_Figure figure = chart.make(chart.width, chart.height);
+    const QJ_Figure figure = chart.make != nullptr ? chart.make(chart.width, chart.height) : QJ_Figure();
+    const QJ_FigureGrid grid = chart.makeGrid != nullptr ? chart.makeGrid(chart.width, chart.height) : QJ_FigureGrid();
+    const auto write = [&](const std::string &path) {
+        if (chart.makeGrid == nullptr) {
+            return QJ_WriteFigure(figure, path);
+        }
+        QJ_GridWriteResult drawn = QJ_WriteFigure(grid, path);
+        return QJ_WriteResult{drawn.ok, std::move(drawn.failures), {}};
+    };
     for (const char *format : {"png", "svg", "pdf"}) {
         const std::string path = (directory / chart.name).string() + "." + format;
         const auto start = std::chrono::steady_clock::now();
-        const QJ_WriteResult written = QJ_WriteFigure(figure, path);
+        const QJ_WriteResult written = write(path);
         const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
         const std::string failure = written.ok ? std::string() : written.Message();
         std::printf("  %-22s %-4s %8.1f ms%s%s", chart.name, format, elapsed.count(),

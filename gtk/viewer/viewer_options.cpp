@@ -110,6 +110,11 @@ QJ_ViewerCommand QJ_ParseViewerCommand(const std::vector<std::string> &arguments
         command.error = plot.error;
         return command;
     }
+    if (plot.options.panels || !plot.options.facet.empty()) {
+        command.error = std::string(plot.options.panels ? "--panels" : "--facet") +
+                        ": the viewer shows one chart; qj_plot draws panels";
+        return command;
+    }
     command.plot = plot.options;
     command.plot.outputs.clear();
     if (command.follow && command.plot.input == "-") {

@@ -18,10 +18,77 @@ struct ErrorCase {
     bool fromStdin = false;
 };
 
+// A table whose facet column has one more value than a picture holds panels.
+std::string TooManyFacets()
+{
+    std::string table = "group,x,y\n";
+    for (int i = 0; i <= 400; ++i) {
+        table += "g" + std::to_string(i) + ",1,2\n";
+    }
+    return table;
+}
+
 std::vector<ErrorCase> ErrorCases()
 {
     const std::string good = "x,y\n1,2\n2,3\n";
     return {
+        {"facet column with no values",
+         "group,x,y\n,1,2\n,2,3\n",
+         {"--facet", "group", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: the facet column \"group\" has no values\n"},
+        {"more facets than panels",
+         TooManyFacets(),
+         {"--facet", "group", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: the facet column \"group\" has 401 values: at most 400 panels\n"},
+        {"no such facet column",
+         "group,x,y\na,1,2\n",
+         {"--facet", "station", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: no facet column \"station\"\n"},
+        {"facet table read from standard input with a bad row",
+         "group,x,y\na,1,2\nb,3\n",
+         {"--facet", "group", "-o", "@OUT@"},
+         kData,
+         "qj_plot: <stdin>:3:4: row has 2 fields, the header has 3\n",
+         true},
+        {"more y columns than panels",
+         "x" +
+             [] {
+                 std::string header;
+                 for (int i = 0; i <= 400; ++i) {
+                     header += ",c" + std::to_string(i);
+                 }
+                 std::string row = "\n1";
+                 for (int i = 0; i <= 400; ++i) {
+                     row += ",2";
+                 }
+                 return header + row + "\n";
+             }(),
+         {"--panels", "@IN@", "-o", "@OUT@"},
+         kData,
+         "qj_plot: @IN@: 401 panels: at most 400\n"},
+        {"columns without panels",
+         "x,y\n1,2\n",
+         {"--columns", "3", "@IN@", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --columns needs --facet or --panels\n" + kUsageLine},
+        {"free y without panels",
+         "x,y\n1,2\n",
+         {"--free-y", "@IN@", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --free-y needs --facet or --panels\n" + kUsageLine},
+        {"facet and panels",
+         "x,y\n1,2\n",
+         {"--facet", "x", "--panels", "@IN@", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --facet and --panels: choose one\n" + kUsageLine},
+        {"no columns",
+         "x,y\n1,2\n",
+         {"--panels", "--columns", "0", "@IN@", "-o", "@OUT@"},
+         kUsage,
+         "qj_plot: --columns '0': expected a whole number from 1 to 400\n" + kUsageLine},
         {"empty input", "", {"@IN@", "-o", "@OUT@"}, kData, "qj_plot: @IN@:1:1: the input is empty\n"},
         {"header only", "x,y\r\n", {"@IN@", "-o", "@OUT@"}, kData, "qj_plot: @IN@:2:1: no data rows\n"},
         {"too many fields",

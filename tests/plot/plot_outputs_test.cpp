@@ -176,6 +176,10 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
                                "--clim LOW,HIGH",
                                "--colorbar WHERE",
                                "--logc",
+                               "--facet COLUMN",
+                               "--panels",
+                               "--columns N",
+                               "--free-y",
                                "line (default), points, linepoints, bars, stacked, bars3d, stacked3d",
                                "at most the first 1000",
                                "one record holds at most 64 MiB"}) {
@@ -186,7 +190,7 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
           "qj_plot --size 1200x400", "qj_plot --title", "qj_plot --xlabel", "qj_plot --logy",
           "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased",
           "qj_plot --theme dark", "qj_plot -k pie", "qj_plot -k hbars", "qj_plot -k hstacked",
-          "qj_plot -k bars --labels"}) {
+          "qj_plot -k bars --labels", "qj_plot --facet station", "qj_plot --panels"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_EQ(QJ_RunPlot({"-h"}).out, help.out);

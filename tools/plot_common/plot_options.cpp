@@ -108,6 +108,14 @@ Options:
       --colorbar WHERE     right (default), bottom or none.
       --logc               colours by log10 of the values (values <= 0 have none).
                              qj_plot -k heatmap --cmap magma_r --clim 0,100 grid.csv -o grid.png
+      --facet COLUMN       one panel per distinct value of COLUMN (categories or numbers), in
+                           order of first appearance, each titled by its value; the panels share x
+                           and y, one legend serves them. At most 400 panels.
+                             qj_plot --facet station -x day -y rain weather.csv -o stations.png
+      --panels             one panel per y column, titled by its name; the panels share x.
+                             qj_plot --panels -x date prices.csv -o prices.png
+      --columns N          panels side by side in each row (default: near-square).
+      --free-y             facets keep their own y axes.
   -h, --help               this help.
       --version            the version.
 
@@ -189,6 +197,17 @@ bool ParseSide(std::string_view text, int &side)
 {
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), side);
     return status == std::errc{} && end == text.data() + text.size() && side >= 1 && side <= QJ_PLOT_MAX_SIDE;
+}
+
+// A whole number from 1 to most, the whole text.
+std::optional<int> ParseCount(std::string_view text, int most)
+{
+    int count = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (status != std::errc{} || end != text.data() + text.size() || count < 1 || count > most) {
+        return std::nullopt;
+    }
+    return count;
 }
 
 class CommandReader {
@@ -468,6 +487,33 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         }
         return true;
     }
+    if (option == "--facet") {
+        if (!Value(option, attached, options.facet)) {
+            return false;
+        }
+        if (options.facet.empty()) {
+            return Fail("--facet needs a column");
+        }
+        return true;
+    }
+    if (option == "--panels") {
+        return flag(options.panels);
+    }
+    if (option == "--free-y") {
+        return flag(options.freeY);
+    }
+    if (option == "--columns") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        const std::optional<int> columns = ParseCount(value, QJ_PLOT_MAX_PANELS);
+        if (!columns) {
+            return Fail("--columns '" + value + "': expected a whole number from 1 to " +
+                        std::to_string(QJ_PLOT_MAX_PANELS));
+        }
+        options.columns = *columns;
+        return true;
+    }
     if (option == "--title") {
         return Value(option, attached, options.title);
     }
@@ -598,6 +644,10 @@ QJ_PlotCommand CommandReader::Read()
         Fail("--color-by and --size-by colour and size markers: give -k points or -k linepoints");
     } else if (options.logColor && options.colorLimits && options.colorLimits->first <= 0) {
         Fail("--logc with --clim needs LOW above zero");
+    } else if (!options.facet.empty() && options.panels) {
+        Fail("--facet and --panels: choose one");
+    } else if (options.facet.empty() && !options.panels && (options.columns > 0 || options.freeY)) {
+        Fail(std::string(options.columns > 0 ? "--columns" : "--free-y") + " needs --facet or --panels");
     }
     return command_;
 }

@@ -79,6 +79,11 @@ struct QJ_PlotOptions {
     QJ_ColorBarPlace colorBar = QJ_ColorBarPlace::Right;
     bool logColor = false;
     int bins = 0;  // bins each way of a 2-D histogram; 0 chooses them from the number of points
+    // Panels: one per distinct value of the facet column (when named), or one per y column.
+    std::string facet;
+    bool panels = false;
+    int columns = 0;     // panels side by side; 0: near-square
+    bool freeY = false;  // facets keep their own y axes
     bool help = false;
     bool version = false;
 };
@@ -99,6 +104,9 @@ inline constexpr int QJ_PLOT_MAX_SIDE = 10000;
 // Without -y, the most y columns drawn: the first ones but x. A wider table draws these with a note
 // on standard error naming how many were left out, and its other columns cost nothing.
 inline constexpr std::size_t QJ_PLOT_MOST_DEFAULT_Y = 1000;
+
+// The most panels one picture holds.
+inline constexpr int QJ_PLOT_MAX_PANELS = 400;
 
 // The one-line usage and the full help text.
 extern const char *const QJ_PLOT_USAGE;

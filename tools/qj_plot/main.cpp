@@ -10,6 +10,7 @@
 #include "plot_figure.h"
 #include "plot_options.h"
 #include "plot_output.h"
+#include "plot_panels.h"
 #include "qj_divo/csv/csv_chart_reader.h"
 #include "stream_plot.h"
 
@@ -32,6 +33,20 @@ int WriteOut(const std::string &text, const char *what)
     return kExitData;
 }
 
+// Each failed output on standard error: 0 when there is none, else kExitData.
+int Reported(const std::vector<QJ_PlotOutputFailure> &failures)
+{
+    for (const QJ_PlotOutputFailure &failure : failures) {
+        std::fprintf(stderr, "qj_plot: %s: cannot write: %s\n", failure.path.c_str(), failure.reason.c_str());
+    }
+    return failures.empty() ? 0 : kExitData;
+}
+
+int WriteGrid(const QJ_FigureGrid &grid, const QJ_PlotOptions &options)
+{
+    return Reported(QJ_WritePlotOutputs(grid, options.outputs, !options.aliased));
+}
+
 int Run(const std::vector<std::string> &arguments)
 {
     const QJ_PlotCommand command = QJ_ParsePlotCommand(arguments);
@@ -48,6 +63,15 @@ int Run(const std::vector<std::string> &arguments)
     }
     // The fonts load while the table is read; reading waits for nothing.
     std::optional<QJ_FontWarmUp> fonts(std::in_place);
+    if (!options.facet.empty()) {
+        const QJ_PlotGrid facets = QJ_MakeFacetGrid(options);
+        if (!facets.ok) {
+            std::fprintf(stderr, "qj_plot: %s\n", facets.error.c_str());
+            return kExitData;
+        }
+        fonts.reset();
+        return WriteGrid(facets.grid, options);
+    }
     QJ_CsvChartOptions reading = QJ_PlotReading(options);
     reading.mostY = QJ_PLOT_MOST_DEFAULT_Y;
     const std::string source = options.input == "-" ? std::string(QJ_CSV_STDIN_NAME) : options.input;
@@ -69,6 +93,15 @@ int Run(const std::vector<std::string> &arguments)
         std::fprintf(stderr, "qj_plot: %s: drawing the first %zu of %zu y columns; choose others with -y\n",
                      source.c_str(), data.table.series.size(), data.table.series.size() + data.table.yColumnsLeft);
     }
+    if (options.panels) {
+        const QJ_PlotGrid panels = QJ_MakePanelsGrid(std::move(data.table), options);
+        if (!panels.ok) {
+            std::fprintf(stderr, "qj_plot: %s: %s\n", source.c_str(), panels.error.c_str());
+            return kExitData;
+        }
+        fonts.reset();
+        return WriteGrid(panels.grid, options);
+    }
     if (streamed.outcome == QJ_StreamOutcome::NotStreamed) {
         streamed.plot = QJ_MakePlotFigure(std::move(data.table), options);
     }
@@ -87,10 +120,7 @@ int Run(const std::vector<std::string> &arguments)
     } else {
         failures = QJ_WritePlotOutputs(streamed.plot.figure, options.outputs);
     }
-    for (const QJ_PlotOutputFailure &failure : failures) {
-        std::fprintf(stderr, "qj_plot: %s: cannot write: %s\n", failure.path.c_str(), failure.reason.c_str());
-    }
-    return failures.empty() ? 0 : kExitData;
+    return Reported(failures);
 }
 
 }  // namespace

@@ -6,14 +6,13 @@
 namespace {
 
 // A failure of the writer worded as qj_plot words it.
-std::string Reason(const QJ_OutputFailure &failure, const QJ_Figure &figure)
+std::string Reason(const QJ_OutputFailure &failure, int width, int height)
 {
     switch (failure.stage) {
         case QJ_OutputStage::Name:
             return "the name must end in .png, .svg or .pdf";
         case QJ_OutputStage::Output:
-            return "cannot make an output of " + std::to_string(figure.Width()) + " x " +
-                   std::to_string(figure.Height()) + " pixels";
+            return "cannot make an output of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
         case QJ_OutputStage::Drawing:
         case QJ_OutputStage::Contents:
         case QJ_OutputStage::File:
@@ -34,7 +33,23 @@ std::vector<QJ_PlotOutputFailure> QJ_WritePlotOutputs(const QJ_Figure &figure, c
         });
     std::vector<QJ_PlotOutputFailure> failures;
     for (const QJ_OutputFailure &failure : written) {
-        failures.push_back({failure.path, Reason(failure, figure)});
+        failures.push_back({failure.path, Reason(failure, figure.Width(), figure.Height())});
+    }
+    return failures;
+}
+
+std::vector<QJ_PlotOutputFailure> QJ_WritePlotOutputs(const QJ_FigureGrid &grid, const std::vector<std::string> &paths,
+                                                      bool antialiased)
+{
+    const QJ_Antialias antialias = antialiased ? QJ_Antialias::Default : QJ_Antialias::None;
+    const std::vector<QJ_OutputFailure> written =
+        QJ_WriteOutputs(paths, grid.Width(), grid.Height(), antialias, [&](QJ_CairoOutput &output) {
+            const QJ_GridDrawResult drawn = grid.Draw(output.Device());
+            return drawn.ok ? std::string() : "the panels cannot be drawn: " + drawn.error;
+        });
+    std::vector<QJ_PlotOutputFailure> failures;
+    for (const QJ_OutputFailure &failure : written) {
+        failures.push_back({failure.path, Reason(failure, grid.Width(), grid.Height())});
     }
     return failures;
 }

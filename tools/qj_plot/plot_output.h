@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_figure.h"
+#include "qj_divo/figure/qj_figure_grid.h"
 
 struct QJ_PlotOutputFailure {
     std::string path;
@@ -16,3 +17,6 @@ struct QJ_PlotOutputFailure {
 // The paths that could not be written, with their reasons; empty when every one was. The format
 // follows the extension (.png, .svg, .pdf in any letter case).
 std::vector<QJ_PlotOutputFailure> QJ_WritePlotOutputs(const QJ_Figure &figure, const std::vector<std::string> &paths);
+// The same for a grid of panels, antialiased or not.
+std::vector<QJ_PlotOutputFailure> QJ_WritePlotOutputs(const QJ_FigureGrid &grid, const std::vector<std::string> &paths,
+                                                      bool antialiased);

@@ -125,7 +125,7 @@ bool QJ_PlotStreams(const QJ_PlotOptions &options)
     // by a column are drawn whole, each with its own colour and size.
     const bool extras = !options.band.empty() || !options.yerr.empty();
     const bool byValue = !options.colorBy.empty() || !options.sizeBy.empty();
-    if (options.input == "-" || extras || byValue ||
+    if (options.input == "-" || extras || byValue || options.panels || !options.facet.empty() ||
         !(options.kind == QJ_PlotKind::Line || (markers && options.aliased))) {
         return false;
     }

@@ -114,6 +114,21 @@ QJ_Figure &QJ_Figure::ClearView(QJ_AxisSide side)
     return *this;
 }
 
+QJ_Figure &QJ_Figure::ShowTickLabels(QJ_AxisSide side, bool shown)
+{
+    tickLabels_[Index(side)] = shown;
+    return *this;
+}
+
+QJ_Figure &QJ_Figure::SetMinimumMargins(std::array<int, 4> margins)
+{
+    for (int &margin : margins) {
+        margin = std::max(margin, 0);
+    }
+    minimumMargins_ = margins;
+    return *this;
+}
+
 QJ_Figure &QJ_Figure::ShowAxis(QJ_AxisSide side, bool shown)
 {
     shown_[Index(side)] = shown;

@@ -146,6 +146,50 @@ QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, const std::string &path)
     return QJ_WriteFigure(figure, std::span<const std::string>(&path, 1));
 }
 
+std::string QJ_GridWriteResult::Message() const
+{
+    return QJ_WriteResult{ok, failures, {}}.Message();
+}
+
+QJ_GridWriteResult QJ_WriteFigure(const QJ_FigureGrid &grid, std::span<const std::string> paths)
+{
+    QJ_GridWriteResult result;
+    if (const std::optional<std::string> problem = grid.Check()) {
+        result.layout.width = grid.Width();
+        result.layout.height = grid.Height();
+        for (const std::string &path : paths) {
+            result.failures.push_back({path, "the grid cannot be drawn: " + *problem});
+        }
+        return result;
+    }
+    const bool smooth = grid.Panels().empty() || grid.Panels().front().figure.Antialias();
+    bool drawn = false;
+    const std::vector<QJ_OutputFailure> failures =
+        QJ_WriteOutputs(paths, grid.Width(), grid.Height(), smooth ? QJ_Antialias::Default : QJ_Antialias::None,
+                        [&](QJ_CairoOutput &output) {
+                            QJ_GridDrawResult onOutput = grid.Draw(output.Device());
+                            if (!drawn) {
+                                result.layout = std::move(onOutput.layout);
+                                drawn = true;
+                            }
+                            return onOutput.ok ? std::string() : CannotDraw(onOutput.error);
+                        });
+    if (!drawn) {
+        QJ_CairoMeasuredRecording measuring;
+        result.layout = grid.Layout(measuring);
+    }
+    for (const QJ_OutputFailure &failure : failures) {
+        result.failures.push_back({failure.path, Reason(failure)});
+    }
+    result.ok = result.failures.empty();
+    return result;
+}
+
+QJ_GridWriteResult QJ_WriteFigure(const QJ_FigureGrid &grid, const std::string &path)
+{
+    return QJ_WriteFigure(grid, std::span<const std::string>(&path, 1));
+}
+
 QJ_DrawResult QJ_DrawFigure(const QJ_Figure &figure, cairo_t *context, int width, int height)
 {
     if (context == nullptr) {

@@ -41,6 +41,10 @@ AttemptResult LayOnce(const QJ_Figure &figure, const std::array<AxisRequest, 4> 
     MarginRoom room;
     room.outer[SideIndex(QJ_AxisSide::Top)] = PlaceTitleBlock(figure, parts, texts, metrics, plan.texts);
     room.axisTitle = AxisTitleRoom(figure, parts, texts, metrics);
+    room.minimum = figure.MinimumMargins();
+    for (const QJ_AxisSide side : kSides) {
+        room.labelled[SideIndex(side)] = figure.TickLabelsShown(side);
+    }
     if (parts.legend != QJ_LegendPlace::None) {
         attempt.legend = MeasureLegendFor(figure, parts.legend, width, texts, metrics);
     }

@@ -22,6 +22,15 @@ QJ_Rect Inset(int width, int height, const std::array<int, 4> &margin)
             std::clamp(height - margin[SideIndex(QJ_AxisSide::Bottom)], top, height)};
 }
 
+// An axis whose tick labels are not shown keeps its ticks, their labels emptied.
+void LeaveOutLabels(QJ_AxisTicks &ticks)
+{
+    for (QJ_Tick &tick : ticks.major) {
+        tick.label.clear();
+    }
+    ticks.offsetLabel.clear();
+}
+
 }  // namespace
 
 MarginsResult SolveMargins(int width, int height, const MarginRoom &room, const std::array<AxisRequest, 4> &requests,
@@ -36,10 +45,16 @@ MarginsResult SolveMargins(int width, int height, const MarginRoom &room, const 
             margin[s] =
                 QJ_SaturatingAdd(QJ_SaturatingAdd(metrics.pad, room.outer[s]),
                                  std::max(QJ_SaturatingAdd(reach.depth[s], room.axisTitle[s]), reach.overhang[s]));
+            margin[s] = std::max(margin[s], room.minimum[s]);
         }
         result.plot = Inset(width, height, margin);
         if (const auto error = ChooseAxes(requests, result.plot, texts, result.axes)) {
             return {std::nullopt, *error};
+        }
+        for (int s = 0; s < 4; ++s) {
+            if (!room.labelled[s]) {
+                LeaveOutLabels(result.axes[s].ticks);
+            }
         }
         result.axisTexts = PlaceAxisTexts(result.axes, result.plot, texts, metrics, tickLabels);
         ++result.passes;

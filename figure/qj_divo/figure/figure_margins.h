@@ -20,6 +20,9 @@ constexpr int kMarginPasses = 4;
 struct MarginRoom {
     std::array<int, 4> outer = {};
     std::array<int, 4> axisTitle = {};
+    // The least each margin takes, whatever its texts need; and the sides whose tick labels show.
+    std::array<int, 4> minimum = {};
+    std::array<bool, 4> labelled = {true, true, true, true};
 };
 
 struct Margins {

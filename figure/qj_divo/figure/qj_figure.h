@@ -165,6 +165,13 @@ public:
     // Whether the axis of a side is drawn; the bottom and left ones are, the top and right ones
     // are shown when asked for or when some series uses them.
     QJ_Figure &ShowAxis(QJ_AxisSide side, bool shown = true);
+    // Whether the tick labels (and offset label) of a side's axis are drawn; on by default. The
+    // axis and its ticks are drawn all the same (panels of a grid sharing an axis leave them out).
+    QJ_Figure &ShowTickLabels(QJ_AxisSide side, bool shown = true);
+    // Margins of at least these pixels between the output's sides and the plot area, indexed by
+    // QJ_AxisSide (0 each by default: as the texts need). The layout still grows a margin its texts
+    // need; panels of a grid take their row's and column's largest so their plot areas line up.
+    QJ_Figure &SetMinimumMargins(std::array<int, 4> margins);
     QJ_Figure &SetLegend(QJ_LegendPlace place);
     QJ_Figure &SetGrid(QJ_Grid grid);
     // Lines through zero across the plot area (on by default).
@@ -272,6 +279,8 @@ public:
     bool Reversed(QJ_AxisSide side) const;
     const QJ_TimeZone &TimeZone(QJ_AxisSide side) const { return timeZones_[Index(side)]; }
     bool AxisShown(QJ_AxisSide side) const;
+    bool TickLabelsShown(QJ_AxisSide side) const { return tickLabels_[Index(side)]; }
+    const std::array<int, 4> &MinimumMargins() const { return minimumMargins_; }
     QJ_LegendPlace Legend() const { return legend_; }
     QJ_ColorBarPlace ColorBarPlace() const { return colorBarPlace_; }
     const std::string &ColorBarTitle() const { return colorBarTitle_; }
@@ -322,6 +331,8 @@ private:
     std::array<bool, 4> reversed_ = {};
     std::array<QJ_TimeZone, 4> timeZones_;
     std::array<std::optional<bool>, 4> shown_;
+    std::array<bool, 4> tickLabels_ = {true, true, true, true};
+    std::array<int, 4> minimumMargins_ = {};
     QJ_LegendPlace legend_ = QJ_LegendPlace::Auto;
     QJ_ColorBarPlace colorBarPlace_ = QJ_ColorBarPlace::Right;
     std::string colorBarTitle_;

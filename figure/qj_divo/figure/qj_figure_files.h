@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qj_divo/figure/qj_figure.h"
+#include "qj_divo/figure/qj_figure_grid.h"
 
 // One path that could not be written, and why.
 struct QJ_FileFailure {
@@ -43,6 +44,19 @@ struct QJ_WriteResult {
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::span<const std::string> paths);
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, std::initializer_list<std::string> paths);
 QJ_WriteResult QJ_WriteFigure(const QJ_Figure &figure, const std::string &path);
+
+// The answer of writing a grid, as for a figure; layout is the one the grid was drawn with.
+struct QJ_GridWriteResult {
+    bool ok = false;
+    std::vector<QJ_FileFailure> failures = {};
+    QJ_FigureGridLayout layout = {};
+    std::string Message() const;
+};
+
+// Draws the grid on each output as QJ_WriteFigure draws a figure, on each output's own device (the
+// antialiasing of the grid's first panel, on when it has none), each file written atomically.
+QJ_GridWriteResult QJ_WriteFigure(const QJ_FigureGrid &grid, std::span<const std::string> paths);
+QJ_GridWriteResult QJ_WriteFigure(const QJ_FigureGrid &grid, const std::string &path);
 
 // Draws the figure laid out for width x height on any cairo context (a GTK draw callback, an
 // application's surface), its user units taken as pixels, antialiased as the figure asks. The
