@@ -23,26 +23,6 @@ constexpr double kFrontShare = 0.72;
 // The widest bar reckoned, in pixels: whole numbers of pixels stay exact in doubles up to it.
 constexpr double kWidestBar = 9007199254740992.0;  // 2^53
 
-// The rows of a bar from value from to value to on the y axis, within the plot area.
-bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
-{
-    // On an axis without zero (Log10) a bar from a value it cannot show rises from the plot's bottom.
-    const bool fromTheBottom = !scale.Shows(0) && !scale.Shows(from);
-    if (!scale.Shows(to) || (!scale.Shows(from) && !fromTheBottom)) {
-        return false;
-    }
-    const int a = fromTheBottom ? plot.bottom : scale.Pixel(from);
-    const int b = scale.Pixel(to);
-    // A bar covers the rows between its ends, the zero line's own row excluded. The ends saturate
-    // at the int range for values far outside the view.
-    const int shift = b > a ? 1 : 0;
-    top = QJ_SaturatingAdd(std::min(a, b), shift);
-    bottom = QJ_SaturatingAdd(std::max(a, b), shift);
-    top = std::clamp(top, plot.top, plot.bottom);
-    bottom = std::clamp(bottom, plot.top, plot.bottom);
-    return bottom > top;
-}
-
 // Places the bars of one series of a bar layout and hands each to visit with its place in the
 // drawing order; nothing is kept.
 template <class Visit>
@@ -137,6 +117,25 @@ void PlaceBars(const QJ_Figure &figure, const Plan &plan, Visit &&visit)
 }
 
 }  // namespace
+
+bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
+{
+    // On an axis without zero (Log10) a bar from a value it cannot show rises from the plot's bottom.
+    const bool fromTheBottom = !scale.Shows(0) && !scale.Shows(from);
+    if (!scale.Shows(to) || (!scale.Shows(from) && !fromTheBottom)) {
+        return false;
+    }
+    const int a = fromTheBottom ? plot.bottom : scale.Pixel(from);
+    const int b = scale.Pixel(to);
+    // A bar covers the rows between its ends, the zero line's own row excluded. The ends saturate
+    // at the int range for values far outside the view.
+    const int shift = b > a ? 1 : 0;
+    top = QJ_SaturatingAdd(std::min(a, b), shift);
+    bottom = QJ_SaturatingAdd(std::max(a, b), shift);
+    top = std::clamp(top, plot.top, plot.bottom);
+    bottom = std::clamp(bottom, plot.top, plot.bottom);
+    return bottom > top;
+}
 
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden)
 {

@@ -13,7 +13,7 @@ struct KindPart {
     const SeriesPart &(*part)();
 };
 
-constexpr std::array<KindPart, 12> kParts = {{
+constexpr std::array<KindPart, 14> kParts = {{
     {QJ_SeriesKind::Line, LineSeries},
     {QJ_SeriesKind::Points, PointSeries},
     {QJ_SeriesKind::LinePoints, LinePointSeries},
@@ -26,6 +26,8 @@ constexpr std::array<KindPart, 12> kParts = {{
     {QJ_SeriesKind::Band, BandSeries},
     {QJ_SeriesKind::Steps, StepSeries},
     {QJ_SeriesKind::Stems, StemSeries},
+    {QJ_SeriesKind::Histogram, HistogramSeries},
+    {QJ_SeriesKind::Box, BoxSeries},
 }};
 
 }  // namespace

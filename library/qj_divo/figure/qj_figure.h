@@ -13,6 +13,7 @@
 #include "qj_divo/figure/qj_color.h"
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
+#include "qj_divo/figure/qj_series_statistics.h"
 #include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
@@ -28,6 +29,9 @@ struct QJ_Series {
     QJ_SeriesStyle style = {};
     // Error bars at the points (SetErrorBars); empty for none.
     QJ_ErrorBars errors = {};
+    // The bins of a Histogram and the shape of a Box series; other kinds ignore them.
+    QJ_HistogramOptions histogram = {};
+    QJ_BoxOptions box = {};
 };
 
 // The data point of a series nearest a pixel (QJ_Figure::Nearest).
@@ -166,6 +170,19 @@ public:
     // confidence interval under a line). Drawn where x and both edges are present; a missing
     // value splits the band.
     QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
+    // A histogram of the raw values (NaN and infinities left out): bars over bins shared with the
+    // other histogram series of its x axis, adjacent without gaps, rising from 0 (see
+    // QJ_HistogramOptions). The bins are found once per drawing; bins that cannot be made (a
+    // sample without finite values, edges at fault) are the drawing's error.
+    QJ_Figure &AddHistogram(std::string name, QJ_Values values, QJ_HistogramOptions options = {},
+                            QJ_SeriesStyle style = {});
+    // A box plot of the raw values: one box at a category slot of its own (the box series without
+    // categories of an x axis take slots 0, 1, 2, ... in series order), or with categories (one
+    // per value, x values of the axis) one box per category, the box series with categories of an
+    // axis side by side in each slot as grouped bars are.
+    QJ_Figure &AddBoxPlot(std::string name, QJ_Values values, QJ_BoxOptions options = {}, QJ_SeriesStyle style = {});
+    QJ_Figure &AddBoxPlot(std::string name, QJ_Values categories, QJ_Values values, QJ_BoxOptions options = {},
+                          QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
     // Error bars for series index (in the order added; a bar series gets them at each bar's centre
     // and end). Each column given must have one amount per point (Check says which does not). An

@@ -24,6 +24,8 @@ enum class QJ_SeriesKind {
     Band,           // the region between two columns filled (QJ_Figure::FillBetween)
     Steps,          // a line of level steps between the points (QJ_SeriesStyle::step says where they change)
     Stems,          // a line from the baseline to each point, and its marker
+    Histogram,      // bars over the bins of the raw values y (QJ_Figure::AddHistogram)
+    Box,            // a box plot of the raw values y, one box per category x (QJ_Figure::AddBoxPlot)
 };
 
 // Where the line of a Steps series changes level.

@@ -18,5 +18,7 @@ const SeriesPart &StackedAreaSeries();
 const SeriesPart &BandSeries();
 const SeriesPart &StepSeries();
 const SeriesPart &StemSeries();
+const SeriesPart &HistogramSeries();
+const SeriesPart &BoxSeries();
 
 }  // namespace qj_figure
