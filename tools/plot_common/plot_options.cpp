@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qj_divo/figure/qj_histogram.h"
 #include "qj_divo/figure/qj_theme_file.h"
 #include "qj_divo/scales/qj_scale.h"
 
@@ -26,10 +27,17 @@ Options:
                            several times to write the same drawing to each path.
                              qj_plot data.csv -o chart.png -o chart.pdf
   -k, --kind KIND          line (default), points, linepoints, bars, stacked, bars3d, stacked3d,
-                           area (filled to zero), stackedarea, steps, stems.
+                           area (filled to zero), stackedarea, steps, stems, hist, box.
                              qj_plot -k bars sales.csv -o sales.png
                              qj_plot -k stackedarea -x month energy.csv -o energy.png
                              qj_plot -k steps -x time level.csv -o level.png
+                           hist: a histogram of every column of numbers, each a sample (with -x,
+                           of the y columns only), over shared round bins; see --bins.
+                             qj_plot -k hist heights.csv -o heights.png
+                           box: a box plot, one box per column of numbers (with -x, per y
+                           column); with a category x column, one box per category.
+                             qj_plot -k box times.csv -o times.png
+                             qj_plot -k box -x team scores.csv -o scores.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
@@ -55,6 +63,9 @@ Options:
       --hline VALUE[:LABEL]  a line across the plot at a y value, with an optional label
                            (repeatable); --vline the same at an x value (a number or an ISO date).
                              qj_plot --hline 100:target --vline 2024-03-01:launch sales.csv -o sales.png
+      --bins N|auto        the bins of -k hist: N equal bins from the least value to the greatest
+                           (1 to 100000), or auto (default), round edges on the axis' ticks.
+                             qj_plot -k hist --bins 30 heights.csv -o heights.png
       --theme NAME|FILE    colours and fonts: light (default), dark, contrast (high contrast),
                            print (greys), or a theme file of "role = value" lines.
                              qj_plot --theme dark data.csv -o night.png
@@ -82,6 +93,8 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("stackedarea"), QJ_PlotKind::StackedArea},
     std::pair{std::string_view("steps"), QJ_PlotKind::Steps},
     std::pair{std::string_view("stems"), QJ_PlotKind::Stems},
+    std::pair{std::string_view("hist"), QJ_PlotKind::Histogram},
+    std::pair{std::string_view("box"), QJ_PlotKind::Box},
 };
 
 constexpr std::array kLegends = {
@@ -235,6 +248,20 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
         (option == "--hline" ? options.hlines : options.vlines).push_back(*reference);
         return true;
     }
+    if (option == "--bins") {
+        if (!Value(option, attached, value)) {
+            return false;
+        }
+        int bins = 0;
+        const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), bins);
+        const bool count =
+            status == std::errc{} && end == value.data() + value.size() && bins >= 1 && bins <= QJ_MOST_BINS;
+        if (value != "auto" && !count) {
+            return Fail("--bins '" + value + "': expected auto or a count from 1 to " + std::to_string(QJ_MOST_BINS));
+        }
+        options.bins = value == "auto" ? 0 : bins;
+        return true;
+    }
     if (option == "-o" || option == "--output") {
         if (!Value(option, attached, value)) {
             return false;
@@ -271,6 +298,7 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             return Fail(std::string(option) + " needs a column name or index");
         }
         options.x = value;
+        options.xGiven = true;
         return true;
     }
     if (option == "-y" || option == "--y") {

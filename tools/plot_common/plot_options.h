@@ -8,7 +8,21 @@
 
 #include "qj_divo/figure/qj_theme.h"
 
-enum class QJ_PlotKind { Line, Points, LinePoints, Bars, Stacked, Bars3D, Stacked3D, Area, StackedArea, Steps, Stems };
+enum class QJ_PlotKind {
+    Line,
+    Points,
+    LinePoints,
+    Bars,
+    Stacked,
+    Bars3D,
+    Stacked3D,
+    Area,
+    StackedArea,
+    Steps,
+    Stems,
+    Histogram,
+    Box,
+};
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
 // A reference line asked for with --hline or --vline: its value (a number, or an ISO date's day
@@ -23,6 +37,7 @@ struct QJ_PlotOptions {
     std::vector<std::string> outputs;  // .png, .svg or .pdf paths, one drawing written to each
     QJ_PlotKind kind = QJ_PlotKind::Line;
     std::string x = "1";
+    bool xGiven = false;         // -x was given: for hist and box the x column is then no sample
     std::vector<std::string> y;  // empty: every column but x
     int width = 800;
     int height = 600;
@@ -38,6 +53,7 @@ struct QJ_PlotOptions {
     std::vector<QJ_PlotReference> hlines;  // across the plot at y values
     std::vector<QJ_PlotReference> vlines;  // across the plot at x values
     std::optional<QJ_Theme> theme;         // none: the figure's own look
+    int bins = 0;                          // histogram bins (--bins); 0 for automatic round bins
     bool help = false;
     bool version = false;
 };
