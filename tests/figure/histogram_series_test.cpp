@@ -87,8 +87,8 @@ TEST(HistogramSeries, BarsAreAsHighAsTheirCountsAndMeetAtTheTickedEdges)
         EXPECT_EQ(drawn.output.PixelAt(left, lowRow), outline);
         EXPECT_EQ(drawn.output.PixelAt(left + 1, lowRow), fill);
         EXPECT_EQ(drawn.output.PixelAt(left - 1, lowRow), b == 0 ? kWhite : outline);
-        const bool ticked = std::any_of(ticks.begin(), ticks.end(),
-                                        [&](double t) { return std::fabs(t - edges[b]) < 1e-9; });
+        const bool ticked =
+            std::any_of(ticks.begin(), ticks.end(), [&](double t) { return std::fabs(t - edges[b]) < 1e-9; });
         EXPECT_TRUE(ticked || ticks.size() < edges.size() / 2) << "edge " << edges[b] << " is no tick";
     }
     EXPECT_EQ(drawn.output.PixelAt(Column(drawn, edges.back()), lowRow), kWhite);
@@ -138,11 +138,10 @@ TEST(HistogramSeries, SeveralSeriesShareTheEdgesSideBySideOrStacked)
 
 TEST(HistogramSeries, OverlaidSeriesAreTranslucent)
 {
-    const QJ_HistogramOptions overlaid{.bins = QJ_HistogramBins::Explicit,
-                                       .edges = {0, 1, 2},
-                                       .arrangement = QJ_HistogramArrangement::Overlaid};
-    Drawn drawn = DrawAliased(Plain().AddHistogram("a", {0.5, 0.5, 1.5}, overlaid).AddHistogram("b", {0.5, 1.5, 1.5},
-                                                                                                 overlaid));
+    const QJ_HistogramOptions overlaid{
+        .bins = QJ_HistogramBins::Explicit, .edges = {0, 1, 2}, .arrangement = QJ_HistogramArrangement::Overlaid};
+    Drawn drawn =
+        DrawAliased(Plain().AddHistogram("a", {0.5, 0.5, 1.5}, overlaid).AddHistogram("b", {0.5, 1.5, 1.5}, overlaid));
     ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
     // In the first bin a (2 values) rises above b (1): above b, a's blue over white; below, b's red
     // over a's blue.
@@ -174,8 +173,10 @@ TEST(HistogramSeries, DensityBarsEncloseAnAreaOfOne)
             inked += drawn.output.PixelAt(x, y) != kWhite ? 1 : 0;
         }
     }
-    const double xUnit = drawn.result.layout.PixelOf(QJ_AxisSide::Bottom, 1) - drawn.result.layout.PixelOf(QJ_AxisSide::Bottom, 0);
-    const double yUnit = drawn.result.layout.PixelOf(QJ_AxisSide::Left, 0) - drawn.result.layout.PixelOf(QJ_AxisSide::Left, 1);
+    const double xUnit =
+        drawn.result.layout.PixelOf(QJ_AxisSide::Bottom, 1) - drawn.result.layout.PixelOf(QJ_AxisSide::Bottom, 0);
+    const double yUnit =
+        drawn.result.layout.PixelOf(QJ_AxisSide::Left, 0) - drawn.result.layout.PixelOf(QJ_AxisSide::Left, 1);
     EXPECT_NEAR(static_cast<double>(inked) / (xUnit * yUnit), 1.0, 0.05);
 }
 

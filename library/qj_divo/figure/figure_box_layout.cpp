@@ -27,8 +27,8 @@ bool PlaceBox(const QJ_Series &series, int index, std::span<const double> values
     if (series.box.shape != QJ_BoxShape::Box) {
         box.density = QJ_KernelDensity(values);
         if (!box.density.ok) {
-            error = "series " + std::to_string(index) + " (\"" + series.name + "\") has no violin: " +
-                    box.density.error;
+            error =
+                "series " + std::to_string(index) + " (\"" + series.name + "\") has no violin: " + box.density.error;
             return false;
         }
     }
@@ -46,8 +46,8 @@ BoxLayout Failed(std::string error)
 
 const BoxSeriesLayout *BoxLayout::Of(int index) const
 {
-    const auto at = std::find_if(series.begin(), series.end(),
-                                 [index](const BoxSeriesLayout &one) { return one.series == index; });
+    const auto at =
+        std::find_if(series.begin(), series.end(), [index](const BoxSeriesLayout &one) { return one.series == index; });
     return at == series.end() ? nullptr : &*at;
 }
 

@@ -17,8 +17,8 @@ constexpr std::size_t kMostAutoCalendarBins = 60;
 QJ_BinEdges CalendarAutoEdges(QJ_Samples samples)
 {
     QJ_BinEdges edges;
-    for (const QJ_CalendarBin unit : {QJ_CalendarBin::Day, QJ_CalendarBin::Week, QJ_CalendarBin::Month,
-                                      QJ_CalendarBin::Year}) {
+    for (const QJ_CalendarBin unit :
+         {QJ_CalendarBin::Day, QJ_CalendarBin::Week, QJ_CalendarBin::Month, QJ_CalendarBin::Year}) {
         edges = QJ_CalendarBinEdges(samples, unit);
         if (edges.ok && edges.edges.size() - 1 <= kMostAutoCalendarBins) {
             return edges;

@@ -26,7 +26,7 @@ struct HistogramLayout {
     std::vector<std::vector<double>> bases;
     std::vector<std::vector<double>> heights;
     std::vector<std::vector<std::int64_t>> counts;
-    double top = 0;  // the highest bar end
+    double top = 0;     // the highest bar end
     std::string error;  // why there are no bins, when some series has no bars
 
     // The place of a series in series, or -1.

@@ -26,8 +26,8 @@ enum class QJ_HistogramArrangement {
 // one arrangement: those of the first histogram series of the axis rule for all of them.
 struct QJ_HistogramOptions {
     QJ_HistogramBins bins = QJ_HistogramBins::Auto;
-    int count = 10;                   // for Count: 1 to QJ_MOST_BINS
-    std::vector<double> edges = {};   // for Explicit
+    int count = 10;                                     // for Count: 1 to QJ_MOST_BINS
+    std::vector<double> edges = {};                     // for Explicit
     QJ_CalendarBin calendarUnit = QJ_CalendarBin::Day;  // for Calendar
     QJ_HistogramHeight height = QJ_HistogramHeight::Count;
     QJ_HistogramArrangement arrangement = QJ_HistogramArrangement::SideBySide;

@@ -181,8 +181,8 @@ public:
             const double distance = std::hypot(dx, dy);
             if (distance <= radius && (!nearest || distance < nearest->distance)) {
                 const double centre = (layout->edges[bar.bin] + layout->edges[bar.bin + 1]) / 2;
-                nearest = NearestPoint{bar.bin, centre, layout->heights[static_cast<std::size_t>(member)][bar.bin],
-                                       distance};
+                nearest =
+                    NearestPoint{bar.bin, centre, layout->heights[static_cast<std::size_t>(member)][bar.bin], distance};
             }
         });
         return nearest;
