@@ -9,6 +9,7 @@
 #include "qj_divo/figure/figure_ink.h"
 #include "qj_divo/figure/series_kinds.h"
 #include "qj_divo/figure/series_trace.h"
+#include "qj_divo/support/qj_saturating.h"
 
 namespace qj_figure {
 
@@ -31,6 +32,15 @@ struct BoxPixels {
     QJ_Rect Footprint() const { return {centre - half, upperWhisker, centre + half + 1, lowerWhisker + 1}; }
 };
 
+// Pixels far beyond any output are held this far out, so that a box's edges (its centre and half
+// width, a row and the next) are reckoned without overflow and still lie beyond the output.
+constexpr int kFar = 4 * QJ_Figure::maxSize;
+
+int Held(int pixel)
+{
+    return std::clamp(pixel, -kFar, kFar);
+}
+
 const BoxSeriesLayout *LayoutOf(const SeriesOnPlan &on)
 {
     return on.plan.layouts->Boxes(on.Series().style.xAxis).Of(on.index);
@@ -46,11 +56,13 @@ BoxPixels PixelsOf(const SeriesOnPlan &on, const BoxPlace &box)
     const AxisMap &x = on.XAxis().map;
     const AxisMap &y = on.YAxis().map;
     const QJ_Scale yScale = on.YAxis().Scale();
-    const auto row = [&](double value) { return y.Pixel(yScale.Linear(value)); };
+    const auto row = [&](double value) { return Held(y.Pixel(yScale.Linear(value))); };
     BoxPixels pixels;
-    pixels.centre = x.Pixel(box.centre);
-    pixels.half = static_cast<int>(std::clamp(std::round(box.halfWidth * std::fabs(x.PixelsPerUnit())), 2.0,
-                                              static_cast<double>(QJ_Figure::maxSize)));
+    pixels.centre = Held(x.Pixel(box.centre));
+    // A box wider than the largest output covers it; a view too narrow to reckon gives that width too.
+    const double half = box.halfWidth * std::fabs(x.PixelsPerUnit());
+    pixels.half = std::isfinite(half) ? QJ_RoundToInt(std::clamp(half, 2.0, static_cast<double>(QJ_Figure::maxSize)))
+                                      : QJ_Figure::maxSize;
     pixels.q1 = row(box.stats.q1);
     pixels.median = row(box.stats.median);
     pixels.q3 = row(box.stats.q3);
@@ -71,7 +83,7 @@ void FillBox(QJ_GDI &gdi, int left, int top, int right, int bottom, QJ_Color fil
 void DrawTukeyBox(QJ_GDI &gdi, const BoxPixels &p, int half, QJ_Color fill, QJ_Color color, QJ_Color medianColor)
 {
     SelectPen(gdi, color, QJ_PEN_SOLID, 1);
-    const int cap = std::max(1, static_cast<int>(std::lround(half * kCapShare)));
+    const int cap = std::max(1, QJ_RoundToInt(half * kCapShare));
     gdi.Line(p.centre, p.q3, p.centre, p.upperWhisker);
     gdi.Line(p.centre - cap, p.upperWhisker, p.centre + cap, p.upperWhisker);
     gdi.Line(p.centre, p.q1, p.centre, p.lowerWhisker);
@@ -94,8 +106,8 @@ void DrawViolin(const SeriesOnPlan &on, QJ_GDI &gdi, const BoxPlace &box, const 
     const std::size_t n = density.positions.size();
     std::vector<loc> outline(2 * n);
     for (std::size_t i = 0; i < n; ++i) {
-        const int row = y.Pixel(yScale.Linear(density.positions[i]));
-        const auto width = static_cast<int>(std::lround(density.densities[i] / densest * p.half));
+        const int row = Held(y.Pixel(yScale.Linear(density.positions[i])));
+        const int width = QJ_RoundToInt(density.densities[i] / densest * p.half);
         outline[i] = {p.centre - width, row};
         outline[2 * n - 1 - i] = {p.centre + width, row};
     }
@@ -162,11 +174,11 @@ public:
             } else {
                 DrawViolin(on, gdi, box, p, densest, fill, color.Darker(0.35));
                 if (shape == QJ_BoxShape::BoxInViolin) {
-                    const int half = std::max(1, static_cast<int>(std::lround(p.half * kInnerBoxShare)));
+                    const int half = std::max(1, QJ_RoundToInt(p.half * kInnerBoxShare));
                     DrawTukeyBox(gdi, p, half, color.Darker(0.35), color.Darker(0.35), on.figure.Background());
                 } else {
                     SelectPen(gdi, color.Darker(0.35), QJ_PEN_SOLID, 1);
-                    const int half = std::max(1, static_cast<int>(std::lround(p.half * kCapShare)));
+                    const int half = std::max(1, QJ_RoundToInt(p.half * kCapShare));
                     gdi.Line(p.centre - half, p.median, p.centre + half, p.median);
                 }
             }

@@ -38,8 +38,7 @@ QJ_Color ColorOf(const SeriesOnPlan &on, const HistogramLayout &layout)
 // The column of an edge's mapped value, saturating far outside the view.
 int EdgeColumn(const AxisPlan &xAxis, double mapped)
 {
-    const double exact = std::floor(xAxis.map.Exact(mapped));
-    return QJ_TruncToInt(std::clamp(exact, -2147483648.0, 2147483647.0));
+    return QJ_TruncToInt(std::floor(xAxis.map.Exact(mapped)));
 }
 
 // Hands each bar of the series with a place in the plot area to visit, in bin order.
