@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -163,6 +164,23 @@ TEST(BoxSeries, BoxesStandAtTheirCategorySlots)
         EXPECT_FALSE(NearRow(drawn, Column(drawn, c - 0.42), 10 * c + 4, outline));
         EXPECT_FALSE(NearRow(drawn, Column(drawn, c + 0.2), 10 * c + 9, outline));
     }
+}
+
+TEST(BoxSeries, NearestAnswersTheBoxWithItsCategoryAndMedian)
+{
+    QJ_Figure figure = Plain();
+    figure.SetCategories({"a", "b"}).AddBoxPlot("boxes", {0, 0, 0, 1, 1, 1}, {1, 2, 3, 10, 20, 30});
+    const Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_FigureLayout &layout = drawn.result.layout;
+    const std::optional<QJ_NearestPoint> second =
+        figure.Nearest(layout, layout.PixelOf(QJ_AxisSide::Bottom, 1.1), layout.PixelOf(QJ_AxisSide::Left, 18));
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->index, 1u);
+    EXPECT_DOUBLE_EQ(second->x, 1);
+    EXPECT_DOUBLE_EQ(second->y, 20);
+    EXPECT_FALSE(
+        figure.Nearest(layout, layout.PixelOf(QJ_AxisSide::Bottom, 0), layout.PixelOf(QJ_AxisSide::Left, 25), 4));
 }
 
 TEST(BoxSeries, AViolinIsSymmetricAboutItsCentre)

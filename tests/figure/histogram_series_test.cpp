@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -134,6 +135,26 @@ TEST(HistogramSeries, SeveralSeriesShareTheEdgesSideBySideOrStacked)
             }
         }
     }
+}
+
+TEST(HistogramSeries, NearestAnswersTheBarUnderThePixelWithItsBinAndHeight)
+{
+    QJ_Figure figure = Plain();
+    figure.AddHistogram("a", {0.5, 1.5, 1.5, 2.5, 2.5, 2.5},
+                        {.bins = QJ_HistogramBins::Explicit, .edges = {0, 1, 2, 3}});
+    const Drawn drawn = DrawAliased(figure);
+    ASSERT_TRUE(drawn.result.ok) << drawn.result.error;
+    const QJ_FigureLayout &layout = drawn.result.layout;
+    const std::optional<QJ_NearestPoint> inside =
+        figure.Nearest(layout, layout.PixelOf(QJ_AxisSide::Bottom, 1.4), layout.PixelOf(QJ_AxisSide::Left, 1));
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_EQ(inside->index, 1u);
+    EXPECT_DOUBLE_EQ(inside->x, 1.5);
+    EXPECT_DOUBLE_EQ(inside->y, 2);
+    EXPECT_EQ(inside->distance, 0);
+    // Far above the bars, nothing.
+    EXPECT_FALSE(
+        figure.Nearest(layout, layout.PixelOf(QJ_AxisSide::Bottom, 0.5), layout.PixelOf(QJ_AxisSide::Left, 2.9), 4));
 }
 
 TEST(HistogramSeries, OverlaidSeriesAreTranslucent)

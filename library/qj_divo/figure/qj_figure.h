@@ -82,6 +82,12 @@ struct QJ_NearestPoint {
 // (flat bars always, 3-D bars when aliased): the same pixels, at a cost that follows what the plot
 // shows rather than the number of rows.
 //
+// Histograms and box plots take raw values (AddHistogram, AddBoxPlot): their bins, bars, quartiles
+// and violins are computed once per drawing, for every such series of an x axis together. A
+// histogram's x extent is its edges and its y extent 0 to its highest bar; a box's slot is one
+// category wide. Nearest answers a histogram bar's bin index, the bin's centre and the bar's height,
+// and a box's index among the series' boxes, its category and its median.
+//
 // Legend: one entry per named series, in series order, each with a swatch drawn as the series is
 // (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some
 // series has a name) takes the inside corner (upper right, upper left, lower left, lower right, the
