@@ -185,7 +185,7 @@ public:
     // A box plot of the raw values: one box at a category slot of its own (the box series without
     // categories of an x axis take slots 0, 1, 2, ... in series order), or with categories (one
     // per value, x values of the axis) one box per category, the box series with categories of an
-    // axis side by side in each slot as grouped bars are.
+    // axis side by side in each slot as grouped bars are. SetCategories names the slots.
     QJ_Figure &AddBoxPlot(std::string name, QJ_Values values, QJ_BoxOptions options = {}, QJ_SeriesStyle style = {});
     QJ_Figure &AddBoxPlot(std::string name, QJ_Values categories, QJ_Values values, QJ_BoxOptions options = {},
                           QJ_SeriesStyle style = {});
