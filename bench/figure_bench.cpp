@@ -1,7 +1,8 @@
 // Figures of very many rows written through QJ_WriteFigure: a random walk at the default line
 // width (2 px) of 10^6 and 10^7 points to PNG, SVG and PDF, and bars by the million, flat on a
 // numeric axis and 3-D over 50 repeated categories, aliased and antialiased. The file size is a
-// counter of each run. Files go to a folder of their own under the system's temporary folder.
+// counter of each run. A histogram of 10^6 and 10^7 values to PNG. Files go to a folder of their own under the system's
+// temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -105,5 +106,26 @@ BENCHMARK(BM_FigureBars)
     ->Args({1000000, 1, 0})
     ->Args({100000, 1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A histogram of a random walk's values, made and written as a user does: AddHistogram (sharing
+// the values) and QJ_WriteFigure to PNG, the bins counted on every write. Argument 0: values;
+// target 100 ms for 10^7.
+void BM_FigureHistogram(benchmark::State &state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const QJ_Values values(Walk(count));
+    const std::string path = (Folder() / "histogram.png").string();
+    for (auto _ : state) {
+        QJ_Figure figure(800, 500);
+        figure.AddHistogram("walk", values);
+        const QJ_WriteResult result = QJ_WriteFigure(figure, path);
+        if (!result.ok) {
+            state.SkipWithError(result.Message().c_str());
+            return;
+        }
+    }
+    state.SetLabel(std::to_string(count) + " values, automatic bins");
+}
+BENCHMARK(BM_FigureHistogram)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

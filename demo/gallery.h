@@ -54,6 +54,9 @@ QJ_Figure EnergyMix(int width, int height);
 QJ_Figure StepsAndStems(int width, int height);
 QJ_Figure ErrorBars(int width, int height);
 QJ_FigureGrid PanelsWithSpan(int width, int height);
+QJ_Figure OverlaidHistograms(int width, int height);
+QJ_Figure StackedHistogram(int width, int height);
+QJ_Figure BoxesAndViolins(int width, int height);
 // The same charts in the dark and the print theme.
 QJ_Figure LineChartDark(int width, int height);
 QJ_Figure LineChartPrint(int width, int height);

@@ -27,6 +27,11 @@ const std::vector<GalleryChart> &GalleryCharts()
          "Three panels over a 2 x 2 grid of unequal rows and columns, one spanning the bottom row: their plot areas "
          "line up whatever the widths of their tick labels, and one legend serves them all.",
          900, 620, nullptr, PanelsWithSpan},
+        {"histogram_overlaid", "Overlaid histograms",
+         "Two samples over shared round bins, translucent so that each shows whole.", 720, 420, OverlaidHistograms},
+        {"histogram_stacked", "Stacked histogram", "Three samples stacked bin by bin.", 720, 420, StackedHistogram},
+        {"boxes_violins", "Boxes and violins",
+         "Per category a box plot with its outliers beside a violin with its box inside.", 720, 440, BoxesAndViolins},
         {"calendar_years", "Calendar axis: years", "A weekly series over seven years.", 760, 300, CalendarYears},
         {"calendar_months", "Calendar axis: months", "A daily series over eight months.", 760, 300, CalendarMonths},
         {"calendar_days", "Calendar axis: days", "A daily series over most of a month.", 760, 300, CalendarDays},

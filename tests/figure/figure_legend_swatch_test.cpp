@@ -1,11 +1,13 @@
 // Legend swatches on the recording device have their series' shape: a line series a line, a marker
 // series its marker's figure (a diamond), a 3-D bar series a box of front, top and side faces, a
 // flat bar series a single rectangle, an area its filled region under its line, a band the region
-// alone, steps a line, stems a stem under their marker.
+// alone, steps a line, stems a stem under their marker, a histogram two adjacent bars, a box plot a
+// box with its median and whiskers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -119,6 +121,11 @@ const Shape kShapes[] = {
     {"steps", QJ_SeriesKind::Steps, QJ_MarkerShape::Square},
     {"stems", QJ_SeriesKind::Stems, QJ_MarkerShape::Diamond},
 };
+// The kinds of raw values, in a legend of their own.
+const Shape kStatisticsShapes[] = {
+    {"histogram", QJ_SeriesKind::Histogram, QJ_MarkerShape::Square},
+    {"box plot", QJ_SeriesKind::Box, QJ_MarkerShape::Square},
+};
 
 void ExpectShape(const Shape &shape, const Drawing &drawn, const std::string &where)
 {
@@ -175,6 +182,42 @@ void ExpectShape(const Shape &shape, const Drawing &drawn, const std::string &wh
             EXPECT_EQ(side, 1) << where << ": no side face";
             break;
         }
+        case QJ_SeriesKind::Histogram: {
+            // Two adjacent bars of different heights on one bottom row.
+            ASSERT_EQ(drawn.polygons.size(), 2u) << where;
+            const Points &a = drawn.polygons[0];
+            const Points &b = drawn.polygons[1];
+            ASSERT_TRUE(IsRectangle(a) && IsRectangle(b)) << where;
+            const auto bottom = [](const Points &p) {
+                return std::max_element(p.begin(), p.end(), [](auto &l, auto &r) { return l.second < r.second; })
+                    ->second;
+            };
+            const auto top = [](const Points &p) {
+                return std::min_element(p.begin(), p.end(), [](auto &l, auto &r) { return l.second < r.second; })
+                    ->second;
+            };
+            const auto right = [](const Points &p) { return std::max_element(p.begin(), p.end())->first; };
+            const auto left = [](const Points &p) { return std::min_element(p.begin(), p.end())->first; };
+            EXPECT_EQ(bottom(a), bottom(b)) << where;
+            EXPECT_NE(top(a), top(b)) << where;
+            EXPECT_EQ(right(a) + 1, left(b)) << where << ": the bars do not meet";
+            break;
+        }
+        case QJ_SeriesKind::Box:
+            // The box, its median across it and a whisker above and below.
+            ASSERT_EQ(drawn.polygons.size(), 1u) << where;
+            EXPECT_TRUE(IsRectangle(drawn.polygons[0])) << where;
+            // The median spans the box; the whiskers' caps are narrower.
+            EXPECT_TRUE(std::any_of(
+                drawn.lines.begin(), drawn.lines.end(),
+                [&](const Points &line) {
+                    const auto [low, high] = std::minmax_element(drawn.polygons[0].begin(), drawn.polygons[0].end());
+                    return line[0].second == line[1].second && std::min(line[0].first, line[1].first) == low->first &&
+                           std::max(line[0].first, line[1].first) == high->first && line[0].second > low->second;
+                }))
+                << where << ": no median";
+            EXPECT_EQ(verticalLines, 2) << where << ": no whiskers";
+            break;
         default:
             ASSERT_EQ(drawn.polygons.size(), 1u) << where;
             EXPECT_TRUE(IsRectangle(drawn.polygons[0])) << where;
@@ -183,15 +226,19 @@ void ExpectShape(const Shape &shape, const Drawing &drawn, const std::string &wh
     }
 }
 
-TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
+void ExpectSwatches(std::span<const Shape> shapes)
 {
     for (const QJ_LegendPlace place :
          {QJ_LegendPlace::OutsideRight, QJ_LegendPlace::UpperLeft, QJ_LegendPlace::OutsideBottom}) {
         QJ_Figure figure(720, 420);
         figure.SetLegend(place).SetCategories({"a", "b", "c"}).SetGrid(QJ_Grid::None).SetZeroLines(false);
-        for (const Shape &shape : kShapes) {
+        for (const Shape &shape : shapes) {
             if (shape.kind == QJ_SeriesKind::Band) {
                 figure.FillBetween(shape.series, {0, 1, 2}, {1, 3, 2}, {2, 4, 3});
+            } else if (shape.kind == QJ_SeriesKind::Histogram) {
+                figure.AddHistogram(shape.series, {0.5, 1.5, 1.6});
+            } else if (shape.kind == QJ_SeriesKind::Box) {
+                figure.AddBoxPlot(shape.series, {0, 0, 1, 1}, {1, 3, 2, 4});
             } else {
                 figure.AddSeries(shape.series, {1, 3, 2}, shape.kind, {.marker = shape.marker, .markerSize = 11});
             }
@@ -205,7 +252,7 @@ TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
                 entries.push_back(text);
             }
         }
-        ASSERT_EQ(entries.size(), std::size(kShapes));
+        ASSERT_EQ(entries.size(), shapes.size());
         const QJ_Rect legend = result.layout.legend;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             // The swatch is the part of the entry's row before its name.
@@ -215,10 +262,16 @@ TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
                 rowStart || place != QJ_LegendPlace::OutsideBottom ? legend.left : entries[i - 1].box.right;
             const QJ_Rect swatch{left, entries[i].box.top - 4, entries[i].box.left, entries[i].box.bottom + 4};
             ExpectShape(
-                kShapes[i], DrawnInside(device.Calls(), swatch),
-                std::string(kShapes[i].series) + " swatch, legend place " + std::to_string(static_cast<int>(place)));
+                shapes[i], DrawnInside(device.Calls(), swatch),
+                std::string(shapes[i].series) + " swatch, legend place " + std::to_string(static_cast<int>(place)));
         }
     }
+}
+
+TEST(FigureLegendSwatchTest, SwatchesHaveTheShapeOfTheirSeries)
+{
+    ExpectSwatches(kShapes);
+    ExpectSwatches(kStatisticsShapes);
 }
 
 }  // namespace

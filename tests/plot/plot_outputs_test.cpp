@@ -185,12 +185,29 @@ TEST(PlotOutputs, HelpExplainsEveryOptionWithAnExample)
                                "one record holds at most 64 MiB"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
-    for (const char *example :
-         {"qj_plot data.csv -o chart.png -o chart.pdf", "qj_plot -k bars", "qj_plot -x date", "qj_plot -y open,close",
-          "qj_plot --size 1200x400", "qj_plot --title", "qj_plot --xlabel", "qj_plot --logy",
-          "qj_plot --legend outside", "qj_plot --delimiter ';'", "qj_plot --no-header", "qj_plot --aliased",
-          "qj_plot --theme dark", "qj_plot -k pie", "qj_plot -k hbars", "qj_plot -k hstacked",
-          "qj_plot -k bars --labels", "qj_plot --facet station", "qj_plot --panels"}) {
+    for (const char *example : {"qj_plot data.csv -o chart.png -o chart.pdf",
+                                "qj_plot -k bars",
+                                "qj_plot -x date",
+                                "qj_plot -y open,close",
+                                "qj_plot --size 1200x400",
+                                "qj_plot --title",
+                                "qj_plot --xlabel",
+                                "qj_plot --logy",
+                                "qj_plot --legend outside",
+                                "qj_plot --delimiter ';'",
+                                "qj_plot --no-header",
+                                "qj_plot --aliased",
+                                "qj_plot --theme dark",
+                                "qj_plot -k pie",
+                                "qj_plot -k hbars",
+                                "qj_plot -k hstacked",
+                                "qj_plot -k bars --labels",
+                                "qj_plot --facet station",
+                                "qj_plot --panels",
+                                "qj_plot -k hist heights.csv",
+                                "qj_plot -k hist --bins 30",
+                                "qj_plot -k box times.csv",
+                                "qj_plot -k box -x team"}) {
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
     }
     EXPECT_EQ(QJ_RunPlot({"-h"}).out, help.out);

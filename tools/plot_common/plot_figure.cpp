@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
 {
@@ -40,6 +41,10 @@ QJ_SeriesKind QJ_PlotSeriesKind(QJ_PlotKind kind)
             return QJ_SeriesKind::HBars;
         case QJ_PlotKind::HStacked:
             return QJ_SeriesKind::HStackedBars;
+        case QJ_PlotKind::Histogram:
+            return QJ_SeriesKind::Histogram;
+        case QJ_PlotKind::Box:
+            return QJ_SeriesKind::Box;
     }
     return QJ_SeriesKind::Line;
 }
@@ -118,6 +123,75 @@ void NameSlicesByValue(QJ_CsvChartTable &table)
         x = static_cast<double>(table.categories.size() - 1);
     }
     table.xKind = QJ_CsvColumnKind::Category;
+}
+
+// A sample of a histogram or box plot: a column's name and values.
+struct Sample {
+    std::string name;
+    std::vector<double> values;
+};
+
+// The samples of -k hist and -k box: the x column when it holds numbers and -x was not given, then
+// the y columns; a column without a number is an error naming it.
+bool TakeSamples(QJ_CsvChartTable &table, const QJ_PlotOptions &options, std::vector<Sample> &samples,
+                 std::string &error)
+{
+    if (!options.xGiven && table.xKind == QJ_CsvColumnKind::Number) {
+        samples.push_back({table.xName, std::move(table.x)});
+    }
+    for (QJ_CsvSeries &series : table.series) {
+        samples.push_back({std::move(series.name), std::move(series.y)});
+    }
+    if (samples.empty()) {
+        error = "no column of numbers to draw";
+        return false;
+    }
+    for (const Sample &sample : samples) {
+        if (std::none_of(sample.values.begin(), sample.values.end(), [](double v) { return std::isfinite(v); })) {
+            error = "column \"" + sample.name + "\": an empty sample (no numbers)";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Histograms of the samples over shared bins, overlaid so that each distribution shows whole.
+void AddHistograms(QJ_PlotFigure &result, std::vector<Sample> samples, const QJ_PlotOptions &options)
+{
+    QJ_Figure &figure = result.figure;
+    figure.SetScale(QJ_AxisSide::Bottom, QJ_ScaleKind::Linear);
+    figure.SetAxisTitle(QJ_AxisSide::Bottom, !options.xLabel.empty() ? options.xLabel
+                                             : samples.size() == 1   ? samples[0].name
+                                                                     : std::string());
+    figure.SetAxisTitle(QJ_AxisSide::Left, options.yLabel.empty() ? "count" : options.yLabel);
+    figure.SetLegend(LegendPlace(options.legend, samples.size()));
+    QJ_HistogramOptions histogram;
+    histogram.bins = options.bins > 0 ? QJ_HistogramBins::Count : QJ_HistogramBins::Auto;
+    histogram.count = options.bins;
+    histogram.arrangement = QJ_HistogramArrangement::Overlaid;
+    for (Sample &sample : samples) {
+        figure.AddHistogram(std::move(sample.name), std::move(sample.values), histogram);
+    }
+}
+
+// A box per sample at a slot named by it.
+void AddBoxes(QJ_PlotFigure &result, std::vector<Sample> samples, const QJ_PlotOptions &options)
+{
+    QJ_Figure &figure = result.figure;
+    std::vector<std::string> names;
+    for (const Sample &sample : samples) {
+        names.push_back(sample.name);
+    }
+    figure.SetCategories(names);
+    figure.SetAxisTitle(QJ_AxisSide::Bottom, options.xLabel);
+    figure.SetAxisTitle(QJ_AxisSide::Left, !options.yLabel.empty() ? options.yLabel
+                                           : samples.size() == 1   ? samples[0].name
+                                                                   : std::string());
+    figure.SetLegend(options.legend == QJ_PlotLegend::Auto ? QJ_LegendPlace::None
+                                                           : LegendPlace(options.legend, samples.size()));
+    for (Sample &sample : samples) {
+        figure.AddBoxPlot(std::move(sample.name), std::move(sample.values));
+    }
 }
 
 }  // namespace
@@ -253,6 +327,37 @@ QJ_PlotFigure QJ_MakePlotFigure(QJ_CsvChartTable table, const QJ_PlotOptions &op
             result.error = "no y column is left beside the colour and size columns";
             return result;
         }
+    }
+    if (options.kind == QJ_PlotKind::Histogram || options.kind == QJ_PlotKind::Box) {
+        if (options.logX) {
+            result.ok = false;
+            result.error = "--logx does not apply to -k hist or -k box";
+            return result;
+        }
+        if (options.kind == QJ_PlotKind::Box && table.xKind == QJ_CsvColumnKind::Category) {
+            // One box per category of the x column for each y column, side by side.
+            const QJ_Values categories(std::move(table.x));
+            for (QJ_CsvSeries &series : table.series) {
+                if (std::none_of(series.y.begin(), series.y.end(), [](double v) { return std::isfinite(v); })) {
+                    result.ok = false;
+                    result.error = "column \"" + series.name + "\": an empty sample (no numbers)";
+                    return result;
+                }
+                result.figure.AddBoxPlot(std::move(series.name), categories, std::move(series.y));
+            }
+            return result;
+        }
+        std::vector<Sample> samples;
+        if (!TakeSamples(table, options, samples, result.error)) {
+            result.ok = false;
+            return result;
+        }
+        if (options.kind == QJ_PlotKind::Histogram) {
+            AddHistograms(result, std::move(samples), options);
+        } else {
+            AddBoxes(result, std::move(samples), options);
+        }
+        return result;
     }
     const QJ_SeriesKind kind = QJ_PlotSeriesKind(options.kind);
     // The band's edges and the error amounts were read last, after the y columns.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "qj_divo/figure/qj_histogram.h"
 #include "qj_divo/figure/qj_theme_file.h"
 #include "qj_divo/scales/qj_scale.h"
 
@@ -31,13 +32,21 @@ Options:
                            value from the second; or see --matrix), hist2d (the points of the x
                            column and the first y column counted into bins, see --bins), pie (x =
                            the slice names, the first y column their sizes, none negative), hbars
-                           and hstacked (bars lying along the value axis, the x column on the left).
+                           and hstacked (bars lying along the value axis, the x column on the left),
+                           hist, box.
                              qj_plot -k bars sales.csv -o sales.png
                              qj_plot -k pie -x item -y amount budget.csv -o budget.png
                              qj_plot -k hbars -x route journeys.csv -o routes.png
                              qj_plot -k hstacked -x team hours.csv -o hours.png
                              qj_plot -k stackedarea -x month energy.csv -o energy.png
                              qj_plot -k steps -x time level.csv -o level.png
+                           hist: a histogram of every column of numbers, each a sample (with -x,
+                           of the y columns only), over shared round bins; see --bins.
+                             qj_plot -k hist heights.csv -o heights.png
+                           box: a box plot, one box per column of numbers (with -x, per y
+                           column); with a category x column, one box per category.
+                             qj_plot -k box times.csv -o times.png
+                             qj_plot -k box -x team scores.csv -o scores.png
   -x, --x COLUMN           the x column: a header name or a 1-based index (default 1).
                              qj_plot -x date prices.csv -o prices.png
   -y, --y COLUMNS          the y columns, comma-separated names or indexes (default: every column
@@ -94,8 +103,11 @@ Options:
       --matrix             with -k heatmap: the table is a matrix; the first column names the rows
                            (the first at the top), the header names the columns.
                              qj_plot -k heatmap --matrix correlations.csv -o matrix.png
-      --bins N|auto        with -k hist2d: N bins each way (1 to 4096); auto (default) takes
-                           ceil(log2(points)) + 1, at least 4 and at most 256.
+      --bins N|auto        the bins (1 to 4096): of -k hist, N equal bins from the least value to
+                           the greatest, or auto (default), round edges on the axis' ticks;
+                             qj_plot -k hist --bins 30 heights.csv -o heights.png
+                           of -k hist2d, N bins each way, or auto (default) ceil(log2(points)) + 1,
+                           at least 4 and at most 256.
                              qj_plot -k hist2d --bins 50 --logc points.csv -o density.png
       --color-by COLUMN    points coloured by a column's values through the colour map (a header
                            name; with -y also an index), with a colour bar.
@@ -145,6 +157,8 @@ constexpr std::array kKinds = {
     std::pair{std::string_view("pie"), QJ_PlotKind::Pie},
     std::pair{std::string_view("hbars"), QJ_PlotKind::HBars},
     std::pair{std::string_view("hstacked"), QJ_PlotKind::HStacked},
+    std::pair{std::string_view("hist"), QJ_PlotKind::Histogram},
+    std::pair{std::string_view("box"), QJ_PlotKind::Box},
 };
 
 constexpr std::array kColorBars = {
@@ -441,6 +455,7 @@ bool CommandReader::Apply(std::string_view option, std::optional<std::string_vie
             return Fail(std::string(option) + " needs a column name or index");
         }
         options.x = value;
+        options.xGiven = true;
         return true;
     }
     if (option == "-y" || option == "--y" || option == "--band" || option == "--yerr") {

@@ -30,6 +30,8 @@ enum class QJ_PlotKind {
     Pie,
     HBars,
     HStacked,
+    Histogram,
+    Box,
 };
 enum class QJ_PlotLegend { Auto, None, Inside, Outside };
 
@@ -45,6 +47,7 @@ struct QJ_PlotOptions {
     std::vector<std::string> outputs;  // .png, .svg or .pdf paths, one drawing written to each
     QJ_PlotKind kind = QJ_PlotKind::Line;
     std::string x = "1";
+    bool xGiven = false;         // -x was given: for hist and box the x column is then no sample
     std::vector<std::string> y;  // empty: every column but x
     int width = 800;
     int height = 600;
@@ -78,7 +81,7 @@ struct QJ_PlotOptions {
     std::optional<std::pair<double, double>> colorLimits;
     QJ_ColorBarPlace colorBar = QJ_ColorBarPlace::Right;
     bool logColor = false;
-    int bins = 0;  // bins each way of a 2-D histogram; 0 chooses them from the number of points
+    int bins = 0;  // histogram bins (each way of a 2-D one); 0 chooses them
     // Panels: one per distinct value of the facet column (when named), or one per y column.
     std::string facet;
     bool panels = false;

@@ -25,6 +25,42 @@ const char *SideName(QJ_AxisSide side)
     return "?";
 }
 
+// Histograms and box plots take their raw values as y; x is empty or, for boxes, a category per value.
+bool TakesRawValues(const QJ_Series &series)
+{
+    return (series.kind == QJ_SeriesKind::Histogram || series.kind == QJ_SeriesKind::Box) && series.x.empty();
+}
+
+// What keeps a histogram or box plot series from being drawn, found without counting: no finite
+// value, or bins asked for that cannot be made.
+std::optional<std::string> StatisticsProblem(const QJ_Series &series)
+{
+    if (series.kind != QJ_SeriesKind::Histogram && series.kind != QJ_SeriesKind::Box) {
+        return std::nullopt;
+    }
+    if (std::none_of(series.y.begin(), series.y.end(), [](double value) { return std::isfinite(value); })) {
+        return std::string(series.y.empty() ? "has no values" : "has no finite value");
+    }
+    if (series.kind == QJ_SeriesKind::Box) {
+        const double factor = series.box.whiskerFactor;
+        if (!std::isfinite(factor) || factor < 0) {
+            return std::string("has a whisker factor that is negative or not finite");
+        }
+        return std::nullopt;
+    }
+    const QJ_HistogramOptions &options = series.histogram;
+    if (options.bins == QJ_HistogramBins::Count && (options.count < 1 || options.count > QJ_MOST_BINS)) {
+        return "asks for " + std::to_string(options.count) + " bins, outside 1 to " + std::to_string(QJ_MOST_BINS);
+    }
+    if (options.bins == QJ_HistogramBins::Explicit) {
+        const QJ_BinEdges edges = QJ_ExplicitBinEdges(options.edges);
+        if (!edges.ok) {
+            return "has bin edges at fault: " + edges.error;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QJ_Figure::QJ_Figure(int width, int height) : width_(width), height_(height)
@@ -200,6 +236,30 @@ QJ_Figure &QJ_Figure::AddSeries(std::string name, QJ_Values y, QJ_SeriesKind kin
     return AddSeries(std::move(name), std::move(x), std::move(y), kind, std::move(style));
 }
 
+QJ_Figure &QJ_Figure::AddHistogram(std::string name, QJ_Values values, QJ_HistogramOptions options,
+                                   QJ_SeriesStyle style)
+{
+    QJ_Series series{.name = std::move(name), .y = std::move(values), .kind = QJ_SeriesKind::Histogram};
+    series.style = std::move(style);
+    series.histogram = std::move(options);
+    return AddSeries(std::move(series));
+}
+
+QJ_Figure &QJ_Figure::AddBoxPlot(std::string name, QJ_Values values, QJ_BoxOptions options, QJ_SeriesStyle style)
+{
+    return AddBoxPlot(std::move(name), QJ_Values{}, std::move(values), options, std::move(style));
+}
+
+QJ_Figure &QJ_Figure::AddBoxPlot(std::string name, QJ_Values categories, QJ_Values values, QJ_BoxOptions options,
+                                 QJ_SeriesStyle style)
+{
+    QJ_Series series{
+        .name = std::move(name), .x = std::move(categories), .y = std::move(values), .kind = QJ_SeriesKind::Box};
+    series.style = std::move(style);
+    series.box = options;
+    return AddSeries(std::move(series));
+}
+
 QJ_Figure &QJ_Figure::AddSeries(QJ_Series series)
 {
     series_.push_back(std::move(series));
@@ -364,7 +424,10 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
     }
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const QJ_Series &series = series_[i];
-        if (series.x.size() != series.y.size()) {
+        if (const std::optional<std::string> problem = StatisticsProblem(series)) {
+            return "series " + std::to_string(i) + " (\"" + series.name + "\") " + *problem;
+        }
+        if (series.x.size() != series.y.size() && !TakesRawValues(series)) {
             return "series " + std::to_string(i) + " (\"" + series.name + "\") has " + std::to_string(series.x.size()) +
                    " x values but " + std::to_string(series.y.size()) + " y values";
         }

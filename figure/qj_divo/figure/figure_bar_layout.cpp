@@ -155,6 +155,13 @@ SeriesLayouts LaySeries(const QJ_Figure &figure)
             }
         }
         areas.bases = StackBases(figure, areas.series);
+        layouts.histograms[at] = LayHistograms(figure, xSide);
+        layouts.boxes[at] = LayBoxes(figure, xSide);
+        for (const std::string *error : {&layouts.histograms[at].error, &layouts.boxes[at].error}) {
+            if (layouts.error.empty()) {
+                layouts.error = *error;
+            }
+        }
     }
     return layouts;
 }

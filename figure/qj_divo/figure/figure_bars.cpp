@@ -156,6 +156,11 @@ QJ_Rect Transposed(const QJ_Rect &face)
 
 }  // namespace
 
+bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom)
+{
+    return BarSpan(scale, plot.top, plot.bottom, plot.bottom, from, to, top, bottom);
+}
+
 std::vector<BarRect> FigureBars(const QJ_Figure &figure, const Plan &plan, bool leaveOutHidden)
 {
     VisibleBars visible(leaveOutHidden);

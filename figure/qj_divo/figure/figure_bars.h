@@ -53,6 +53,11 @@ std::optional<NearestBar> NearestSeriesBar(const QJ_Figure &figure, const Plan &
 void ForEachBarOf(const QJ_Figure &figure, const Plan &plan, int series,
                   const std::function<void(const BarRect &)> &visit);
 
+// The rows of a bar from value from to value to on the y axis (scale), within the plot area: false
+// when it has none. On an axis without zero (Log10) a bar from a value it cannot show rises from
+// the plot's bottom.
+bool BarRows(const QJ_Scale &scale, const QJ_Rect &plot, double from, double to, int &top, int &bottom);
+
 // Draws one bar: filled in its colour with an outline of a darker shade; a 3-D bar as a box whose
 // top and side faces recede depth pixels up and to the right.
 void DrawBar(QJ_GDI &gdi, const QJ_Rect &face, int depth, QJ_Color color);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qj_divo/chart/chart_mapping.h"
+#include "qj_divo/figure/figure_statistics_layout.h"
 #include "qj_divo/figure/qj_figure.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
@@ -100,12 +101,21 @@ struct StackLayout {
 // Where each value of the series starts: the running total of its sign at its x value.
 std::vector<std::vector<double>> StackBases(const QJ_Figure &figure, const std::vector<int> &stacked);
 
-// The layouts of one drawing: the bars and the stacked areas against the bottom and the top axis.
+// The layouts of one drawing: the bars, the stacked areas, the histograms and the box plots
+// against the bottom and the top axis, and why a histogram or box plot cannot be drawn.
 struct SeriesLayouts {
     // By the side of their categories (SideIndex): vertical bars on the bottom and top axes,
     // horizontal ones on the left and right axes.
     std::array<BarLayout, 4> bars;
     std::array<StackLayout, 2> areas;
+    std::array<HistogramLayout, 2> histograms;
+    std::array<BoxLayout, 2> boxes;
+    std::string error;
+    const HistogramLayout &Histograms(QJ_AxisSide xSide) const
+    {
+        return histograms[xSide == QJ_AxisSide::Bottom ? 0 : 1];
+    }
+    const BoxLayout &Boxes(QJ_AxisSide xSide) const { return boxes[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
     const BarLayout &Bars(QJ_AxisSide categorySide) const { return bars[SideIndex(categorySide)]; }
     const StackLayout &AreaStack(QJ_AxisSide xSide) const { return areas[xSide == QJ_AxisSide::Bottom ? 0 : 1]; }
 };

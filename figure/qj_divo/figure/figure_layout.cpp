@@ -121,6 +121,9 @@ PlanResult MakePlan(const QJ_Figure &figure, Texts &texts, int width, int height
 {
     const Metrics metrics(texts.FontHeight(TextFont::Tick), figure.Theme().markerSize);
     const auto layouts = std::make_shared<const SeriesLayouts>(LaySeries(figure));
+    if (!layouts->error.empty()) {
+        return {std::nullopt, layouts->error};
+    }
     const std::array<AxisRequest, 4> requests = AxisRequests(figure, *layouts);
     const QJ_LegendPlace told = ToldLegend(figure);
 

@@ -13,7 +13,7 @@ struct KindPart {
     const SeriesPart &(*part)();
 };
 
-constexpr std::array<KindPart, 16> kParts = {{
+constexpr std::array<KindPart, 18> kParts = {{
     {QJ_SeriesKind::Line, LineSeries},
     {QJ_SeriesKind::Points, PointSeries},
     {QJ_SeriesKind::LinePoints, LinePointSeries},
@@ -30,6 +30,8 @@ constexpr std::array<KindPart, 16> kParts = {{
     {QJ_SeriesKind::HBars, HorizontalBarSeries},
     {QJ_SeriesKind::HStackedBars, HorizontalStackedBarSeries},
     {QJ_SeriesKind::Pie, PieSeries},
+    {QJ_SeriesKind::Histogram, HistogramSeries},
+    {QJ_SeriesKind::Box, BoxSeries},
 }};
 
 }  // namespace

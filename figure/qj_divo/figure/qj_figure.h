@@ -16,6 +16,7 @@
 #include "qj_divo/figure/qj_figure_layout.h"
 #include "qj_divo/figure/qj_figure_types.h"
 #include "qj_divo/figure/qj_heatmap.h"
+#include "qj_divo/figure/qj_series_statistics.h"
 #include "qj_divo/figure/qj_theme.h"
 #include "qj_divo/figure/qj_values.h"
 #include "qj_divo/scales/qj_scale.h"
@@ -40,6 +41,9 @@ struct QJ_Series {
     QJ_ValueColoring coloring = {};
     // Points sized by value (SizeBy); empty for none.
     QJ_SizeBy sizes = {};
+    // The bins of a Histogram and the shape of a Box series; other kinds ignore them.
+    QJ_HistogramOptions histogram = {};
+    QJ_BoxOptions box = {};
 };
 
 // The data point of a series nearest a pixel (QJ_Figure::Nearest).
@@ -98,6 +102,11 @@ struct QJ_NearestPoint {
 // values are the slices' sizes, named by the categories of its x axis, laid out as qj_pie_layout.h
 // says in the plot area and labelled beside the circle (QJ_TextRole::SliceLabel). Its slices name
 // themselves, so it has no legend entry.
+// Histograms and box plots take raw values (AddHistogram, AddBoxPlot): their bins, bars, quartiles
+// and violins are computed once per drawing, for every such series of an x axis together. A
+// histogram's x extent is its edges and its y extent 0 to its highest bar; a box's slot is one
+// category wide. Nearest answers a histogram bar's bin index, the bin's centre and the bar's height,
+// and a box's index among the series' boxes, its category and its median.
 //
 // Legend: one entry per named series, in series order, each with a swatch drawn as the series is
 // (its marker, its line, its flat or 3-D bar). QJ_LegendPlace::Best (what Auto gives when some
@@ -207,6 +216,19 @@ public:
     // confidence interval under a line). Drawn where x and both edges are present; a missing
     // value splits the band.
     QJ_Figure &FillBetween(std::string name, QJ_Values x, QJ_Values lower, QJ_Values upper, QJ_SeriesStyle style = {});
+    // A histogram of the raw values (NaN and infinities left out): bars over bins shared with the
+    // other histogram series of its x axis, adjacent without gaps, rising from 0 (see
+    // QJ_HistogramOptions). The bins are found once per drawing; bins that cannot be made (a
+    // sample without finite values, edges at fault) are the drawing's error.
+    QJ_Figure &AddHistogram(std::string name, QJ_Values values, QJ_HistogramOptions options = {},
+                            QJ_SeriesStyle style = {});
+    // A box plot of the raw values: one box at a category slot of its own (the box series without
+    // categories of an x axis take slots 0, 1, 2, ... in series order), or with categories (one
+    // per value, x values of the axis) one box per category, the box series with categories of an
+    // axis side by side in each slot as grouped bars are. SetCategories names the slots.
+    QJ_Figure &AddBoxPlot(std::string name, QJ_Values values, QJ_BoxOptions options = {}, QJ_SeriesStyle style = {});
+    QJ_Figure &AddBoxPlot(std::string name, QJ_Values categories, QJ_Values values, QJ_BoxOptions options = {},
+                          QJ_SeriesStyle style = {});
     QJ_Figure &ClearSeries();
     // A heatmap: the cells (QJ_MatrixCells, QJ_TableCells, QJ_BinCells) against the bottom and
     // left axes, each filled in its value's colour; missing cells are left empty (what lies

@@ -28,6 +28,8 @@ enum class QJ_SeriesKind {
     HBars,          // grouped bars lying along the x axis, their categories on the y axis (left or right)
     HStackedBars,   // stacked bars lying along the x axis, negative values reaching left of zero
     Pie,            // one slice per value in a circle, labelled outside with its share (QJ_PieStyle)
+    Histogram,      // bars over the bins of the raw values y (QJ_Figure::AddHistogram)
+    Box,            // a box plot of the raw values y, one box per category x (QJ_Figure::AddBoxPlot)
 };
 
 // Where the line of a Steps series changes level.

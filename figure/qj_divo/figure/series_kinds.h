@@ -22,5 +22,7 @@ const SeriesPart &HeatmapSeries();
 const SeriesPart &HorizontalBarSeries();
 const SeriesPart &HorizontalStackedBarSeries();
 const SeriesPart &PieSeries();
+const SeriesPart &HistogramSeries();
+const SeriesPart &BoxSeries();
 
 }  // namespace qj_figure
