@@ -4,26 +4,12 @@
 #include <limits>
 #include <utility>
 
+#include "qj_divo/figure/figure_data.h"
 #include "qj_divo/figure/figure_series_part.h"
 #include "qj_divo/figure/qj_figure.h"
 #include "qj_divo/scales/qj_scale_map.h"
 
 namespace {
-
-const char *SideName(QJ_AxisSide side)
-{
-    switch (side) {
-        case QJ_AxisSide::Bottom:
-            return "bottom";
-        case QJ_AxisSide::Left:
-            return "left";
-        case QJ_AxisSide::Top:
-            return "top";
-        case QJ_AxisSide::Right:
-            return "right";
-    }
-    return "?";
-}
 
 // Histograms and box plots take their raw values as y; x is empty or, for boxes, a category per value.
 bool TakesRawValues(const QJ_Series &series)
@@ -479,15 +465,16 @@ std::optional<std::string> QJ_Figure::Check(int width, int height) const
         }
         const auto axis = static_cast<QJ_AxisSide>(side);
         if (!std::isfinite(view->first) || !std::isfinite(view->second) || view->first == view->second) {
-            return std::string("the view of the ") + SideName(axis) + " axis is not a finite range of distinct ends";
+            return std::string("the view of the ") + qj_figure::SideName(axis) +
+                   " axis is not a finite range of distinct ends";
         }
         if (!QJ_Scale(scales_[side]).Shows(std::min(view->first, view->second))) {
-            return std::string("the view of the ") + SideName(axis) + " Log10 axis does not lie above zero";
+            return std::string("the view of the ") + qj_figure::SideName(axis) + " Log10 axis does not lie above zero";
         }
     }
     for (const QJ_AxisSide side : {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top, QJ_AxisSide::Right}) {
         if (auto wrong = QJ_CheckLabelFormat(scales_[Index(side)], labelFormats_[Index(side)])) {
-            return std::string("the label format of the ") + SideName(side) + " axis: " + *wrong;
+            return std::string("the label format of the ") + qj_figure::SideName(side) + " axis: " + *wrong;
         }
     }
     return std::nullopt;

@@ -90,7 +90,6 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
                                       std::array<AxisPlan, 4> &axes)
 {
     const QJ_MeasureText measure = [&texts](std::string_view text) { return texts.Measure(text, TextFont::Tick); };
-    static const char *const names[] = {"bottom", "left", "top", "right"};
     for (const QJ_AxisSide side : kSides) {
         const AxisRequest &request = requests[SideIndex(side)];
         AxisPlan &axis = axes[SideIndex(side)];
@@ -109,7 +108,7 @@ std::optional<std::string> ChooseAxes(const std::array<AxisRequest, 4> &requests
         }
         QJ_ScaleResult chosen = QJ_ChooseTicks(sized, measure);
         if (!chosen.ok) {
-            return std::string("the ") + names[SideIndex(side)] + " axis: " + chosen.error;
+            return std::string("the ") + SideName(side) + " axis: " + chosen.error;
         }
         if (request.view) {
             HoldView(chosen.ticks, *request.view);

@@ -37,6 +37,12 @@ constexpr QJ_AxisSide Opposite(QJ_AxisSide side)
     }
     return QJ_AxisSide::Left;
 }
+// The side's name in texts: "bottom", "left", "top", "right".
+constexpr const char *SideName(QJ_AxisSide side)
+{
+    constexpr const char *names[] = {"bottom", "left", "top", "right"};
+    return names[SideIndex(side)];
+}
 inline constexpr std::array<QJ_AxisSide, 4> kSides = {QJ_AxisSide::Bottom, QJ_AxisSide::Left, QJ_AxisSide::Top,
                                                       QJ_AxisSide::Right};
 

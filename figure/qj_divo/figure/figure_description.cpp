@@ -10,21 +10,6 @@
 
 namespace {
 
-const char *SideName(QJ_AxisSide side)
-{
-    switch (side) {
-        case QJ_AxisSide::Bottom:
-            return "bottom";
-        case QJ_AxisSide::Left:
-            return "left";
-        case QJ_AxisSide::Top:
-            return "top";
-        case QJ_AxisSide::Right:
-            break;
-    }
-    return "right";
-}
-
 // What a kind draws, in words, from what it draws.
 std::string KindWords(QJ_SeriesKind kind)
 {
@@ -76,7 +61,7 @@ std::string QJ_Figure::Description() const
             continue;
         }
         const int index = Index(side);
-        text += std::string(" The ") + SideName(side) + " axis";
+        text += std::string(" The ") + qj_figure::SideName(side) + " axis";
         if (!axisTitles_[index].empty()) {
             text += " (" + axisTitles_[index] + ")";
         }
